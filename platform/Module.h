@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// The full file name of the running executable; empty when the platform cannot tell.
+std::string GetModuleFileName();

@@ -1,0 +1,7 @@
+#pragma once
+
+constexpr int SM_CXSCREEN = 0;
+constexpr int SM_CYSCREEN = 1;
+
+// The device screen's width (index 0) and height (index 1) in pixels; 0 for other indexes.
+int GetSystemMetrics(int index);
