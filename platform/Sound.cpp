@@ -1,0 +1,7 @@
+#include "platform/Sound.h"
+
+#include "platform/CSoundPlayer.h"
+
+BOOL PlaySound(const std::string& path, UINT flags) { return CSoundPlayer::Instance().Play(path, flags); }
+
+void SetSoundLogPath(const std::string& path) { CSoundPlayer::Instance().SetLogPath(path); }
