@@ -1,0 +1,6 @@
+#include "app/CGradixDoc.h"
+
+BOOL CGradixDoc::OnNewDocument()
+{
+    return CDocument::OnNewDocument() ? TRUE : FALSE;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/CCommandBar.h"
+#include "platform/CFrameWnd.h"
+
+#include <array>
+#include <span>
+#include <string>
+
+// The main window: the command bar with the Options menu and the six tool buttons, and
+// the full-screen state that the view and the protractor read.
+class CMainFrame : public CFrameWnd {
+public:
+    CMainFrame();
+
+    BOOL OnCmdMsg(UINT id) override;
+    int EnterFullScreen();
+    int LeaveFullScreen();
+    void ToggleFullScreen();
+    static std::string LoadTipText(UINT id);
+
+    const CCommandBar& CommandBar() const { return m_cmdBar; }
+
+    BYTE m_bFullScreen { 0 };
+    CRect m_rcSaved;
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    int OnCreate(CREATESTRUCT* cs) override;
+
+private:
+    static std::span<const CommandEntry<CMainFrame>> CommandMap();
+    BOOL CreateCommandBar();
+    void OnAboutHelp();
+    void OnExit();
+
+    CCommandBar m_cmdBar;
+    std::array<std::string, 7> m_tipTexts;
+};

@@ -1,0 +1,77 @@
+#include "platform/AutomationRun.h"
+#include "platform/CWinApp.h"
+#include "platform/DeviceScreen.h"
+#include "platform/PlatformSession.h"
+#include "platform/Registry.h"
+#include "platform/RunOptions.h"
+#include "platform/Sound.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+bool HasDisplay()
+{
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+std::unique_ptr<DeviceScreen> ShowDeviceScreen(const RunOptions& options)
+{
+    QSize size(options.screenWidth, options.screenHeight);
+    if (options.nativeScreen && QGuiApplication::primaryScreen())
+        size = QGuiApplication::primaryScreen()->geometry().size();
+    auto screen = std::make_unique<DeviceScreen>(size.width(), size.height());
+    if (options.nativeScreen)
+        screen->showFullScreen();
+    else
+        screen->show();
+    return screen;
+}
+
+void ApplyPlatformOptions(const RunOptions& options)
+{
+    if (!options.registry.empty())
+        SetRegistryFilePath(options.registry);
+    // Headless runs never play aloud: without a log they log to nowhere.
+    if (options.headless)
+        SetSoundLogPath(options.soundLog.empty() ? "/dev/null" : options.soundLog);
+    if (options.zoom > 1)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(options.zoom));
+}
+
+}
+
+int AfxWinMain(int argc, char** argv)
+{
+    const auto parsed = ParseRunOptions(argc, argv, std::cout, std::cerr);
+    if (parsed.exitCode)
+        return *parsed.exitCode;
+    const RunOptions& options = parsed.options;
+    if (!options.headless && !HasDisplay()) {
+        std::cerr << "gradix: no display found ($DISPLAY and $WAYLAND_DISPLAY are unset); "
+                     "run headless instead, e.g. gradix --headless --snapshot gradix.png\n";
+        return 2;
+    }
+    if (!AutomationRun::Configure(options))
+        return 2;
+    ApplyPlatformOptions(options);
+
+    PlatformSession session(argc, argv,
+        options.headless ? PlatformSession::Display::Offscreen : PlatformSession::Display::Screen);
+    auto screen = ShowDeviceScreen(options);
+    CWinApp* app = AfxGetApp();
+    if (!app || !app->InitInstance()) {
+        if (app)
+            app->ExitInstance();
+        return 1;
+    }
+    const int status = app->Run();
+    app->ExitInstance();
+    return status;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Types.h"
+
+#include <span>
+
+// Binds a command id to a member handler; each class keeps a table of these.
+template<class Owner>
+struct CommandEntry {
+    UINT id;
+    void (Owner::*handler)();
+};
+
+// Anything that can handle commands. A class handles the ids of its own command map
+// and passes the rest to its base, as in DispatchCommand below.
+class CCmdTarget {
+public:
+    virtual ~CCmdTarget() = default;
+
+    // TRUE when a handler took the command.
+    virtual BOOL OnCmdMsg(UINT id) { (void)id; return FALSE; }
+
+protected:
+    template<class Owner>
+    static BOOL DispatchCommand(Owner* owner, std::span<const CommandEntry<Owner>> map, UINT id)
+    {
+        for (const auto& entry : map) {
+            if (entry.id == id) {
+                (owner->*entry.handler)();
+                return TRUE;
+            }
+        }
+        return FALSE;
+    }
+};

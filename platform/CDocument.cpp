@@ -1,0 +1,7 @@
+#include "platform/CDocument.h"
+
+BOOL CDocument::OnNewDocument()
+{
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+// The options every run of the program takes, window or headless.
+struct RunOptions {
+    static constexpr int kMinScreenSide = 64;
+    static constexpr int kMaxScreenSide = 8192;
+    static constexpr int kMaxZoom = 8;
+
+    bool headless { false };
+    std::string script;
+    std::string snapshot;
+    std::string trace;
+    std::string soundLog;
+    std::string registry;
+    int screenWidth { 240 };
+    int screenHeight { 320 };
+    bool nativeScreen { false };
+    int zoom { 1 };
+};
+
+struct ParsedCommandLine {
+    RunOptions options;
+    // Set when the program ends at once: 0 after --help or --version, 2 after a bad option.
+    std::optional<int> exitCode;
+};
+
+ParsedCommandLine ParseRunOptions(int argc, char** argv, std::ostream& out, std::ostream& err);

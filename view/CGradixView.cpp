@@ -1,0 +1,280 @@
+#include "view/CGradixView.h"
+
+#include "app/CMainFrame.h"
+#include "measure/CMeasurementScreen.h"
+#include "measure/CMeasurementSetup.h"
+#include "platform/CDC.h"
+#include "platform/CWinApp.h"
+#include "platform/HotKeys.h"
+#include "platform/Registry.h"
+#include "platform/SystemMetrics.h"
+#include "res/resource.h"
+#include "scales/CDiagonalRuler.h"
+#include "scales/CPictureScreen.h"
+#include "scales/CProtractor.h"
+#include "scales/CStraightRuler.h"
+#include "settings/CConfigureDlg.h"
+#include "settings/CScreenSizeDlg.h"
+#include "settings/CSettingsStore.h"
+
+#include <cstring>
+
+int CGradixView::s_bHotKeyHeld = 0;
+
+namespace {
+
+constexpr auto kSettingsKey = "Software\\Orlenby\\Gradix";
+constexpr double kDefaultScreenInches = 3.7;
+constexpr CPoint kFirstRay { 100, 47 };
+constexpr UINT kHotKeyModifiers = MOD_WIN | MOD_KEYUP;
+constexpr UINT kHardwareButtons[] = { VK_APP1, VK_APP2, VK_APP3, VK_APP4 };
+
+bool IsDirectionKey(UINT key)
+{
+    return key >= VK_LEFT && key <= VK_DOWN;
+}
+
+CMainFrame* MainFrame()
+{
+    return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+}
+
+}
+
+CGradixView::CGradixView()
+    // Before the first tap the protractor shows a ray 45 degrees up on the usual screen.
+    : m_ptLastTap(kFirstRay)
+{
+    ReadScreenSize();
+    m_nMode = ModePicture;
+}
+
+void CGradixView::ReadScreenSize()
+{
+    m_dScreenInches = kDefaultScreenInches;
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+        return;
+    float stored = 0.0f;
+    DWORD size = sizeof stored;
+    if (RegQueryValueEx(key, "ScreenSize", nullptr, reinterpret_cast<BYTE*>(&stored), &size) == ERROR_SUCCESS
+        && size == sizeof stored)
+        m_dScreenInches = static_cast<double>(stored);
+    RegCloseKey(key);
+}
+
+std::span<const CommandEntry<CGradixView>> CGradixView::CommandMap()
+{
+    static constexpr CommandEntry<CGradixView> map[] = {
+        { IDM_RULER, &CGradixView::OnRuler },
+        { IDM_PROTRACTOR, &CGradixView::OnProtractor },
+        { IDM_DIAGONAL_RULER, &CGradixView::OnDiagonalRuler },
+        { IDM_MEASURE, &CGradixView::OnMeasure },
+        { IDM_MEASURE_AGAIN, &CGradixView::OnMeasureAgain },
+        { IDM_SCREEN_SET, &CGradixView::OnScreenSet },
+    };
+    return map;
+}
+
+BOOL CGradixView::OnCmdMsg(UINT id)
+{
+    return DispatchCommand(this, CommandMap(), id) || CView::OnCmdMsg(id);
+}
+
+int CGradixView::SetMode(int mode)
+{
+    m_nMode = mode;
+    return 1;
+}
+
+void CGradixView::OnDraw(CDC* pDC)
+{
+    switch (m_nMode) {
+    case ModeRuler:
+        DrawStraightRuler(pDC);
+        break;
+    case ModeProtractor:
+        DrawProtractor(pDC);
+        break;
+    case ModePicture:
+        DrawPicture(pDC);
+        break;
+    case ModeMeasure:
+        DrawMeasurement(pDC);
+        break;
+    case ModeDiagonalRuler:
+        DrawDiagonalRuler(pDC);
+        break;
+    default:
+        break;
+    }
+}
+
+void CGradixView::DrawStraightRuler(CDC* pDC)
+{
+    CStraightRuler::Draw(*pDC, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), m_dScreenInches);
+}
+
+void CGradixView::DrawDiagonalRuler(CDC* pDC)
+{
+    CDiagonalRuler::Draw(*pDC, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), m_dScreenInches);
+}
+
+// The protractor's radius is half the main window's height, or half the screen's in full screen.
+void CGradixView::DrawProtractor(CDC* pDC)
+{
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    int radius = screenHeight / 2;
+    if (CMainFrame* frame = MainFrame(); frame && !frame->m_bFullScreen) {
+        frame->GetWindowRect(&frame->m_rcSaved);
+        radius = (frame->m_rcSaved.bottom - frame->m_rcSaved.top) / 2;
+    }
+    CProtractor::Draw(*pDC, GetSystemMetrics(SM_CXSCREEN), radius, m_ptLastTap);
+}
+
+// The start picture fills the main frame's client area, not only the view's.
+void CGradixView::DrawPicture(CDC* pDC)
+{
+    CRect client;
+    if (CWnd* frame = AfxGetMainWnd())
+        frame->GetClientRect(&client);
+    else
+        GetClientRect(&client);
+    CPictureScreen::Draw(*pDC, CSettingsStore::GetProgramDirectory() + "images.jpg", client.Width(), client.Height());
+}
+
+void CGradixView::DrawMeasurement(CDC* pDC)
+{
+    CMeasurementScreen(m_solver, m_settings)
+        .Draw(*pDC, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+}
+
+void CGradixView::OnRuler()
+{
+    SetMode(ModeRuler);
+    Invalidate();
+}
+
+void CGradixView::OnProtractor()
+{
+    SetMode(ModeProtractor);
+    Invalidate();
+}
+
+void CGradixView::OnDiagonalRuler()
+{
+    SetMode(ModeDiagonalRuler);
+    Invalidate();
+}
+
+void CGradixView::OnMeasure()
+{
+    CConfigureDlg dialog(nullptr);
+    if (dialog.DoModal() == IDOK) {
+        SetMode(ModeMeasure);
+        CSettingsStore store;
+        store.LoadMountainSettings(m_settings);
+        // The known length comes from the dialog, not from the record just reloaded.
+        CMeasurementSetup::Seed(m_solver, dialog.m_nMethod, dialog.m_dInputHeight, dialog.m_dInputDistance);
+        StartMeasurement();
+    }
+    Invalidate();
+}
+
+void CGradixView::OnMeasureAgain()
+{
+    CSettingsStore store;
+    store.LoadMountainSettings(m_settings);
+    CMeasurementSetup::Seed(
+        m_solver, m_settings.MountainMethod, m_settings.MountainHeight, m_settings.MountainDistance);
+    StartMeasurement();
+    SetMode(ModeMeasure);
+    Invalidate();
+}
+
+void CGradixView::StartMeasurement()
+{
+    if (m_settings.AngleMethod == 1)
+        CMeasurementSetup::PlaceSightLines(m_solver, m_settings.AngleTop, m_settings.AngleBottom,
+            GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+}
+
+void CGradixView::OnScreenSet()
+{
+    CScreenSizeDlg dialog(nullptr);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_dScreenInches = static_cast<double>(dialog.m_fScreenInches);
+    Invalidate();
+    UpdateWindow();
+}
+
+void CGradixView::OnLButtonDown(UINT flags, CPoint point)
+{
+    if (m_nMode == ModeMeasure) {
+        CMeasurementScreen(m_solver, m_settings).OnTap(point);
+        Invalidate();
+    } else {
+        m_ptLastTap = point;
+        Invalidate();
+    }
+    CView::OnLButtonDown(flags, point);
+}
+
+void CGradixView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (m_nMode == ModeMeasure && IsDirectionKey(nChar)) {
+        CMeasurementScreen(m_solver, m_settings).OnDirectionKey(nChar);
+        Invalidate();
+        UpdateWindow();
+    }
+    CView::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CGradixView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (m_nMode == ModeMeasure && IsDirectionKey(nChar)) {
+        CView::OnKeyUp(nChar, nRepCnt, nFlags);
+        return;
+    }
+    if (m_nMode == ModeMeasure && nChar == VK_APP2) {
+        CMeasurementScreen(m_solver, m_settings).OnUndo();
+        Invalidate();
+        CView::OnKeyUp(nChar, nRepCnt, nFlags);
+        return;
+    }
+    LeaveFullScreen();
+    CView::OnKeyUp(nChar, nRepCnt, nFlags);
+}
+
+void CGradixView::LeaveFullScreen()
+{
+    if (CMainFrame* frame = MainFrame(); frame && frame->m_bFullScreen)
+        frame->LeaveFullScreen();
+}
+
+// A held button repeats its press; only the first press and the release are passed on.
+LRESULT CGradixView::OnHotKey(WPARAM, LPARAM lParam)
+{
+    const UINT virtualKey = static_cast<UINT>((static_cast<std::uintptr_t>(lParam) >> 16) & 0xFFFF);
+    const UINT modifiers = static_cast<UINT>(lParam & 0xFFFF);
+    if (!s_bHotKeyHeld) {
+        OnKeyDown(virtualKey, 1, 0);
+        s_bHotKeyHeld = 1;
+    } else if (modifiers & MOD_KEYUP) {
+        OnKeyUp(virtualKey, 1, 0);
+        s_bHotKeyHeld = 0;
+    }
+    return 0;
+}
+
+void CGradixView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    for (int id = 1; id <= 4; ++id) {
+        if (bActivate)
+            RegisterHotKey(this, id, kHotKeyModifiers, kHardwareButtons[id - 1]);
+        else
+            UnregisterHotKey(this, id);
+    }
+    CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+}
