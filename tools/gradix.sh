@@ -1,0 +1,55 @@
+#!/bin/sh
+# Installs what Gradix needs (Debian 12), builds it, then runs the program or its tests.
+#   sh tools/gradix.sh run [gradix options...]
+#   sh tools/gradix.sh test
+set -eu
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build"
+packages="g++ cmake ninja-build pkg-config qt6-base-dev libsndfile1-dev libasound2-dev
+    libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core"
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_missing() {
+    missing=""
+    for package in $packages; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+            missing="$missing $package"
+    done
+    [ -z "$missing" ] && return 0
+    echo "Installing:$missing"
+    as_root apt-get update
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+}
+
+build() {
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$build"
+}
+
+command=${1:-}
+[ $# -gt 0 ] && shift
+case "$command" in
+run)
+    install_missing
+    build
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "No display found (\$DISPLAY and \$WAYLAND_DISPLAY are unset); run headless instead:" \
+            "$build/gradix --headless --snapshot gradix.png"
+        exit 1
+    fi
+    exec "$build/gradix" "$@"
+    ;;
+test)
+    install_missing
+    build
+    ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+    ;;
+*)
+    echo "usage: sh tools/gradix.sh run [gradix options...] | sh tools/gradix.sh test" >&2
+    exit 2
+    ;;
+esac
