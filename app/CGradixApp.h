@@ -13,3 +13,5 @@ private:
     static std::span<const CommandEntry<CGradixApp>> CommandMap();
     void OnAppAbout();
 };
+
+extern CGradixApp theApp;

@@ -1,6 +1,6 @@
 #include "platform/AutomationRun.h"
 #include "platform/CWinApp.h"
-#include "platform/DeviceScreen.h"
+#include "platform/EmulatedScreen.h"
 #include "platform/PlatformSession.h"
 #include "platform/Registry.h"
 #include "platform/RunOptions.h"
@@ -21,17 +21,12 @@ bool HasDisplay()
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-std::unique_ptr<DeviceScreen> ShowDeviceScreen(const RunOptions& options)
+std::unique_ptr<EmulatedScreen> ShowDeviceScreen(const RunOptions& options)
 {
     QSize size(options.screenWidth, options.screenHeight);
     if (options.nativeScreen && QGuiApplication::primaryScreen())
         size = QGuiApplication::primaryScreen()->geometry().size();
-    auto screen = std::make_unique<DeviceScreen>(size.width(), size.height());
-    if (options.nativeScreen)
-        screen->showFullScreen();
-    else
-        screen->show();
-    return screen;
+    return std::make_unique<EmulatedScreen>(size.width(), size.height(), options.nativeScreen);
 }
 
 void ApplyPlatformOptions(const RunOptions& options)

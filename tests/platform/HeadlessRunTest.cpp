@@ -1,0 +1,118 @@
+#include "tests/TempDirectory.h"
+
+#include <QImage>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct RunResult {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+class HeadlessRunTest : public testing::Test {
+protected:
+    RunResult Run(const std::string& script, QStringList extra = {})
+    {
+        std::ofstream(m_directory.File("script.txt")) << script;
+        QStringList arguments { "--headless", "--registry", Path("registry.reg"), "--script", Path("script.txt"),
+            "--snapshot", Path("snapshot.png"), "--trace", Path("trace.txt"), "--sound-log", Path("sounds.txt") };
+        return RunProgram(arguments + extra);
+    }
+
+    RunResult RunProgram(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(GRADIX_BINARY_DIR "/gradix", arguments);
+        process.waitForFinished(60000);
+        return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString() };
+    }
+
+    QString Path(const char* name) const { return QString::fromStdString(m_directory.File(name)); }
+
+    std::string Read(const char* name) const
+    {
+        std::ifstream file(m_directory.File(name));
+        return { std::istreambuf_iterator<char>(file), {} };
+    }
+
+    TempDirectory m_directory;
+};
+
+const QColor kTaskBar(0x0b, 0x3d, 0x91);
+
+}
+
+TEST_F(HeadlessRunTest, FullScreenHidesTaskBarAndCommandBar)
+{
+    ASSERT_EQ(Run("command 32776\n").exitCode, 0);
+    QImage normal(Path("snapshot.png"));
+    ASSERT_EQ(normal.size(), QSize(240, 320));
+    EXPECT_EQ(normal.pixelColor(120, 2), kTaskBar);
+
+    ASSERT_EQ(Run("command 32776\ncommand 32775\n").exitCode, 0);
+    QImage full(Path("snapshot.png"));
+    EXPECT_EQ(full.pixelColor(120, 2), QColor(Qt::white));
+    EXPECT_EQ(full.pixelColor(120, 40), QColor(Qt::white));
+}
+
+TEST_F(HeadlessRunTest, TraceHoldsTheLastPaintOfTheView)
+{
+    ASSERT_EQ(Run("# the straight ruler\n\ncommand 0x8008\n").exitCode, 0);
+    const std::string trace = Read("trace.txt");
+    EXPECT_EQ(trace.substr(0, trace.find('\n')), "line 0 10 45 10 solid 000000");
+}
+
+TEST_F(HeadlessRunTest, ScreenOptionSizesTheSnapshot)
+{
+    ASSERT_EQ(Run("command 32776\n", { "--screen", "480x640" }).exitCode, 0);
+    EXPECT_EQ(QImage(Path("snapshot.png")).size(), QSize(480, 640));
+}
+
+TEST_F(HeadlessRunTest, ExitEndsTheScriptWithStatusZero)
+{
+    const auto result = Run("command 32772\ntap 1 nonsense\n");
+    EXPECT_EQ(result.exitCode, 0);
+}
+
+struct BadScript {
+    const char* name;
+    const char* script;
+    const char* message;
+};
+
+class BadScriptTest : public HeadlessRunTest, public testing::WithParamInterface<BadScript> { };
+
+TEST_P(BadScriptTest, StopsWithTheLineNumberAndStatusTwo)
+{
+    const auto result = Run(GetParam().script);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find(GetParam().message), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, BadScriptTest,
+    testing::Values(BadScript { "UnknownAction", "command 32776\nfly 3\n", "script line 2: unknown action 'fly'" },
+        BadScript { "MissingArgument", "tap 10\n", "script line 1:" },
+        BadScript { "NotANumber", "\n\ncommand ruler\n", "script line 3:" },
+        BadScript { "ButtonOutOfRange", "press 5\n", "script line 1:" },
+        BadScript { "DialogWithoutDialog", "dialog ok\n", "script line 1: no dialog is open" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HeadlessRunTest, HelpVersionAndBadOptions)
+{
+    EXPECT_EQ(RunProgram({ "--help" }).exitCode, 0);
+    EXPECT_NE(RunProgram({ "--version" }).out.find("gradix "), std::string::npos);
+    const auto unknown = RunProgram({ "--frobnicate" });
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.err.find("--frobnicate"), std::string::npos);
+    EXPECT_EQ(RunProgram({ "--headless", "--screen", "12x9000" }).exitCode, 2);
+    EXPECT_EQ(RunProgram({ "--snapshot", "x.png" }).exitCode, 2);
+    EXPECT_EQ(RunProgram({ "--headless", "--script", Path("missing.txt") }).exitCode, 2);
+}

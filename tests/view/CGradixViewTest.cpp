@@ -1,0 +1,167 @@
+#include "platform/HotKeys.h"
+#include "platform/Registry.h"
+#include "res/resource.h"
+#include "tests/ShellFixture.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+LPARAM HotKeyParam(UINT virtualKey, bool released)
+{
+    return static_cast<LPARAM>((virtualKey << 16) | MOD_WIN | (released ? MOD_KEYUP : 0));
+}
+
+void StoreScreenSize(const std::vector<BYTE>& bytes)
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Orlenby\\Gradix", &key), ERROR_SUCCESS);
+    RegSetValueEx(key, "ScreenSize", REG_BINARY, bytes.data(), static_cast<DWORD>(bytes.size()));
+    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+}
+
+template<typename Value>
+std::vector<BYTE> BytesOf(Value value)
+{
+    std::vector<BYTE> bytes(sizeof value);
+    std::memcpy(bytes.data(), &value, sizeof value);
+    return bytes;
+}
+
+}
+
+class ViewTest : public ShellFixture { };
+
+TEST_F(ViewTest, StartsOnThePictureAndTheToolButtonsSwitchModes)
+{
+    StartProgram();
+    EXPECT_EQ(View().Mode(), ModePicture);
+    const std::pair<UINT, int> steps[] = { { IDM_RULER, ModeRuler }, { IDM_PROTRACTOR, ModeProtractor },
+        { IDM_DIAGONAL_RULER, ModeDiagonalRuler }, { IDM_DIAGONAL_RULER, ModeDiagonalRuler },
+        { IDM_RULER, ModeRuler } };
+    for (const auto& [command, mode] : steps) {
+        EXPECT_TRUE(Command(command));
+        EXPECT_EQ(View().Mode(), mode);
+        EXPECT_TRUE(View().IsInvalid());
+    }
+}
+
+TEST_F(ViewTest, CommandsReachViewFrameAndApplication)
+{
+    StartProgram();
+    EXPECT_TRUE(Command(IDM_RULER));       // the view's
+    EXPECT_TRUE(Command(IDM_FULL_SCREEN)); // the frame's
+    EXPECT_TRUE(Frame().m_bFullScreen);
+    EXPECT_TRUE(Command(ID_FILE_NEW));     // the application's: the view keeps its state
+    EXPECT_EQ(View().Mode(), ModeRuler);
+    EXPECT_FALSE(Command(12345));
+}
+
+TEST_F(ViewTest, FullScreenTwiceRestoresTheFrameExactly)
+{
+    StartProgram();
+    CRect before;
+    Frame().GetWindowRect(&before);
+    EXPECT_EQ(before, (CRect { 0, 26, 240, 320 }));
+
+    Command(IDM_FULL_SCREEN);
+    CRect full;
+    Frame().GetWindowRect(&full);
+    EXPECT_EQ(full, (CRect { 0, 0, 240, 320 }));
+    EXPECT_FALSE(m_pScreen->IsTaskBarVisible());
+    EXPECT_FALSE(m_pScreen->IsInputPanelButtonVisible());
+    EXPECT_FALSE(Frame().CommandBar().IsWindowVisible());
+
+    Command(IDM_FULL_SCREEN);
+    CRect after;
+    Frame().GetWindowRect(&after);
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(m_pScreen->IsTaskBarVisible());
+    EXPECT_TRUE(m_pScreen->IsInputPanelButtonVisible());
+    EXPECT_TRUE(Frame().CommandBar().IsWindowVisible());
+}
+
+TEST_F(ViewTest, TheShellPlacesTheFrameInTheWorkAreaOfAnyScreen)
+{
+    StartProgram(480, 640);
+    CRect frame;
+    Frame().GetWindowRect(&frame);
+    EXPECT_EQ(frame, (CRect { 0, 26, 480, 640 }));
+}
+
+TEST_F(ViewTest, HardwareButtonPressRepeatAndReleaseLeaveFullScreenOnce)
+{
+    StartProgram();
+    Command(IDM_FULL_SCREEN);
+    View().OnHotKey(1, HotKeyParam(VK_APP1, false));
+    EXPECT_EQ(CGradixView::HotKeyHeld(), 1);
+    View().OnHotKey(1, HotKeyParam(VK_APP1, false)); // auto-repeat
+    EXPECT_TRUE(Frame().m_bFullScreen);
+    View().OnHotKey(1, HotKeyParam(VK_APP1, true));
+    EXPECT_EQ(CGradixView::HotKeyHeld(), 0);
+    EXPECT_FALSE(Frame().m_bFullScreen);
+}
+
+TEST_F(ViewTest, AMissedReleaseLeavesTheFlagStuckUntilTheNextRelease)
+{
+    StartProgram();
+    View().OnHotKey(2, HotKeyParam(VK_APP2, false));
+    Command(IDM_FULL_SCREEN);
+    View().OnHotKey(3, HotKeyParam(VK_APP3, false)); // ignored: a press is still held
+    EXPECT_TRUE(Frame().m_bFullScreen);
+    View().OnHotKey(3, HotKeyParam(VK_APP3, true));
+    EXPECT_FALSE(Frame().m_bFullScreen);
+    // The first message after a release always counts as a press, whatever its bit says.
+    Command(IDM_FULL_SCREEN);
+    View().OnHotKey(1, HotKeyParam(VK_APP1, true));
+    EXPECT_EQ(CGradixView::HotKeyHeld(), 1);
+    EXPECT_TRUE(Frame().m_bFullScreen);
+    View().OnHotKey(1, HotKeyParam(VK_APP1, true));
+    EXPECT_FALSE(Frame().m_bFullScreen);
+}
+
+TEST_F(ViewTest, TapsOutsideMeasurementMoveTheProtractorsPoint)
+{
+    StartProgram();
+    Command(IDM_RULER);
+    View().OnLButtonDown(0, { 33, 44 });
+    EXPECT_EQ(View().LastTap(), (CPoint { 33, 44 }));
+    EXPECT_TRUE(View().IsInvalid());
+}
+
+TEST_F(ViewTest, InMeasurementDirectionKeysAndButtonTwoKeepFullScreen)
+{
+    StartProgram();
+    Command(IDM_MEASURE_AGAIN);
+    Command(IDM_FULL_SCREEN);
+    View().OnKeyUp(VK_LEFT, 1, 0);
+    View().OnKeyUp(VK_APP2, 1, 0);
+    EXPECT_TRUE(Frame().m_bFullScreen);
+    View().OnKeyUp('A', 1, 0);
+    EXPECT_FALSE(Frame().m_bFullScreen);
+}
+
+struct ScreenSizeCase {
+    const char* name;
+    std::vector<BYTE> stored;
+    double expected;
+};
+
+class ScreenSizeTest : public ShellFixture, public testing::WithParamInterface<ScreenSizeCase> { };
+
+TEST_P(ScreenSizeTest, TheViewReadsTheStoredDiagonal)
+{
+    SetRegistryFilePath(m_directory.File("registry.reg"));
+    if (!GetParam().stored.empty())
+        StoreScreenSize(GetParam().stored);
+    CGradixView view;
+    EXPECT_EQ(view.ScreenInches(), GetParam().expected);
+    EXPECT_EQ(view.Mode(), ModePicture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, ScreenSizeTest,
+    testing::Values(ScreenSizeCase { "Missing", {}, 3.7 }, ScreenSizeCase { "Float3_5", BytesOf(3.5f), 3.5 },
+        ScreenSizeCase { "Float3_7", BytesOf(3.7f), 3.700000047683716 },
+        ScreenSizeCase { "EightBytes", BytesOf(5.0), 3.7 }, ScreenSizeCase { "TwoBytes", { 0x80, 0x40 }, 3.7 }),
+    [](const auto& info) { return std::string(info.param.name); });
