@@ -24,10 +24,12 @@ constexpr LONG ERROR_FILE_NOT_FOUND = 2;
 constexpr LONG ERROR_ACCESS_DENIED = 5;
 constexpr LONG ERROR_INVALID_HANDLE = 6;
 constexpr LONG ERROR_WRITE_FAULT = 29;
+constexpr LONG ERROR_INVALID_PARAMETER = 87;
 constexpr LONG ERROR_MORE_DATA = 234;
 
 constexpr DWORD KEY_ALL_ACCESS = 0xF003F;
 constexpr DWORD REG_BINARY = 3;
+constexpr DWORD REG_DWORD = 4;
 
 // Opens an existing key; ERROR_FILE_NOT_FOUND when the file or the key is missing.
 LONG RegOpenKeyEx(HKEY root, const char* subKey, DWORD options, DWORD access, HKEY* result);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/Registry.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+// Points the registry at a file in a fresh directory of its own for the length of one test.
+// The file's own directory ("gradix") is not created, as on a first run.
+class TemporaryRegistry {
+public:
+    TemporaryRegistry()
+        : m_directory(CreateUniqueDirectory())
+    {
+        SetRegistryFilePath(FilePath());
+    }
+
+    ~TemporaryRegistry()
+    {
+        SetRegistryFilePath({});
+        std::error_code error;
+        std::filesystem::remove_all(m_directory, error);
+    }
+
+    TemporaryRegistry(const TemporaryRegistry&) = delete;
+    TemporaryRegistry& operator=(const TemporaryRegistry&) = delete;
+
+    const std::filesystem::path& Directory() const { return m_directory; }
+    std::filesystem::path FileDirectory() const { return m_directory / "gradix"; }
+    std::string FilePath() const { return (FileDirectory() / "registry.reg").string(); }
+
+    static std::string ReadText(const std::filesystem::path& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    std::string Text() const { return ReadText(FilePath()); }
+
+    void Write(std::string_view text) const
+    {
+        std::filesystem::create_directories(FileDirectory());
+        std::ofstream(FilePath(), std::ios::binary) << text;
+    }
+
+private:
+    static std::filesystem::path CreateUniqueDirectory()
+    {
+        std::random_device random;
+        for (;;) {
+            const auto directory
+                = std::filesystem::temp_directory_path() / ("gradix-registry-test-" + std::to_string(random()));
+            if (std::filesystem::create_directory(directory))
+                return directory;
+        }
+    }
+
+    std::filesystem::path m_directory;
+};
