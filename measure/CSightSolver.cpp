@@ -20,8 +20,8 @@ double Difference(int a, int b) { return static_cast<double>(static_cast<std::in
 int ClampedSum(int value, int delta)
 {
     const std::int64_t sum = static_cast<std::int64_t>(value) + delta;
-    return static_cast<int>(std::clamp<std::int64_t>(
-        sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }
@@ -116,8 +116,8 @@ int CSightSolver::HeightFromDistance(double* result, double distance) const
 {
     if (distance < 0.0)
         return FALSE;
-    const double bottomRise = Difference(m_ptBottomRight.y, m_ptBottomLeft.y)
-        / Difference(m_ptBottomRight.x, m_ptBottomLeft.x);
+    const double bottomRise
+        = Difference(m_ptBottomRight.y, m_ptBottomLeft.y) / Difference(m_ptBottomRight.x, m_ptBottomLeft.x);
     const double below = bottomRise * distance;
     const double topRise = Difference(m_ptTopLeft.y, m_ptTopRight.y) / Difference(m_ptTopRight.x, m_ptTopLeft.x);
     const double above = topRise * distance;

@@ -82,27 +82,25 @@ TEST_P(CSightSolverTapTest, PlacesOrRefuses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, CSightSolverTapTest,
-    testing::Values(
-        TapCase { "EyeSideMustLieStrictlyLeft", { { 200, 120 }, { 200, 50 }, { 199, 50 } }, { 1, 0, 1 },
-            { 199, 50 }, { 200, 120 }, {}, {} },
+    testing::Values(TapCase { "EyeSideMustLieStrictlyLeft", { { 200, 120 }, { 200, 50 }, { 199, 50 } }, { 1, 0, 1 },
+                        { 199, 50 }, { 200, 120 }, {}, {} },
         TapCase { "ThirdTapAnywhere", { { 200, 120 }, { 30, 200 }, { 500, 900 } }, { 1, 1, 1 }, { 30, 200 },
             { 200, 120 }, {}, { 500, 900 } },
         TapCase { "FourthTapMustLieLeftOfThird",
-            { { 200, 120 }, { 30, 200 }, { 200, 250 }, { 200, 210 }, { 250, 210 }, { 30, 210 } },
-            { 1, 1, 1, 0, 0, 1 }, { 30, 200 }, { 200, 120 }, { 30, 210 }, { 200, 250 } },
-        TapCase { "RefusedWhenComplete",
-            { { 200, 120 }, { 30, 200 }, { 200, 250 }, { 30, 210 }, { 10, 10 } }, { 1, 1, 1, 1, 0 },
+            { { 200, 120 }, { 30, 200 }, { 200, 250 }, { 200, 210 }, { 250, 210 }, { 30, 210 } }, { 1, 1, 1, 0, 0, 1 },
             { 30, 200 }, { 200, 120 }, { 30, 210 }, { 200, 250 } },
+        TapCase { "RefusedWhenComplete", { { 200, 120 }, { 30, 200 }, { 200, 250 }, { 30, 210 }, { 10, 10 } },
+            { 1, 1, 1, 1, 0 }, { 30, 200 }, { 200, 120 }, { 30, 210 }, { 200, 250 } },
         TapCase { "OriginAcceptedButLeavesSlotEmpty", { { 0, 0 }, { 50, 60 } }, { 1, 1 }, {}, { 50, 60 }, {}, {} },
-        TapCase { "YNeverTested", { { 200, 120 }, { 30, 120 }, { 200, -5 }, { 199, -5 } }, { 1, 1, 1, 1 },
-            { 30, 120 }, { 200, 120 }, { 199, -5 }, { 200, -5 } }),
+        TapCase { "YNeverTested", { { 200, 120 }, { 30, 120 }, { 200, -5 }, { 199, -5 } }, { 1, 1, 1, 1 }, { 30, 120 },
+            { 200, 120 }, { 199, -5 }, { 200, -5 } }),
     [](const testing::TestParamInfo<TapCase>& info) { return info.param.name; });
 
 TEST(CSightSolverTest, RemoveLastPointTakesPointsBackNewestFirst)
 {
     CSightSolver solver = SolverWithTaps(kWorkedTaps);
-    const std::vector<CPoint (CSightSolver::*)() const> order { &CSightSolver::BottomLeft,
-        &CSightSolver::BottomRight, &CSightSolver::TopLeft, &CSightSolver::TopRight };
+    const std::vector<CPoint (CSightSolver::*)() const> order { &CSightSolver::BottomLeft, &CSightSolver::BottomRight,
+        &CSightSolver::TopLeft, &CSightSolver::TopRight };
     for (auto point : order) {
         ASSERT_NE((solver.*point)(), CPoint {});
         EXPECT_TRUE(solver.RemoveLastPoint());
@@ -134,8 +132,8 @@ TEST_P(CSightSolverNudgeTest, MovesTheNewestPoint)
 
 INSTANTIATE_TEST_SUITE_P(Nudges, CSightSolverNudgeTest,
     testing::Values(NudgeCase { "AfterTwoTapsRight", { 30, 200 }, { 200, 120 }, {}, {}, 1, 1, 1, { 31, 200 }, {} },
-        NudgeCase { "AfterFourTapsUp", { 30, 200 }, { 200, 120 }, { 30, 210 }, { 200, 250 }, 0, -1, 1,
-            { 30, 200 }, { 30, 209 } },
+        NudgeCase { "AfterFourTapsUp", { 30, 200 }, { 200, 120 }, { 30, 210 }, { 200, 250 }, 0, -1, 1, { 30, 200 },
+            { 30, 209 } },
         NudgeCase { "OntoOriginEmptiesThePoint", { 1, 0 }, { 200, 120 }, {}, {}, 1, -1, 1, {}, {} },
         NudgeCase { "NothingPlaced", {}, {}, {}, {}, 1, 1, 0, {}, {} },
         NudgeCase { "StopsAtTheLargestInt", { 30, 200 }, { 200, 120 }, { kMaxInt, 5 }, { 200, 250 }, 1, 1, 1,

@@ -1,0 +1,52 @@
+#include "measure/CMeasurementSetup.h"
+
+#include "platform/Truncate.h"
+
+#include <cmath>
+
+namespace {
+
+// 3.1415926535 / 180: the program takes pi to ten decimals throughout.
+constexpr double kRadiansPerDegree = 0.017453292519444445;
+
+// The row at the right edge of a line rising at `angle` degrees from (0, eyeRow).
+int RowAtRightEdge(double angle, int eyeRow, int screenWidth)
+{
+    const double radians = angle * kRadiansPerDegree;
+    const double slope = std::sin(radians) / std::cos(radians);
+    return Trunc(double(eyeRow) - slope * double(screenWidth));
+}
+
+}
+
+void CMeasurementSetup::Seed(CSightSolver& solver, int nMethod, double dHeight, double dDistance)
+{
+    if (nMethod == kMethodHeightKnown)
+        solver.SetHeight(dHeight);
+    else
+        solver.SetDistance(dDistance);
+    solver.ResetPoints();
+}
+
+void CMeasurementSetup::ApplyAngleMethod(
+    CSightSolver& solver, const MountainSettings& settings, int screenWidth, int screenHeight)
+{
+    if (settings.AngleMethod == kAngleMethodManual)
+        PlaceSightLines(solver, settings.AngleTop, settings.AngleBottom, screenWidth, screenHeight);
+}
+
+void CMeasurementSetup::PlaceSightLines(
+    CSightSolver& solver, double angleTop, double angleBottom, int screenWidth, int screenHeight)
+{
+    const int half = screenHeight / 2;
+    const CPoint eye { 0, half };
+    solver.SetPoints(eye, { screenWidth, RowAtRightEdge(angleTop, half, screenWidth) }, eye,
+        { screenWidth, RowAtRightEdge(angleBottom, half, screenWidth) });
+}
+
+void CMeasurementSetup::StartFromSettings(
+    CSightSolver& solver, const MountainSettings& settings, int screenWidth, int screenHeight)
+{
+    Seed(solver, settings.MountainMethod, settings.MountainHeight, settings.MountainDistance);
+    ApplyAngleMethod(solver, settings, screenWidth, screenHeight);
+}
