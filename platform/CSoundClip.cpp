@@ -42,7 +42,4 @@ BOOL CSoundClip::Load(const std::string& path)
     return usable && !m_samples.empty() ? TRUE : FALSE;
 }
 
-long CSoundClip::Frames() const
-{
-    return m_nChannels > 0 ? static_cast<long>(m_samples.size()) / m_nChannels : 0;
-}
+long CSoundClip::Frames() const { return m_nChannels > 0 ? static_cast<long>(m_samples.size()) / m_nChannels : 0; }

@@ -52,8 +52,8 @@ BOOL CSoundPlayer::Play(const std::string& path, UINT flags)
         return FALSE;
     if (!(flags & SND_ASYNC))
         return output->Play(*clip, {});
-    m_worker = std::jthread([clip = std::move(clip), output = std::move(output)](
-                                std::stop_token stop) { output->Play(*clip, stop); });
+    m_worker = std::jthread(
+        [clip = std::move(clip), output = std::move(output)](std::stop_token stop) { output->Play(*clip, stop); });
     return TRUE;
 }
 
