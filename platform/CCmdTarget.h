@@ -2,8 +2,6 @@
 
 #include "platform/Types.h"
 
-#include <span>
-
 // Binds a command id to a member handler; each class keeps a table of these.
 template<class Owner>
 struct CommandEntry {
@@ -21,8 +19,9 @@ public:
     virtual BOOL OnCmdMsg(UINT id) { (void)id; return FALSE; }
 
 protected:
-    template<class Owner>
-    static BOOL DispatchCommand(Owner* owner, std::span<const CommandEntry<Owner>> map, UINT id)
+    // `map` is any range of CommandEntry<Owner>: an array, a span, a vector.
+    template<class Owner, class Map>
+    static BOOL DispatchCommand(Owner* owner, const Map& map, UINT id)
     {
         for (const auto& entry : map) {
             if (entry.id == id) {
