@@ -24,6 +24,15 @@ void CWnd::AttachWidget(QWidget* widget)
     QObject::connect(widget, &QObject::destroyed, [this] { m_pWidget = nullptr; });
 }
 
+QWidget* CWnd::DetachWidget()
+{
+    QWidget* widget = m_pWidget;
+    m_pWidget = nullptr;
+    if (widget)
+        QObject::disconnect(widget, &QObject::destroyed, nullptr, nullptr);
+    return widget;
+}
+
 BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT)
 {
     if (!m_pWidget)

@@ -47,6 +47,8 @@ public:
     // The platform's own widget behind this window.
     QWidget* Widget() const { return m_pWidget; }
     void AttachWidget(QWidget* widget);
+    // Lets go of the widget without destroying it, for another window object to take over.
+    QWidget* DetachWidget();
     // Called by the widget when it paints; clears the invalid mark.
     virtual void PaintWidget() { m_bInvalid = FALSE; }
 

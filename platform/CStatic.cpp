@@ -1,0 +1,23 @@
+#include "platform/CStatic.h"
+
+#include "platform/CBitmap.h"
+#include "platform/PictureWidget.h"
+
+namespace {
+PictureWidget* PictureOf(const CWnd& window)
+{
+    return dynamic_cast<PictureWidget*>(window.Widget());
+}
+}
+
+std::unique_ptr<CBitmap> CStatic::SetBitmap(std::unique_ptr<CBitmap> bitmap)
+{
+    PictureWidget* picture = PictureOf(*this);
+    return picture ? picture->SetBitmap(std::move(bitmap)) : nullptr;
+}
+
+CBitmap* CStatic::GetBitmap() const
+{
+    PictureWidget* picture = PictureOf(*this);
+    return picture ? picture->Bitmap() : nullptr;
+}
