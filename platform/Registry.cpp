@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include <pwd.h>
@@ -89,11 +90,11 @@ LONG RegOpenKeyEx(HKEY root, const char* subKey, DWORD, DWORD, HKEY* result)
     *result = nullptr;
     const std::string path = RegistryFilePath();
     RegistryFile file;
-    const RegistryFile::Status status = RegistryFile::Load(path, file);
-    if (status == RegistryFile::Status::Failed)
+    const ReadResult status = RegistryFile::Load(path, file);
+    if (status == ReadResult::Failed)
         return ERROR_ACCESS_DENIED;
     const std::string name = KeyName(root, subKey);
-    if (status == RegistryFile::Status::Missing || !file.HasKey(name))
+    if (status == ReadResult::Missing || !file.HasKey(name))
         return ERROR_FILE_NOT_FOUND;
     *result = new RegistryKey { path, name, file.ValuesOf(name), {}, false };
     return ERROR_SUCCESS;
@@ -108,7 +109,7 @@ LONG RegCreateKeyEx(HKEY root, const char* subKey, HKEY* result)
     *result = nullptr;
     const std::string path = RegistryFilePath();
     RegistryFile file;
-    if (!RegistryFile::CanWrite(path) || RegistryFile::Load(path, file) == RegistryFile::Status::Failed)
+    if (!RegistryFile::CanWrite(path) || RegistryFile::Load(path, file) == ReadResult::Failed)
         return ERROR_ACCESS_DENIED;
     const std::string name = KeyName(root, subKey);
     const bool exists = file.HasKey(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AtomicFile.h"
 #include "platform/Registry.h"
 
 #include <functional>
@@ -45,10 +46,9 @@ public:
     void AddKey(std::string_view key);
     void SetValue(std::string_view key, const std::string& name, const Value& value);
 
-    enum class Status { Read, Missing, Failed };
     // Reads and parses the file; unreadable lines are reported on stderr once per process.
-    static Status Load(const std::string& path, RegistryFile& file);
-    // Creates the file's directory and proves that the file can be replaced there.
+    static ReadResult Load(const std::string& path, RegistryFile& file);
+    // Creates the file's directory and proves that the file can be locked and replaced there.
     static bool CanWrite(const std::string& path);
     // Under an exclusive lock: reads the file afresh, applies `change` and replaces the file
     // atomically, keeping a copy of a damaged file first. False when any step failed; the

@@ -48,8 +48,7 @@ constexpr std::array<LengthUnit, 6> kLengthUnits { {
 constexpr double kOutOfRangeCentimetres = 1.0;
 
 // A field keeps the stored bytes only when the value holds exactly its width; otherwise it is zero.
-template<typename Field>
-void LoadValue(HKEY key, const char* name, Field& field)
+template<typename Field> void LoadValue(HKEY key, const char* name, Field& field)
 {
     BYTE bytes[sizeof(Field)] {};
     DWORD size = sizeof(Field);
@@ -59,8 +58,7 @@ void LoadValue(HKEY key, const char* name, Field& field)
         field = Field {};
 }
 
-template<typename Field>
-void SaveValue(HKEY key, const char* name, const Field& field)
+template<typename Field> void SaveValue(HKEY key, const char* name, const Field& field)
 {
     BYTE bytes[sizeof(Field)];
     std::memcpy(bytes, &field, sizeof(Field));

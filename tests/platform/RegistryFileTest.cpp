@@ -89,7 +89,8 @@ TEST(RegistryFileTest, ReadsWhatTheRegistryEditorExports)
         { "ScreenSize", Binary({ 0xcd, 0xcc, 0x6c, 0x40 }) },
     };
     EXPECT_EQ(file.ValuesOf(kGradixKey), expected);
-    const RegistryFile::Values other { { "Count", { REG_DWORD, { 42, 0, 0, 0 } } }, { "Path", { 2, { 0x25, 0, 0, 0 } } } };
+    const RegistryFile::Values other { { "Count", { REG_DWORD, { 42, 0, 0, 0 } } },
+        { "Path", { 2, { 0x25, 0, 0, 0 } } } };
     EXPECT_EQ(file.ValuesOf("HKEY_CURRENT_USER\\Software\\Other"), other);
 }
 
@@ -103,7 +104,8 @@ TEST(RegistryFileTest, RewritesOnlyTheValuesThatWereSet)
     file.SetValue("HKEY_CURRENT_USER\\Software\\Third", "Third", Binary({ 3 }));
 
     std::string expected = kExported;
-    expected.replace(expected.find("\"ScreenSize\"=hex:CD,CC,6C,40"), 28, "\"screensize\"=hex:00,00,60,40\r\n\"New\"=hex:01");
+    expected.replace(
+        expected.find("\"ScreenSize\"=hex:CD,CC,6C,40"), 28, "\"screensize\"=hex:00,00,60,40\r\n\"New\"=hex:01");
     expected += "[HKEY_CURRENT_USER\\Software\\Third]\r\n\"Third\"=hex:03\r\n\r\n";
     EXPECT_EQ(file.Serialise(), expected);
 }

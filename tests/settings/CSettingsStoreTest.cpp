@@ -24,8 +24,8 @@ auto Bits(const MountainSettings& settings)
 {
     return std::make_tuple(std::bit_cast<std::uint64_t>(settings.MountainHeight),
         std::bit_cast<std::uint64_t>(settings.MountainDistance), settings.MountainMethod, settings.UnitHeight,
-        settings.UnitDistance, settings.UnitResult, settings.AngleMethod, std::bit_cast<std::uint64_t>(settings.AngleTop),
-        std::bit_cast<std::uint64_t>(settings.AngleBottom));
+        settings.UnitDistance, settings.UnitResult, settings.AngleMethod,
+        std::bit_cast<std::uint64_t>(settings.AngleTop), std::bit_cast<std::uint64_t>(settings.AngleBottom));
 }
 
 MountainSettings Unusual()
