@@ -61,6 +61,9 @@ public:
     static int LiveMemoryDCCount();
 
 private:
+    // The pixels drawn on: the target given at construction, or the bitmap selected into a memory context.
+    QImage* Target() const;
+
     struct Impl;
     std::unique_ptr<Impl> m_pImpl;
     CPen m_stockPen;

@@ -1,0 +1,10 @@
+#include "platform/CBitmap.h"
+#include "platform/Shell.h"
+
+std::unique_ptr<CBitmap> SHLoadImageFile(const std::string& path)
+{
+    auto bitmap = std::make_unique<CBitmap>();
+    if (!bitmap->LoadFromFile(path))
+        return nullptr;
+    return bitmap;
+}
