@@ -1,6 +1,6 @@
-#include "platform/CWinApp.h"
+#include "app/CGradixApp.h"
 
 int main(int argc, char** argv)
 {
-    return AfxWinMain(argc, argv);
+    return AfxWinMain(theApp, argc, argv);
 }

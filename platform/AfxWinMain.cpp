@@ -42,7 +42,7 @@ void ApplyPlatformOptions(const RunOptions& options)
 
 }
 
-int AfxWinMain(int argc, char** argv)
+int AfxWinMain(CWinApp& app, int argc, char** argv)
 {
     const auto parsed = ParseRunOptions(argc, argv, std::cout, std::cerr);
     if (parsed.exitCode)
@@ -60,13 +60,11 @@ int AfxWinMain(int argc, char** argv)
     PlatformSession session(argc, argv,
         options.headless ? PlatformSession::Display::Offscreen : PlatformSession::Display::Screen);
     auto screen = ShowDeviceScreen(options);
-    CWinApp* app = AfxGetApp();
-    if (!app || !app->InitInstance()) {
-        if (app)
-            app->ExitInstance();
+    if (!app.InitInstance()) {
+        app.ExitInstance();
         return 1;
     }
-    const int status = app->Run();
-    app->ExitInstance();
+    const int status = app.Run();
+    app.ExitInstance();
     return status;
 }

@@ -47,7 +47,7 @@ CWnd* AfxGetMainWnd();
 
 // The program's entry: takes the platform's options, starts the platform, runs the
 // application object's initialisation and then its message loop.
-int AfxWinMain(int argc, char** argv);
+int AfxWinMain(CWinApp& app, int argc, char** argv);
 
 // Ends the message loop; the process exits with `exitCode`.
 void PostQuitMessage(int exitCode);
