@@ -79,7 +79,8 @@ void DialogWidget::Place(bool fullScreen)
     if (fullScreen) {
         setGeometry(screen->WorkArea());
     } else {
-        QRect rect(QPoint(0, 0), m_clientSize + QSize(2 * kFrameWidth, 2 * kFrameWidth + CaptionHeight()));
+        const QSize size = m_clientSize + QSize(2 * kFrameWidth, 2 * kFrameWidth + CaptionHeight());
+        QRect rect(QPoint(0, 0), size.boundedTo(screen->WorkArea().size()));
         rect.moveCenter(screen->rect().center());
         setGeometry(KeptInWorkArea(rect));
     }

@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, DlgLayoutTest,
         LayoutCase { "Configure480x640", Configure, 480, 640, true },
         LayoutCase { "About320x240", About, 320, 240, true },
         LayoutCase { "ScreenSize320x240", ScreenSize, 320, 240, true },
-        LayoutCase { "Configure320x240", Configure, 320, 240, false }),
+        LayoutCase { "Configure320x240", Configure, 320, 240, false },
+        LayoutCase { "Configure241x241", Configure, 241, 241, false }),
     [](const testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
 
 }

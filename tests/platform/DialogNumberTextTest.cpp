@@ -1,0 +1,65 @@
+#include "platform/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace {
+
+TEST(DialogNumberText, IsTheShortestTextThatReadsBackToTheSameValue)
+{
+    EXPECT_EQ(FormatNumber(5.0), "5");
+    EXPECT_EQ(FormatNumber(0.0), "0");
+    EXPECT_EQ(FormatNumber(-90.0), "-90");
+    EXPECT_EQ(FormatNumber(120.5), "120.5");
+    EXPECT_EQ(FormatNumber(3.7f), "3.7");
+    EXPECT_EQ(FormatNumber(std::bit_cast<float>(std::uint32_t { 0x40733334 })), "3.8000002");
+    EXPECT_EQ(FormatNumber(static_cast<double>(3.7f)), "3.700000047683716");
+}
+
+struct ParseCase {
+    std::string name;
+    std::string text;
+    bool accepted;
+    double value;
+};
+
+void PrintTo(const ParseCase& row, std::ostream* stream)
+{
+    *stream << row.name;
+}
+
+class DialogNumberParse : public testing::TestWithParam<ParseCase> { };
+
+TEST_P(DialogNumberParse, ReadsWholeFiniteNumbersOnly)
+{
+    const ParseCase& row = GetParam();
+    double asDouble = -1.0;
+    float asFloat = -1.0f;
+    EXPECT_EQ(ParseNumber(row.text, asDouble), row.accepted);
+    EXPECT_EQ(ParseNumber(row.text, asFloat), row.accepted);
+    EXPECT_EQ(asDouble, row.accepted ? row.value : -1.0);
+    EXPECT_EQ(asFloat, row.accepted ? static_cast<float>(row.value) : -1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DialogNumberParse,
+    testing::Values(ParseCase { "Whole", "15", true, 15.0 }, ParseCase { "Fraction", "15.9", true, 15.9 },
+        ParseCase { "Negative", "-3", true, -3.0 }, ParseCase { "Exponent", "1e2", true, 100.0 },
+        ParseCase { "BlanksAround", "  2.5\t", true, 2.5 }, ParseCase { "Empty", "", false, 0.0 },
+        ParseCase { "OnlyBlanks", "   ", false, 0.0 }, ParseCase { "Letters", "abc", false, 0.0 },
+        ParseCase { "TrailingJunk", "3.5in", false, 0.0 }, ParseCase { "InnerBlank", "3 5", false, 0.0 },
+        ParseCase { "LeadingPlus", "+4", false, 0.0 }, ParseCase { "Infinity", "inf", false, 0.0 },
+        ParseCase { "NotANumber", "nan", false, 0.0 }, ParseCase { "BeyondDouble", "1e999", false, 0.0 }),
+    [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
+
+TEST(DialogNumberParse, RefusesAFloatOutOfItsRange)
+{
+    float value = 1.0f;
+    EXPECT_FALSE(ParseNumber("1e50", value));
+    EXPECT_EQ(value, 1.0f);
+}
+
+}
