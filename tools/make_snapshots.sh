@@ -1,0 +1,32 @@
+#!/bin/sh
+# Renders the pictures in docs/ with the headless program: every instrument and dialog
+# on the usual 240 x 320 screen and on a 480 x 640 one.
+#   sh tools/make_snapshots.sh [path/to/gradix]
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+gradix="${1:-$root/build/gradix}"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+shoot() { # name screen script...
+    name=$1 screen=$2
+    shift 2
+    printf '%s\n' "$@" | "$gradix" --headless --screen "$screen" --registry "$work/registry.reg" \
+        --script - --snapshot "$root/docs/$name-$screen.png"
+}
+
+mkdir -p "$root/docs"
+for screen in 240x320 480x640; do
+    rm -f "$work/registry.reg"
+    shoot start "$screen"
+    shoot ruler "$screen" "command 32776"
+    shoot diagonal "$screen" "command 32780"
+    shoot protractor "$screen" "command 32777" "tap 120 60"
+    shoot about "$screen" "command 104"
+    shoot screen-size "$screen" "command 32773"
+    shoot configure "$screen" "command 32778" "dialog click 1010" "dialog set 1009 10" \
+        "dialog select 1015 1" "dialog select 1016 4"
+    shoot measure "$screen" "command 32778" "dialog click 1010" "dialog set 1009 10" \
+        "dialog select 1015 1" "dialog select 1016 4" "dialog ok" \
+        "tap 200 120" "tap 30 200" "tap 200 250" "tap 30 210"
+done
