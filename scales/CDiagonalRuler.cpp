@@ -1,0 +1,147 @@
+#include "scales/CDiagonalRuler.h"
+
+#include "platform/CDC.h"
+#include "platform/Truncate.h"
+#include "scales/CPenSelection.h"
+#include "scales/ScreenCalibration.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+constexpr int kUnitCount = 15;
+constexpr int kSubMarksPerUnit = 9;
+constexpr int kHalfUnitSubMark = 5;
+constexpr float kZeroDistance = 10.0f;
+constexpr float kLongMarkLength = 45.0f;
+constexpr float kHalfMarkLength = 35.0f;
+constexpr float kShortMarkLength = 25.0f;
+constexpr int kCentimetreLabelWidth = 50;
+constexpr int kCentimetreLabelHalfHeight = 10;
+constexpr int kInchLabelWidth = 35;
+constexpr int kInchLabelHeight = 20;
+constexpr COLORREF kOrange = RGB(255, 102, 0);
+constexpr COLORREF kBlue = RGB(0, 102, 204);
+
+// Label corners are offsets from a mark's end, which is clamped to the 32-bit range
+// when the calibration degenerates; the offset saturates rather than overflow.
+int Offset(int pixel, int delta)
+{
+    const std::int64_t sum = static_cast<std::int64_t>(pixel) + delta;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void DrawSegment(CDC& dc, CPoint from, CPoint to)
+{
+    dc.MoveTo(from);
+    dc.LineTo(to);
+}
+
+void DrawLabel(CDC& dc, const char* format, int unit, CRect rect)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, format, unit);
+    dc.DrawText(text, &rect, DT_SINGLELINE);
+}
+
+}
+
+// The calibration with the diagonal's zero and the extents of a whole-unit mark, and
+// the two pens the ruler draws with.
+struct CDiagonalRuler::Geometry {
+    ScreenCalibration calibration;
+    float Sx;
+    float Sy;
+    float C45;
+    float S45;
+    CPen* orangePen;
+    CPen* bluePen;
+};
+
+// The exact, unrounded points of one whole unit on the diagonal.
+struct CDiagonalRuler::Unit {
+    float Xcm;
+    float Ycm;
+    float Xin;
+    float Yin;
+};
+
+void CDiagonalRuler::Draw(CDC& dc, int screenWidth, int screenHeight, double diagonalInches)
+{
+    CPen orangePen(PS_SOLID, 1, kOrange);
+    CPen bluePen(PS_SOLID, 1, kBlue);
+    {
+        const ScreenCalibration calibration(screenWidth, screenHeight, diagonalInches);
+        const float S = calibration.S;
+        const float C = calibration.C;
+        const Geometry geometry { calibration, C * kZeroDistance, S * kZeroDistance, C * kLongMarkLength,
+            S * kLongMarkLength, &orangePen, &bluePen };
+        CPenSelection selection(dc, &orangePen);
+        DrawDiagonal(dc, geometry, screenWidth, screenHeight);
+        for (int unit = 0; unit < kUnitCount; ++unit) {
+            const Unit position = UnitPosition(geometry, screenHeight, unit);
+            DrawUnit(dc, geometry, position, unit);
+            DrawSubMarks(dc, geometry, position, screenHeight);
+        }
+    }
+    orangePen.DeleteObject();
+    bluePen.DeleteObject();
+}
+
+void CDiagonalRuler::DrawDiagonal(CDC& dc, const Geometry& geometry, int screenWidth, int screenHeight)
+{
+    DrawSegment(dc, { Trunc(geometry.Sx), Trunc(geometry.Sy) }, { screenWidth, screenHeight });
+}
+
+CDiagonalRuler::Unit CDiagonalRuler::UnitPosition(const Geometry& geometry, int screenHeight, int unit)
+{
+    const ScreenCalibration& cal = geometry.calibration;
+    const float T = static_cast<float>(static_cast<std::int64_t>(unit) * screenHeight);
+    const float Ts = T * cal.S;
+    const float Tc = T * cal.C;
+    return {
+        static_cast<float>(static_cast<double>(Tc) / cal.Hcm + static_cast<double>(geometry.Sx)),
+        static_cast<float>(static_cast<double>(Ts) / cal.Hcm + static_cast<double>(geometry.Sy)),
+        Tc * cal.Inv + geometry.Sx,
+        Ts * cal.Inv + geometry.Sy,
+    };
+}
+
+void CDiagonalRuler::DrawUnit(CDC& dc, const Geometry& geometry, const Unit& position, int unit)
+{
+    dc.SelectObject(geometry.orangePen);
+    const int Ex = Trunc(geometry.S45 + position.Xcm);
+    const int Ey = Trunc(position.Ycm - geometry.C45);
+    const int Fx = Trunc(position.Xin - geometry.S45);
+    const int Fy = Trunc(geometry.C45 + position.Yin);
+    DrawSegment(dc, { Trunc(position.Xcm), Trunc(position.Ycm) }, { Ex, Ey });
+    DrawSegment(dc, { Trunc(position.Xin), Trunc(position.Yin) }, { Fx, Fy });
+    DrawLabel(dc, "%d cm", unit,
+        { Ex, Offset(Ey, -kCentimetreLabelHalfHeight), Offset(Ex, kCentimetreLabelWidth),
+            Offset(Ey, kCentimetreLabelHalfHeight) });
+    DrawLabel(dc, "inch %d", unit, { Offset(Fx, -kInchLabelWidth), Fy, Fx, Offset(Fy, kInchLabelHeight) });
+}
+
+void CDiagonalRuler::DrawSubMarks(CDC& dc, const Geometry& geometry, const Unit& position, int screenHeight)
+{
+    const ScreenCalibration& cal = geometry.calibration;
+    dc.SelectObject(geometry.bluePen);
+    for (int j = 1; j <= kSubMarksPerUnit; ++j) {
+        const float U = static_cast<float>(static_cast<std::int64_t>(j) * screenHeight);
+        const float Us = U * cal.S;
+        const float Uc = U * cal.C;
+        const float Xmm = static_cast<float>(static_cast<double>(Uc) / cal.Hmm + static_cast<double>(position.Xcm));
+        const float Ymm = static_cast<float>(static_cast<double>(Us) / cal.Hmm + static_cast<double>(position.Ycm));
+        const float Xt = Uc / cal.H10 + position.Xin;
+        const float Yt = Us / cal.H10 + position.Yin;
+        const float L = j == kHalfUnitSubMark ? kHalfMarkLength : kShortMarkLength;
+        const float CL = cal.C * L;
+        const float SL = cal.S * L;
+        DrawSegment(dc, { Trunc(Xmm), Trunc(Ymm) }, { Trunc(SL + Xmm), Trunc(Ymm - CL) });
+        DrawSegment(dc, { Trunc(Xt - SL), Trunc(CL + Yt) }, { Trunc(Xt), Trunc(Yt) });
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+class CDC;
+struct ScreenCalibration;
+
+// Display mode 1: a true-size centimetre scale down the left edge and an inch scale in
+// tenths down the right edge, both with their zero 10 pixels below the top. Drawn with
+// the context's own pen and font; the platform clips what falls outside the view.
+class CStraightRuler {
+public:
+    static void Draw(CDC& dc, int screenWidth, int screenHeight, double diagonalInches);
+
+private:
+    struct Unit;
+
+    static Unit UnitPosition(const ScreenCalibration& calibration, int screenHeight, int unit);
+    static void DrawUnit(CDC& dc, const Unit& position, int screenWidth, int unit);
+    static void DrawSubMarks(
+        CDC& dc, const ScreenCalibration& calibration, const Unit& position, int screenWidth, int screenHeight);
+};

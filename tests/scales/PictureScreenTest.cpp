@@ -1,0 +1,108 @@
+#include "TraceRecords.h"
+
+#include "platform/CBitmap.h"
+#include "platform/CDC.h"
+#include "scales/CPictureScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kPicture = std::string(GRADIX_SOURCE_DIR) + "/tests/scales/data/picture.jpg";
+
+std::string ScratchFile(const std::string& name, const std::string& bytes)
+{
+    const std::string path = testing::TempDir() + "scales_" + name + ".jpg";
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+std::vector<std::string> PaintPicture(const std::string& path, int width, int height)
+{
+    CDC dc(nullptr);
+    CPictureScreen::Draw(dc, path, width, height);
+    return dc.Trace();
+}
+
+struct DestinationRow {
+    const char* name;
+    int width;
+    int height;
+};
+
+class PictureScreenDestination : public testing::TestWithParam<DestinationRow> { };
+
+TEST_P(PictureScreenDestination, StretchesTheWholePictureOverTheDestination)
+{
+    const DestinationRow& row = GetParam();
+    const std::vector<TraceRecord> records = DecodeTrace(PaintPicture(kPicture, row.width, row.height));
+
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_EQ(records[0].kind, "bitmap");
+    EXPECT_EQ(records[0].bitmap.left, 0);
+    EXPECT_EQ(records[0].bitmap.top, 0);
+    EXPECT_EQ(records[0].bitmap.width, row.width);
+    EXPECT_EQ(records[0].bitmap.height, row.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, PictureScreenDestination,
+    testing::Values(DestinationRow { "FrameBesideTheTaskBar", 240, 294 }, DestinationRow { "FullScreen", 240, 320 },
+        DestinationRow { "WideLandscape", 640, 200 }),
+    [](const testing::TestParamInfo<DestinationRow>& info) { return info.param.name; });
+
+struct UnreadableRow {
+    const char* name;
+    bool exists;
+    std::string bytes;
+};
+
+class PictureScreenUnreadable : public testing::TestWithParam<UnreadableRow> { };
+
+TEST_P(PictureScreenUnreadable, DrawsNothingAndLeavesNoObjectBehind)
+{
+    const int liveBitmaps = CBitmap::LiveCount();
+    const int liveMemoryDCs = CDC::LiveMemoryDCCount();
+
+    const UnreadableRow& row = GetParam();
+    const std::string path = row.exists ? ScratchFile(row.name, row.bytes) : testing::TempDir() + "scales_missing.jpg";
+
+    EXPECT_TRUE(PaintPicture(path, 240, 294).empty());
+    EXPECT_EQ(CBitmap::LiveCount(), liveBitmaps);
+    EXPECT_EQ(CDC::LiveMemoryDCCount(), liveMemoryDCs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PictureScreenUnreadable,
+    testing::Values(UnreadableRow { "Missing", false, "" }, UnreadableRow { "Empty", true, "" },
+        UnreadableRow { "Corrupt", true, "\xFF\xD8\xFF\xE0 not a picture" }),
+    [](const testing::TestParamInfo<UnreadableRow>& info) { return info.param.name; });
+
+TEST(PictureScreen, ReleasesThePictureAndTheMemoryContextAfterDrawing)
+{
+    const int liveBitmaps = CBitmap::LiveCount();
+    const int liveMemoryDCs = CDC::LiveMemoryDCCount();
+
+    PaintPicture(kPicture, 240, 294);
+
+    EXPECT_EQ(CBitmap::LiveCount(), liveBitmaps);
+    EXPECT_EQ(CDC::LiveMemoryDCCount(), liveMemoryDCs);
+}
+
+TEST(PictureScreen, ReadsTheFileAfreshAtEveryPaint)
+{
+    const std::string path = testing::TempDir() + "scales_replaced.jpg";
+    std::filesystem::remove(path);
+    EXPECT_TRUE(PaintPicture(path, 240, 294).empty());
+
+    std::filesystem::copy_file(kPicture, path);
+    EXPECT_EQ(PaintPicture(path, 240, 294).size(), 1u);
+
+    std::filesystem::remove(path);
+    EXPECT_TRUE(PaintPicture(path, 240, 294).empty());
+}
+
+}

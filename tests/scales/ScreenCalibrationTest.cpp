@@ -1,0 +1,54 @@
+#include "scales/ScreenCalibration.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+TEST(ScreenCalibration, Portrait240x320At3_7HasTheDocumentedPitches)
+{
+    const ScreenCalibration calibration(240, 320, 3.7);
+
+    EXPECT_EQ(calibration.D, 400.0);
+    EXPECT_EQ(calibration.S, 0.8f);
+    EXPECT_EQ(calibration.C, 0.6f);
+    EXPECT_FLOAT_EQ(calibration.Hin, 2.96f);
+    EXPECT_NEAR(320 / calibration.Hcm, 42.56, 0.01);
+    EXPECT_NEAR(320 * calibration.Inv, 108.11, 0.01);
+    EXPECT_NEAR(320 / calibration.Hmm, 4.256, 0.001);
+    EXPECT_NEAR(320 / calibration.H10, 10.811, 0.001);
+}
+
+TEST(ScreenCalibration, ScreensBeyondThe32BitSumOfSquaresStayDefined)
+{
+    const ScreenCalibration calibration(60000, 80000, 3.7);
+
+    EXPECT_EQ(calibration.D, 100000.0);
+    EXPECT_EQ(calibration.S, 0.8f);
+}
+
+struct UnusableDiagonal {
+    const char* name;
+    double inches;
+};
+
+class ScreenCalibrationUnusableDiagonal : public testing::TestWithParam<UnusableDiagonal> { };
+
+TEST_P(ScreenCalibrationUnusableDiagonal, FallsBackToTheDefaultDiagonal)
+{
+    const ScreenCalibration fallback(240, 320, GetParam().inches);
+    const ScreenCalibration standard(240, 320, ScreenCalibration::kDefaultDiagonalInches);
+
+    EXPECT_EQ(fallback.Hin, standard.Hin);
+    EXPECT_EQ(fallback.Hcm, standard.Hcm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Diagonals, ScreenCalibrationUnusableDiagonal,
+    testing::Values(UnusableDiagonal { "Zero", 0.0 }, UnusableDiagonal { "Negative", -3.5 },
+        UnusableDiagonal { "PlusInfinity", std::numeric_limits<double>::infinity() },
+        UnusableDiagonal { "MinusInfinity", -std::numeric_limits<double>::infinity() },
+        UnusableDiagonal { "NaN", std::numeric_limits<double>::quiet_NaN() }),
+    [](const testing::TestParamInfo<UnusableDiagonal>& info) { return info.param.name; });
+
+}
