@@ -3,16 +3,10 @@
 #include <QComboBox>
 
 namespace {
-QComboBox* ComboOf(const CWnd& window)
-{
-    return qobject_cast<QComboBox*>(window.Widget());
-}
+QComboBox* ComboOf(const CWnd& window) { return qobject_cast<QComboBox*>(window.Widget()); }
 }
 
-int CComboBox::AddString(const std::string& text)
-{
-    return InsertString(-1, text);
-}
+int CComboBox::AddString(const std::string& text) { return InsertString(-1, text); }
 
 int CComboBox::InsertString(int index, const std::string& text)
 {

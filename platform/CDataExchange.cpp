@@ -17,8 +17,7 @@ std::string RangeMessage(const std::string& minimum, const std::string& maximum)
     return "Enter a number between " + minimum + " and " + maximum + ".";
 }
 
-template<typename Number>
-void ExchangeNumber(CDataExchange* pDX, int id, Number& value)
+template<typename Number> void ExchangeNumber(CDataExchange* pDX, int id, Number& value)
 {
     if (!pDX->Proceeds())
         return;
@@ -79,15 +78,9 @@ void DDX_Radio(CDataExchange* pDX, int firstId, int& value)
         group[index]->setChecked(index == value);
 }
 
-void DDX_Text(CDataExchange* pDX, int id, float& value)
-{
-    ExchangeNumber(pDX, id, value);
-}
+void DDX_Text(CDataExchange* pDX, int id, float& value) { ExchangeNumber(pDX, id, value); }
 
-void DDX_Text(CDataExchange* pDX, int id, double& value)
-{
-    ExchangeNumber(pDX, id, value);
-}
+void DDX_Text(CDataExchange* pDX, int id, double& value) { ExchangeNumber(pDX, id, value); }
 
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minimum, double maximum)
 {

@@ -20,15 +20,9 @@ CDialog::CDialog(UINT templateId, CWnd* parent)
 {
 }
 
-CDialog::~CDialog()
-{
-    DestroyWindow();
-}
+CDialog::~CDialog() { DestroyWindow(); }
 
-DialogWidget* CDialog::Window() const
-{
-    return static_cast<DialogWidget*>(Widget());
-}
+DialogWidget* CDialog::Window() const { return static_cast<DialogWidget*>(Widget()); }
 
 BOOL CDialog::CreateWindowFromTemplate()
 {
@@ -36,7 +30,8 @@ BOOL CDialog::CreateWindowFromTemplate()
     DeviceScreen* screen = DeviceScreen::Instance();
     if (!dialogTemplate || !screen || Window())
         return FALSE;
-    auto* window = new DialogWidget(*dialogTemplate, [this](int id) { ExecuteCommand(id); }, screen);
+    auto* window = new DialogWidget(
+        *dialogTemplate, [this](int id) { ExecuteCommand(id); }, screen);
     AttachWidget(window);
     window->Place(m_bFullScreen);
     return TRUE;
@@ -134,10 +129,7 @@ void CDialog::OnOK()
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel()
-{
-    EndDialog(IDCANCEL);
-}
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 void CDialog::DoDataExchange(CDataExchange*) { }
 
@@ -197,8 +189,9 @@ void CDialog::CenterWindow(CWnd* alternateOwner)
     CRect ownerRect;
     if (owner && owner->Widget())
         owner->GetWindowRect(&ownerRect);
-    const QRect area = ownerRect.Width() > 0 ? QRect(ownerRect.left, ownerRect.top, ownerRect.Width(), ownerRect.Height())
-                                             : DeviceScreen::Instance()->WorkArea();
+    const QRect area = ownerRect.Width() > 0
+        ? QRect(ownerRect.left, ownerRect.top, ownerRect.Width(), ownerRect.Height())
+        : DeviceScreen::Instance()->WorkArea();
     window->CenterOver(area);
 }
 

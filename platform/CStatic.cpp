@@ -4,10 +4,7 @@
 #include "platform/PictureWidget.h"
 
 namespace {
-PictureWidget* PictureOf(const CWnd& window)
-{
-    return dynamic_cast<PictureWidget*>(window.Widget());
-}
+PictureWidget* PictureOf(const CWnd& window) { return dynamic_cast<PictureWidget*>(window.Widget()); }
 }
 
 std::unique_ptr<CBitmap> CStatic::SetBitmap(std::unique_ptr<CBitmap> bitmap)

@@ -38,10 +38,7 @@ QToolButton* DialogCaption::AddCloseButton(std::function<void()> pressed)
     return AddButton(QStringLiteral("\u00d7"), std::move(pressed));
 }
 
-QString DialogCaption::Title() const
-{
-    return m_pTitle->text();
-}
+QString DialogCaption::Title() const { return m_pTitle->text(); }
 
 QToolButton* DialogCaption::AddButton(const QString& text, std::function<void()> pressed)
 {
@@ -62,10 +59,7 @@ void DialogCaption::paintEvent(QPaintEvent*)
     painter.drawLine(0, height() - 1, width() - 1, height() - 1);
 }
 
-void DialogCaption::resizeEvent(QResizeEvent*)
-{
-    LayOut();
-}
+void DialogCaption::resizeEvent(QResizeEvent*) { LayOut(); }
 
 void DialogCaption::LayOut()
 {

@@ -20,10 +20,7 @@ namespace {
 constexpr int kComboFieldHeight = 12;
 constexpr int kListLineHeight = 8;
 
-QString Text(const DialogControl& control)
-{
-    return QString::fromStdString(control.text);
-}
+QString Text(const DialogControl& control) { return QString::fromStdString(control.text); }
 
 QWidget* CreatePushButton(const DialogControl& control, QWidget* parent)
 {
@@ -114,8 +111,8 @@ Qt::FocusPolicy FocusPolicy(const DialogControl& control)
 {
     if (control.style & WS_TABSTOP)
         return Qt::StrongFocus;
-    const bool takesInput = IsDialogButton(control.kind) || IsDialogComboBox(control.kind)
-        || control.kind == DialogControlKind::Edit;
+    const bool takesInput
+        = IsDialogButton(control.kind) || IsDialogComboBox(control.kind) || control.kind == DialogControlKind::Edit;
     return takesInput ? Qt::ClickFocus : Qt::NoFocus;
 }
 

@@ -66,7 +66,8 @@ QRect ComboRoom(const QComboBox& combo)
         return EditRoom(*combo.lineEdit()).translated(combo.lineEdit()->pos());
     QStyleOptionComboBox option;
     option.initFrom(&combo);
-    const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    const QRect field
+        = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
     return field.adjusted(kComboLabelInset, 0, -kComboLabelInset, 0);
 }
 
@@ -121,10 +122,7 @@ bool ContentFits(const Item& item)
     return true;
 }
 
-bool IsGroupBox(const Item& item)
-{
-    return item.control.kind == DialogControlKind::GroupBox;
-}
+bool IsGroupBox(const Item& item) { return item.control.kind == DialogControlKind::GroupBox; }
 
 bool MayOverlap(const Item& first, const Item& second)
 {

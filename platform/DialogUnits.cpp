@@ -20,8 +20,7 @@ bool RegisterSystemFace()
 
 QFont DialogFont(const std::string& face, int pointSize)
 {
-    static const bool s_bRegistered = RegisterSystemFace();
-    (void)s_bRegistered;
+    [[maybe_unused]] static const bool s_bRegistered = RegisterSystemFace();
     const bool system = face == kSystemFaceName;
     QFont font(system ? QString::fromLatin1(kSystemFace) : QString::fromStdString(face));
     font.setPixelSize(pointSize);

@@ -57,13 +57,11 @@ void DialogWidget::BuildControls(const DialogTemplate& dialogTemplate)
         const int index = static_cast<int>(m_items.size());
         m_items.push_back(Item { control, widget });
         if (control.kind == DialogControlKind::AutoRadioButton)
-            connect(static_cast<QRadioButton*>(widget), &QRadioButton::clicked, this, [this, index] {
-                OnRadioClicked(index);
-            });
+            connect(static_cast<QRadioButton*>(widget), &QRadioButton::clicked, this,
+                [this, index] { OnRadioClicked(index); });
         else if (IsDialogButton(control.kind))
-            connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this, [this, id = control.id] {
-                m_command(id);
-            });
+            connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+                [this, id = control.id] { m_command(id); });
     }
     // Group boxes only frame the others: keep them underneath.
     for (const Item& item : m_items) {
@@ -102,15 +100,9 @@ QRect DialogWidget::KeptInWorkArea(QRect rect) const
     return rect;
 }
 
-int DialogWidget::FrameWidth() const
-{
-    return m_bFramed ? kFrameWidth : 0;
-}
+int DialogWidget::FrameWidth() const { return m_bFramed ? kFrameWidth : 0; }
 
-int DialogWidget::CaptionHeight() const
-{
-    return m_pCaption ? DialogCaption::kHeight : 0;
-}
+int DialogWidget::CaptionHeight() const { return m_pCaption ? DialogCaption::kHeight : 0; }
 
 void DialogWidget::LayOutParts()
 {
@@ -126,10 +118,7 @@ bool DialogWidget::ShowsWholeClient() const
     return m_pScroller->viewport()->rect().contains(QRect(QPoint(0, 0), m_clientSize));
 }
 
-void DialogWidget::resizeEvent(QResizeEvent*)
-{
-    LayOutParts();
-}
+void DialogWidget::resizeEvent(QResizeEvent*) { LayOutParts(); }
 
 void DialogWidget::paintEvent(QPaintEvent*)
 {

@@ -68,10 +68,7 @@ ModalLoop::ModalLoop(QWidget* widget)
     widget->raise();
 }
 
-ModalLoop::~ModalLoop()
-{
-    s_pModal = m_pPrevious;
-}
+ModalLoop::~ModalLoop() { s_pModal = m_pPrevious; }
 
 void ModalLoop::Run()
 {

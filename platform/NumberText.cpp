@@ -10,8 +10,7 @@ namespace {
 constexpr std::string_view kBlanks = " \t\r\n";
 constexpr size_t kLongestNumber = 32;
 
-template<typename Number>
-std::string Format(Number value)
+template<typename Number> std::string Format(Number value)
 {
     std::array<char, kLongestNumber> buffer {};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
@@ -27,8 +26,7 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-template<typename Number>
-bool Parse(const std::string& text, Number& value)
+template<typename Number> bool Parse(const std::string& text, Number& value)
 {
     const std::string_view number = Trimmed(text);
     Number parsed {};

@@ -15,10 +15,7 @@ void CAboutDlg::Run()
     dialog.DoModal();
 }
 
-void CAboutDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CAdaptiveDialog::DoDataExchange(pDX);
-}
+void CAboutDlg::DoDataExchange(CDataExchange* pDX) { CAdaptiveDialog::DoDataExchange(pDX); }
 
 BOOL CAboutDlg::OnInitDialog()
 {

@@ -151,10 +151,7 @@ void CConfigureDlg::OnOK()
     CAdaptiveDialog::OnOK();
 }
 
-void CConfigureDlg::OnCancel()
-{
-    CAdaptiveDialog::OnCancel();
-}
+void CConfigureDlg::OnCancel() { CAdaptiveDialog::OnCancel(); }
 
 void CConfigureDlg::OnDistanceFromHeight()
 {

@@ -141,10 +141,7 @@ void CScreenSizeDlg::OnOK()
     CAdaptiveDialog::OnOK();
 }
 
-void CScreenSizeDlg::OnCancel()
-{
-    CAdaptiveDialog::OnCancel();
-}
+void CScreenSizeDlg::OnCancel() { CAdaptiveDialog::OnCancel(); }
 
 void CScreenSizeDlg::OnCustomSize()
 {

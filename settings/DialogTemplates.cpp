@@ -73,11 +73,9 @@ DialogTemplate ConfigureTemplate()
 
 void RegisterDialogTemplates()
 {
-    static const bool s_bRegistered = [] {
-        AddDialogTemplate(AboutTemplate());
-        AddDialogTemplate(ScreenSizeTemplate());
-        AddDialogTemplate(ConfigureTemplate());
-        return true;
-    }();
-    (void)s_bRegistered;
+    if (FindDialogTemplate(IDD_ABOUTBOX))
+        return;
+    AddDialogTemplate(AboutTemplate());
+    AddDialogTemplate(ScreenSizeTemplate());
+    AddDialogTemplate(ConfigureTemplate());
 }

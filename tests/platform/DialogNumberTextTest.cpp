@@ -27,10 +27,7 @@ struct ParseCase {
     double value;
 };
 
-void PrintTo(const ParseCase& row, std::ostream* stream)
-{
-    *stream << row.name;
-}
+void PrintTo(const ParseCase& row, std::ostream* stream) { *stream << row.name; }
 
 class DialogNumberParse : public testing::TestWithParam<ParseCase> { };
 

@@ -19,22 +19,22 @@ constexpr UINT kTestDialogId = 900;
 inline void RegisterTestDialog()
 {
     using Kind = DialogControlKind;
-    AddDialogTemplate(DialogTemplate { kTestDialogId, "Test dialog", 0, 0, 120, 110, "System", 10,
-        WS_CAPTION | WS_SYSMENU, 0,
-        {
-            { Kind::DefaultPushButton, 1, "OK", 4, 92, 36, 14, WS_TABSTOP },
-            { Kind::PushButton, 2, "Cancel", 44, 92, 36, 14, WS_TABSTOP },
-            { Kind::AutoRadioButton, 100, "A", 4, 4, 40, 10, WS_GROUP },
-            { Kind::AutoRadioButton, 101, "B", 4, 16, 40, 10 },
-            { Kind::Text, IDC_STATIC, "Ends", 50, 4, 30, 8, WS_GROUP },
-            { Kind::AutoRadioButton, 103, "C", 4, 30, 40, 10, WS_GROUP },
-            { Kind::AutoRadioButton, 104, "D", 4, 42, 40, 10 },
-            { Kind::Edit, 110, "", 4, 56, 40, 12, WS_BORDER | WS_TABSTOP },
-            { Kind::Edit, 111, "", 4, 72, 40, 12, WS_BORDER | WS_TABSTOP | WS_DISABLED },
-            { Kind::DropDownList, 120, "", 50, 16, 30, 60, WS_TABSTOP },
-            { Kind::DropDown, 121, "", 50, 30, 30, 60, WS_TABSTOP },
-            { Kind::Picture, 130, "", 84, 4, 30, 30, 0, 134 },
-        } });
+    AddDialogTemplate(
+        DialogTemplate { kTestDialogId, "Test dialog", 0, 0, 120, 110, "System", 10, WS_CAPTION | WS_SYSMENU, 0,
+            {
+                { Kind::DefaultPushButton, 1, "OK", 4, 92, 36, 14, WS_TABSTOP },
+                { Kind::PushButton, 2, "Cancel", 44, 92, 36, 14, WS_TABSTOP },
+                { Kind::AutoRadioButton, 100, "A", 4, 4, 40, 10, WS_GROUP },
+                { Kind::AutoRadioButton, 101, "B", 4, 16, 40, 10 },
+                { Kind::Text, IDC_STATIC, "Ends", 50, 4, 30, 8, WS_GROUP },
+                { Kind::AutoRadioButton, 103, "C", 4, 30, 40, 10, WS_GROUP },
+                { Kind::AutoRadioButton, 104, "D", 4, 42, 40, 10 },
+                { Kind::Edit, 110, "", 4, 56, 40, 12, WS_BORDER | WS_TABSTOP },
+                { Kind::Edit, 111, "", 4, 72, 40, 12, WS_BORDER | WS_TABSTOP | WS_DISABLED },
+                { Kind::DropDownList, 120, "", 50, 16, 30, 60, WS_TABSTOP },
+                { Kind::DropDown, 121, "", 50, 30, 30, 60, WS_TABSTOP },
+                { Kind::Picture, 130, "", 84, 4, 30, 30, 0, 134 },
+            } });
 }
 
 class TestDialog : public CDialog {
@@ -45,10 +45,7 @@ public:
         RegisterTestDialog();
     }
 
-    BOOL OnCmdMsg(UINT id) override
-    {
-        return DispatchCommand(this, CommandMap(), id) || CDialog::OnCmdMsg(id);
-    }
+    BOOL OnCmdMsg(UINT id) override { return DispatchCommand(this, CommandMap(), id) || CDialog::OnCmdMsg(id); }
 
     int m_nFirst { 1 };
     int m_nSecond { -1 };

@@ -125,8 +125,8 @@ TEST_F(DialogWindowTest, WhileModalTheRestOfTheScreenTakesNoInput)
     QObject::connect(&outside, &QPushButton::clicked, [&outsideClicks] { ++outsideClicks; });
     const auto click = [](QWidget* target) {
         const QPointF centre = QRectF(target->rect()).center();
-        QMouseEvent press(QEvent::MouseButtonPress, centre, target->mapToGlobal(centre), Qt::LeftButton,
-            Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, centre, target->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+            Qt::NoModifier);
         QMouseEvent release(QEvent::MouseButtonRelease, centre, target->mapToGlobal(centre), Qt::LeftButton,
             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(target, &press);
@@ -149,10 +149,7 @@ struct ScriptErrorCase {
     std::string line;
 };
 
-void PrintTo(const ScriptErrorCase& row, std::ostream* stream)
-{
-    *stream << row.name;
-}
+void PrintTo(const ScriptErrorCase& row, std::ostream* stream) { *stream << row.name; }
 
 class DialogScriptErrors : public DialogWindowTest, public testing::WithParamInterface<ScriptErrorCase> { };
 

@@ -24,20 +24,14 @@ struct ScreenCase {
     bool small;
 };
 
-void PrintTo(const ScreenCase& row, std::ostream* stream)
-{
-    *stream << row.name;
-}
+void PrintTo(const ScreenCase& row, std::ostream* stream) { *stream << row.name; }
 
 struct DialogCase {
     std::string name;
     std::function<std::unique_ptr<CDialog>()> make;
 };
 
-void PrintTo(const DialogCase& row, std::ostream* stream)
-{
-    *stream << row.name;
-}
+void PrintTo(const DialogCase& row, std::ostream* stream) { *stream << row.name; }
 
 class CAdaptiveDlgTest : public testing::TestWithParam<std::tuple<ScreenCase, DialogCase>> {
 protected:
@@ -76,9 +70,8 @@ std::unique_ptr<CDialog> Configure() { return std::make_unique<CConfigureDlg>();
 
 INSTANTIATE_TEST_SUITE_P(Screens, CAdaptiveDlgTest,
     testing::Combine(testing::Values(ScreenCase { "Portrait240x320", 240, 320, true },
-                         ScreenCase { "Landscape320x240", 320, 240, true },
-                         ScreenCase { "Square240", 240, 240, true }, ScreenCase { "Square241", 241, 241, false },
-                         ScreenCase { "Large480x640", 480, 640, false }),
+                         ScreenCase { "Landscape320x240", 320, 240, true }, ScreenCase { "Square240", 240, 240, true },
+                         ScreenCase { "Square241", 241, 241, false }, ScreenCase { "Large480x640", 480, 640, false }),
         testing::Values(DialogCase { "About", About }, DialogCase { "ScreenSize", ScreenSize },
             DialogCase { "Configure", Configure })),
     [](const auto& info) { return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name; });

@@ -79,8 +79,8 @@ TEST_F(CConfigureDlgTest, FirstRunKnowsTheHeightWithAutomaticAngles)
 {
     Open();
     EXPECT_EQ(Checked(),
-        (std::map<int, UINT> { { kDistanceFromHeight, 1 }, { kHeightFromDistance, 0 }, { kAutoAngle, 1 },
-            { kManualAngle, 0 } }));
+        (std::map<int, UINT> {
+            { kDistanceFromHeight, 1 }, { kHeightFromDistance, 0 }, { kAutoAngle, 1 }, { kManualAngle, 0 } }));
     EXPECT_EQ(Enabled(),
         (std::map<int, std::string> { { kHeightEdit, "enabled" }, { kHeightUnit, "enabled" },
             { kDistanceEdit, "disabled" }, { kDistanceUnit, "disabled" }, { kResultUnit, "enabled" },
@@ -109,8 +109,8 @@ TEST_F(CConfigureDlgTest, AStoredKnownDistanceOpensOnItsLayout)
     Open();
 
     EXPECT_EQ(Checked(),
-        (std::map<int, UINT> { { kDistanceFromHeight, 0 }, { kHeightFromDistance, 1 }, { kAutoAngle, 0 },
-            { kManualAngle, 1 } }));
+        (std::map<int, UINT> {
+            { kDistanceFromHeight, 0 }, { kHeightFromDistance, 1 }, { kAutoAngle, 0 }, { kManualAngle, 1 } }));
     EXPECT_EQ(Enabled(),
         (std::map<int, std::string> { { kHeightEdit, "disabled" }, { kHeightUnit, "disabled" },
             { kDistanceEdit, "enabled" }, { kDistanceUnit, "enabled" }, { kResultUnit, "enabled" },
@@ -203,10 +203,7 @@ struct AngleCase {
     bool accepted;
 };
 
-void PrintTo(const AngleCase& row, std::ostream* stream)
-{
-    *stream << row.name;
-}
+void PrintTo(const AngleCase& row, std::ostream* stream) { *stream << row.name; }
 
 class CConfigureDlgAngles : public CConfigureDlgTest, public testing::WithParamInterface<AngleCase> { };
 

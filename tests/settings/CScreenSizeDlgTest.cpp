@@ -1,7 +1,7 @@
 #include "settings/CScreenSizeDlg.h"
 
-#include "platform/EmulatedScreen.h"
 #include "platform/DialogInspection.h"
+#include "platform/EmulatedScreen.h"
 #include "tests/helpers/TemporaryRegistry.h"
 #include "tests/settings/DlgTestSupport.h"
 
@@ -25,10 +25,7 @@ constexpr std::uint32_t kBits37 = 0x406CCCCD;
 constexpr int kCustomEdit = 1004;
 const std::vector<int> kSizeButtons { 1000, 1001, 1005, 1002, 1003 };
 
-std::optional<std::vector<BYTE>> StoredScreenSize()
-{
-    return StoredBytes(kScreenSize);
-}
+std::optional<std::vector<BYTE>> StoredScreenSize() { return StoredBytes(kScreenSize); }
 
 class CScreenSizeDlgTest : public testing::Test {
 protected:
@@ -75,10 +72,7 @@ struct StoredCase {
     std::string editText;
 };
 
-void PrintTo(const StoredCase& row, std::ostream* stream)
-{
-    *stream << row.name;
-}
+void PrintTo(const StoredCase& row, std::ostream* stream) { *stream << row.name; }
 
 class CScreenSizeDlgStored : public CScreenSizeDlgTest, public testing::WithParamInterface<StoredCase> { };
 
@@ -120,10 +114,7 @@ struct CustomCase {
     float stored;
 };
 
-void PrintTo(const CustomCase& row, std::ostream* stream)
-{
-    *stream << row.name;
-}
+void PrintTo(const CustomCase& row, std::ostream* stream) { *stream << row.name; }
 
 class CScreenSizeDlgAccepted : public CScreenSizeDlgTest, public testing::WithParamInterface<CustomCase> { };
 
@@ -150,10 +141,7 @@ struct RefusedCase {
     std::string message;
 };
 
-void PrintTo(const RefusedCase& row, std::ostream* stream)
-{
-    *stream << row.name;
-}
+void PrintTo(const RefusedCase& row, std::ostream* stream) { *stream << row.name; }
 
 class CScreenSizeDlgRefused : public CScreenSizeDlgTest, public testing::WithParamInterface<RefusedCase> { };
 

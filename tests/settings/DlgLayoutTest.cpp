@@ -24,14 +24,14 @@ struct LayoutCase {
     bool wholeClientInView;
 };
 
-void PrintTo(const LayoutCase& row, std::ostream* stream)
-{
-    *stream << row.name;
-}
+void PrintTo(const LayoutCase& row, std::ostream* stream) { *stream << row.name; }
 
 class DlgLayoutTest : public testing::TestWithParam<LayoutCase> {
 protected:
-    void SetUp() override { SetMessageBoxHandler([](const std::string&) { return IDOK; }); }
+    void SetUp() override
+    {
+        SetMessageBoxHandler([](const std::string&) { return IDOK; });
+    }
     void TearDown() override { SetMessageBoxHandler({}); }
 
     TemporaryRegistry m_registry;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+class DialogCaption;
+class QLabel;
+class QPushButton;
+
+// A message box on the device screen: a framed box centred in the work area with the
+// program's name as its caption, the text, word-wrapped, and an OK button.
+class MessageBoxWidget : public QWidget {
+public:
+    MessageBoxWidget(const QString& text, QWidget* screen, const QRect& workArea);
+
+    QPushButton* OkButton() const { return m_pOk; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void LayOut(const QRect& workArea);
+
+    DialogCaption* m_pCaption;
+    QLabel* m_pText;
+    QPushButton* m_pOk;
+};
