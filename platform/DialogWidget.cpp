@@ -5,7 +5,6 @@
 #include "platform/DialogControlFactory.h"
 #include "platform/MessageBox.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
