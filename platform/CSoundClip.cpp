@@ -2,6 +2,8 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMaxChannels = 8;
@@ -15,7 +17,7 @@ std::vector<std::int16_t> ReadSamples(SNDFILE* file, int channels, sf_count_t ma
     std::vector<std::int16_t> chunk(static_cast<std::size_t>(kChunkFrames * channels));
     sf_count_t total = 0;
     while (total < maxFrames) {
-        const sf_count_t read = sf_readf_short(file, chunk.data(), kChunkFrames);
+        const sf_count_t read = sf_readf_short(file, chunk.data(), std::min(kChunkFrames, maxFrames - total));
         if (read <= 0)
             break;
         samples.insert(samples.end(), chunk.begin(), chunk.begin() + read * channels);
