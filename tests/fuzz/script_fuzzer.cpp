@@ -1,0 +1,127 @@
+// The automation input readers: script lines and the command line. Any text gives a decoded
+// action within its ranges or an error message, never a fault; a decoded line written out
+// again decodes to the same action. Any argument list gives options within their ranges,
+// or an exit status with a message.
+#include "platform/RunOptions.h"
+#include "platform/ScriptLine.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr UINT kHighestCommand = 0xFFFF;
+constexpr UINT kHighestKey = 0xFE;
+constexpr UINT kButtons = 4;
+constexpr std::size_t kMostArguments = 12;
+constexpr std::size_t kLongestArgument = 24;
+
+bool InRange(const ScriptLine& line)
+{
+    switch (line.action) {
+    case ScriptLine::Action::Command:
+        return line.first <= kHighestCommand;
+    case ScriptLine::Action::KeyDown:
+    case ScriptLine::Action::KeyUp:
+        return line.first >= 1 && line.first <= kHighestKey;
+    case ScriptLine::Action::Press:
+    case ScriptLine::Action::Release:
+        return line.first >= 1 && line.first <= kButtons;
+    case ScriptLine::Action::Dialog:
+        return !line.dialogWords.empty();
+    case ScriptLine::Action::Tap:
+    case ScriptLine::Action::Nothing:
+        return true;
+    }
+    return false;
+}
+
+// The line in its plain form; nullopt for the actions that carry free text.
+std::optional<std::string> Written(const ScriptLine& line)
+{
+    const std::string number = std::to_string(line.first);
+    switch (line.action) {
+    case ScriptLine::Action::Command:
+        return "command " + number;
+    case ScriptLine::Action::Tap:
+        return "tap " + std::to_string(static_cast<int>(line.first)) + " " + std::to_string(line.second);
+    case ScriptLine::Action::KeyDown:
+        return "keydown " + number;
+    case ScriptLine::Action::KeyUp:
+        return "keyup " + number;
+    case ScriptLine::Action::Press:
+        return "press " + number;
+    case ScriptLine::Action::Release:
+        return "release " + number;
+    case ScriptLine::Action::Dialog:
+    case ScriptLine::Action::Nothing:
+        break;
+    }
+    return std::nullopt;
+}
+
+void CheckScriptLine(const std::string& text)
+{
+    std::string error;
+    const std::optional<ScriptLine> line = ScriptLine::Parse(text, error);
+    if (!line) {
+        FUZZ_CHECK(!error.empty());
+        return;
+    }
+    FUZZ_CHECK(InRange(*line));
+    const std::optional<std::string> written = Written(*line);
+    if (!written)
+        return;
+    const std::optional<ScriptLine> again = ScriptLine::Parse(*written, error);
+    FUZZ_CHECK(again && again->action == line->action && again->first == line->first && again->second == line->second);
+}
+
+void CheckCommandLine(FuzzedDataProvider& input)
+{
+    std::vector<std::string> arguments { "gradix" };
+    while (arguments.size() < kMostArguments && input.remaining_bytes() > 0)
+        arguments.push_back(input.ConsumeRandomLengthString(kLongestArgument));
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    std::ostringstream out;
+    std::ostringstream err;
+    const ParsedCommandLine parsed = ParseRunOptions(static_cast<int>(arguments.size()), argv.data(), out, err);
+    if (parsed.exitCode) {
+        FUZZ_CHECK(*parsed.exitCode == 0 || *parsed.exitCode == 2);
+        FUZZ_CHECK(*parsed.exitCode == 0 ? !out.str().empty() : err.str().starts_with("gradix: "));
+        return;
+    }
+    const RunOptions& options = parsed.options;
+    FUZZ_CHECK(err.str().empty());
+    FUZZ_CHECK(options.screenWidth >= RunOptions::kMinScreenSide && options.screenWidth <= RunOptions::kMaxScreenSide);
+    FUZZ_CHECK(options.screenHeight >= RunOptions::kMinScreenSide && options.screenHeight <= RunOptions::kMaxScreenSide);
+    FUZZ_CHECK(options.zoom >= 1 && options.zoom <= RunOptions::kMaxZoom);
+    const bool headlessOnlyGiven
+        = !options.script.empty() || !options.snapshot.empty() || !options.trace.empty() || !options.soundLog.empty();
+    FUZZ_CHECK(options.headless || !headlessOnlyGiven);
+}
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    if (input.ConsumeBool()) {
+        CheckCommandLine(input);
+        return 0;
+    }
+    std::istringstream script(input.ConsumeRemainingBytesAsString());
+    for (std::string line; std::getline(script, line);)
+        CheckScriptLine(line);
+    return 0;
+}

@@ -1,0 +1,427 @@
+// The whole program, driven as a person might and well beyond: the input bytes become a
+// screen size, a registry file, the pictures and sounds beside the program and a script of
+// taps anywhere, keys, hardware buttons with missing releases, every command and dialogs
+// answered with any text. The sanitizer-built headless program acts it out in a child
+// process, in a few runs that share the registry. After each run: a normal end (or a bad
+// line reported by number), the last paint complete, the registry file readable once the
+// program wrote it, and no sanitizer report.
+#include "platform/RegistryFile.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kMostRuns = 3;
+constexpr std::size_t kMostActions = 24;
+constexpr std::size_t kMostDialogActions = 6;
+constexpr int kTimeoutSeconds = 60;
+constexpr int kUsualCoordinate = 1000;
+constexpr int kMinSide = 64;
+constexpr int kLargeSide = 1024;
+constexpr int kMaxSide = 8192;
+constexpr std::size_t kLongestText = 24;
+constexpr std::size_t kHugeText = 4096;
+constexpr std::size_t kLongestFile = 4096;
+constexpr int kBadLine = 2;
+constexpr const char* kProgramName = "gradix";
+// The child halts on the first report; leaks count, but for the suppressed ones of libraries.
+constexpr const char* kSanitizerOptions = "ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "
+                                          "LSAN_OPTIONS=print_suppressions=0:suppressions=";
+constexpr const char* kGradixKey = "[HKEY_CURRENT_USER\\Software\\Orlenby\\Gradix]";
+
+// The commands that open no dialog; AddDialogActions gives the others.
+constexpr std::array<unsigned, 10> kCommands { 32771, 32772, 32775, 32776, 32777, 32779, 32780, 57600, 57665, 0 };
+constexpr unsigned kScreenSet = 32773;
+constexpr unsigned kMeasure = 32778;
+constexpr std::array<unsigned, 4> kDialogCommands { 104, kScreenSet, kMeasure, 57664 };
+constexpr std::array<unsigned, 13> kKeys { 0x25, 0x26, 0x27, 0x28, 0x70, 0x71, 0x72, 0x73, 0xC1, 0xC2, 0xC3, 0xC4, 0x0D };
+// The dialogs' controls.
+constexpr std::array<unsigned, 5> kScreenSizes { 1000, 1001, 1005, 1002, 1003 };
+constexpr unsigned kCustomSize = 1003;
+constexpr unsigned kCustomSizeEdit = 1004;
+constexpr unsigned kHeightKnown = 1008;
+constexpr unsigned kHeightEdit = 1011;
+constexpr unsigned kDistanceKnown = 1010;
+constexpr unsigned kDistanceEdit = 1009;
+constexpr std::array<unsigned, 3> kUnitLists { 1014, 1015, 1016 };
+constexpr unsigned kResultUnitList = 1016;
+constexpr int kUnits = 6;
+constexpr unsigned kAutomaticAngles = 1021;
+constexpr unsigned kManualAngles = 1022;
+constexpr unsigned kTopAngleEdit = 1020;
+constexpr unsigned kBottomAngleEdit = 1019;
+constexpr std::array kDoubleValues { "MountainHeight", "MountainDistance", "AngleTop", "AngleBottom" };
+constexpr std::array kIntegerValues { "MountainMethod", "UnitHeight", "UnitDistance", "UnitResult", "AngleMethod" };
+constexpr std::array kProgramFiles { "images.jpg", "right.wav", "wrong.wav", "End.wav" };
+constexpr std::array kTexts { "3.7", "10", "0", "-0", "-5", "15.999", "2", "1e308", "1e39", "-1e39", "3.4028236e38",
+    "99999999999999999999", "nan", "NaN", "inf", "-inf", "", "abc", "0x10", " 12 ", "1e-320", "1,5", "-2147483649",
+    "4294967296", "9e9999" };
+
+template <typename T>
+std::string Hex(const T& value)
+{
+    const auto bytes = std::bit_cast<std::array<unsigned char, sizeof(T)>>(value);
+    std::string text = "hex:";
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        text += (i ? "," : "");
+        text += kDigits[bytes[i] >> 4];
+        text += kDigits[bytes[i] & 0xF];
+    }
+    return text;
+}
+
+template <typename T, std::size_t N>
+T Pick(FuzzedDataProvider& input, const std::array<T, N>& choices)
+{
+    return choices[input.ConsumeIntegralInRange<std::size_t>(0, N - 1)];
+}
+
+std::string Printable(std::string text)
+{
+    for (char& each : text)
+        each = static_cast<char>(' ' + static_cast<unsigned char>(each) % ('~' - ' ' + 1));
+    return text;
+}
+
+double AnyDouble(FuzzedDataProvider& input)
+{
+    constexpr std::array<double, 10> kSpecial { std::numeric_limits<double>::quiet_NaN(),
+        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
+        -1e300, 1e10, -0.0, 3e9 };
+    switch (input.ConsumeIntegralInRange(0, 2)) {
+    case 0:
+        return Pick(input, kSpecial);
+    case 1:
+        return input.ConsumeFloatingPointInRange(-1000.0, 1000.0);
+    default:
+        return std::bit_cast<double>(input.ConsumeIntegral<std::uint64_t>());
+    }
+}
+
+std::string RegistryValue(FuzzedDataProvider& input, const std::string& name)
+{
+    const std::string quoted = "\"" + name + "\"=";
+    switch (input.ConsumeIntegralInRange(0, 7)) {
+    case 0:
+        return quoted + Hex(static_cast<float>(AnyDouble(input)));
+    case 1:
+        return quoted + Hex(AnyDouble(input));
+    case 2:
+        return quoted + Hex(input.ConsumeBool() ? input.ConsumeIntegralInRange(-2, 7) : input.ConsumeIntegral<int>());
+    case 3: {
+        std::string bytes = input.ConsumeBytesAsString(input.ConsumeIntegralInRange(0, 12));
+        std::string text = "hex:";
+        for (const char each : bytes)
+            text += Hex(each).substr(4) + ",";
+        return quoted + text.substr(0, text.size() - (bytes.empty() ? 0 : 1));
+    }
+    case 4:
+        return quoted + "dword:" + std::to_string(input.ConsumeIntegral<std::uint32_t>() % 100000000);
+    case 5:
+        return quoted + "\"" + Printable(input.ConsumeRandomLengthString(kLongestText)) + "\"";
+    case 6:
+        return quoted + "-";
+    default:
+        return Printable(input.ConsumeRandomLengthString(kLongestText));
+    }
+}
+
+// The values the program reads, some missing, short, long, not numbers or out of range,
+// among other keys and lines that may or may not be well-formed.
+std::string RegistryText(FuzzedDataProvider& input)
+{
+    if (input.ConsumeBool())
+        return input.ConsumeRandomLengthString(kLongestFile);
+    std::ostringstream text;
+    const char* end = input.ConsumeBool() ? "\n" : "\r\n";
+    if (input.ConsumeIntegralInRange(0, 3) != 0)
+        text << "Windows Registry Editor Version 5.00" << end << end;
+    text << (input.ConsumeIntegralInRange(0, 5) != 0 ? kGradixKey : "[HKEY_CURRENT_USER\\Software\\Other]") << end;
+    std::vector<std::string> names { "ScreenSize" };
+    names.insert(names.end(), kDoubleValues.begin(), kDoubleValues.end());
+    names.insert(names.end(), kIntegerValues.begin(), kIntegerValues.end());
+    for (const std::string& name : names) {
+        for (int copies = input.ConsumeIntegralInRange(0, 2); copies > 0; --copies)
+            text << RegistryValue(input, name) << end;
+    }
+    return text.str();
+}
+
+std::string DialogText(FuzzedDataProvider& input)
+{
+    switch (input.ConsumeIntegralInRange(0, 4)) {
+    case 0:
+    case 1:
+        return Pick(input, kTexts);
+    case 2:
+        return std::to_string(AnyDouble(input));
+    case 3:
+        return std::string(input.ConsumeIntegralInRange<std::size_t>(1, kHugeText), input.ConsumeBool() ? '9' : 'x');
+    default:
+        return Printable(input.ConsumeRandomLengthString(kLongestText));
+    }
+}
+
+std::string Set(unsigned control, const std::string& text)
+{
+    return "dialog set " + std::to_string(control) + " " + text;
+}
+
+std::string Click(unsigned control) { return "dialog click " + std::to_string(control); }
+
+void AddScreenSizeActions(FuzzedDataProvider& input, std::vector<std::string>& script)
+{
+    const unsigned size = Pick(input, kScreenSizes);
+    script.push_back(Click(size));
+    if (size == kCustomSize)
+        script.push_back(Set(kCustomSizeEdit, DialogText(input)));
+}
+
+// Each edit is typed into after the choice that enables it.
+void AddConfigureActions(FuzzedDataProvider& input, std::vector<std::string>& script)
+{
+    for (std::size_t i = input.ConsumeIntegralInRange<std::size_t>(0, kMostDialogActions); i > 0; --i) {
+        switch (input.ConsumeIntegralInRange(0, 4)) {
+        case 0:
+            script.push_back(Click(kHeightKnown));
+            script.push_back(Set(kHeightEdit, DialogText(input)));
+            break;
+        case 1:
+            script.push_back(Click(kDistanceKnown));
+            script.push_back(Set(kDistanceEdit, DialogText(input)));
+            break;
+        case 2:
+            script.push_back("dialog select " + std::to_string(Pick(input, kUnitLists)) + " "
+                + std::to_string(input.ConsumeIntegralInRange(0, kUnits - 1)));
+            break;
+        case 3:
+            script.push_back(Click(kManualAngles));
+            script.push_back(Set(kTopAngleEdit, DialogText(input)));
+            script.push_back(Set(kBottomAngleEdit, DialogText(input)));
+            break;
+        default:
+            script.push_back(input.ConsumeBool() ? Click(kAutomaticAngles) : Set(kResultUnitList, DialogText(input)));
+        }
+    }
+}
+
+// Opens a dialog and acts on it. False when the run cannot go on: after OK, which leaves the
+// dialog open when a value is refused, and when the dialog is left open.
+bool AddDialogActions(FuzzedDataProvider& input, std::vector<std::string>& script)
+{
+    const unsigned command = Pick(input, kDialogCommands);
+    script.push_back("command " + std::to_string(command));
+    if (command == kScreenSet)
+        AddScreenSizeActions(input, script);
+    else if (command == kMeasure)
+        AddConfigureActions(input, script);
+    switch (input.ConsumeIntegralInRange(0, 9)) {
+    case 0:
+        return false;
+    case 1:
+    case 2:
+    case 3:
+        script.push_back("dialog cancel");
+        return true;
+    default:
+        script.push_back("dialog ok");
+        return command != kScreenSet && command != kMeasure;
+    }
+}
+
+int Coordinate(FuzzedDataProvider& input)
+{
+    return input.ConsumeIntegralInRange(0, 3) != 0 ? input.ConsumeIntegralInRange(-10, kUsualCoordinate)
+                                                   : input.ConsumeIntegral<int>();
+}
+
+std::string Script(FuzzedDataProvider& input)
+{
+    std::vector<std::string> script;
+    bool goesOn = true;
+    for (std::size_t i = input.ConsumeIntegralInRange<std::size_t>(0, kMostActions); i > 0 && goesOn; --i) {
+        switch (input.ConsumeIntegralInRange(0, 8)) {
+        case 0:
+        case 1:
+            script.push_back("command " + std::to_string(input.ConsumeIntegralInRange(0, 19) != 0
+                    ? Pick(input, kCommands) : input.ConsumeIntegralInRange(0u, 0xFFFFu)));
+            break;
+        case 2:
+        case 3:
+        case 4:
+            script.push_back("tap " + std::to_string(Coordinate(input)) + " " + std::to_string(Coordinate(input)));
+            break;
+        case 5:
+            script.push_back(std::string(input.ConsumeBool() ? "keydown " : "keyup ")
+                + std::to_string(input.ConsumeBool() ? Pick(input, kKeys) : input.ConsumeIntegralInRange(1u, 0xFEu)));
+            break;
+        case 6:
+            script.push_back(std::string(input.ConsumeBool() ? "press " : "release ")
+                + std::to_string(input.ConsumeIntegralInRange(1, 4)));
+            break;
+        default:
+            goesOn = AddDialogActions(input, script);
+        }
+    }
+    // An ill-formed line ends the run with its number.
+    if (goesOn && input.ConsumeIntegralInRange(0, 4) == 0)
+        script.push_back(Printable(input.ConsumeRandomLengthString(kLongestText)));
+    std::string text;
+    for (const std::string& line : script)
+        text += line + "\n";
+    return text;
+}
+
+// Any size from the smallest to the largest, but not both sides at their largest.
+std::string Screen(FuzzedDataProvider& input)
+{
+    const auto side = [&](bool largest) {
+        switch (input.ConsumeIntegralInRange(0, 7)) {
+        case 0:
+            return kMinSide;
+        case 1:
+            return largest ? kMaxSide : kLargeSide;
+        default:
+            return input.ConsumeIntegralInRange(kMinSide, kLargeSide);
+        }
+    };
+    const int width = side(true);
+    const int height = side(width != kMaxSide);
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+// The pictures and sounds beside the program: its own, missing, cut short or any bytes.
+void LayOutProgramFiles(FuzzedDataProvider& input, const ScratchDirectory& directory)
+{
+    for (const std::string name : kProgramFiles) {
+        const std::filesystem::path own = std::filesystem::path(GRADIX_PROGRAM).parent_path() / name;
+        const std::filesystem::path beside = directory.File(name);
+        std::error_code ignored;
+        switch (input.ConsumeIntegralInRange(0, 5)) {
+        case 0:
+            break;
+        case 1:
+            std::filesystem::copy_file(own, beside, ignored);
+            std::filesystem::resize_file(beside, input.ConsumeIntegralInRange<std::size_t>(0, kLongestFile), ignored);
+            break;
+        case 2:
+            directory.Write(name, input.ConsumeRandomLengthString(kLongestFile));
+            break;
+        default:
+            std::filesystem::copy_file(own, beside, ignored);
+        }
+    }
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool StartsWithAny(const std::string& line, std::initializer_list<const char*> prefixes)
+{
+    for (const char* prefix : prefixes) {
+        if (line.starts_with(prefix))
+            return true;
+    }
+    return false;
+}
+
+bool TraceIsWhole(const std::string& trace)
+{
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        if (!StartsWithAny(line, { "line ", "ellipse ", "text ", "bitmap " }))
+            return false;
+    }
+    return true;
+}
+
+class Soak {
+public:
+    // The program reads its pictures and sounds from its own directory: a link to it sits
+    // among the files of each input.
+    Soak()
+    {
+        const std::string program = m_directory.File(kProgramName);
+        std::error_code error;
+        std::filesystem::create_hard_link(GRADIX_PROGRAM, program, error);
+        if (error)
+            std::filesystem::copy_file(GRADIX_PROGRAM, program);
+    }
+
+    void Run(FuzzedDataProvider& input)
+    {
+        const std::string screen = Screen(input);
+        const bool logSounds = input.ConsumeIntegralInRange(0, 3) != 0;
+        m_directory.Clear(kProgramName);
+        if (input.ConsumeIntegralInRange(0, 4) != 0)
+            m_directory.Write("registry.reg", RegistryText(input));
+        LayOutProgramFiles(input, m_directory);
+        for (std::size_t run = input.ConsumeIntegralInRange<std::size_t>(1, kMostRuns); run > 0; --run)
+            RunOnce(screen, logSounds, Script(input));
+    }
+
+private:
+    void RunOnce(const std::string& screen, bool logSounds, const std::string& script)
+    {
+        const std::string registryBefore = ReadText(m_directory.File("registry.reg"));
+        m_directory.Write("script.txt", script);
+        std::error_code ignored;
+        std::filesystem::remove(m_directory.File("trace.txt"), ignored);
+        std::ostringstream command;
+        command << "cd " << m_directory.File("") << " && " << kSanitizerOptions << GRADIX_LSAN_SUPPRESSIONS
+                << " timeout -k 5 " << kTimeoutSeconds << " ./" << kProgramName << " --headless --screen " << screen
+                << " --registry registry.reg --script script.txt --trace trace.txt"
+                << (logSounds ? " --sound-log sounds.txt" : "") << " </dev/null >stdout.txt 2>stderr.txt;"
+                << " echo $? >status.txt";
+        std::system(command.str().c_str());
+
+        const int status = std::atoi(ReadText(m_directory.File("status.txt")).c_str());
+        const std::string errors = ReadText(m_directory.File("stderr.txt"));
+        const std::string registry = ReadText(m_directory.File("registry.reg"));
+        const bool ended = status == 0 || (status == kBadLine && errors.find("gradix: script line ") != std::string::npos);
+        const bool sanitizerQuiet
+            = errors.find("Sanitizer") == std::string::npos && errors.find("runtime error") == std::string::npos;
+        const bool painted = status != 0
+            || (std::filesystem::exists(m_directory.File("trace.txt")) && TraceIsWhole(ReadText(m_directory.File("trace.txt"))));
+        const bool registryReadable = registry == registryBefore || RegistryFile::Parse(registry).Problems().empty();
+        if (ended && sanitizerQuiet && painted && registryReadable)
+            return;
+        std::cerr << "soak: screen " << screen << ", status " << status << (painted ? "" : ", trace broken")
+                  << (registryReadable ? "" : ", registry file unreadable") << "\n--- registry before\n"
+                  << registryBefore << "\n--- script\n" << script << "--- stderr\n" << errors << "\n";
+        std::abort();
+    }
+
+    ScratchDirectory m_directory { std::filesystem::path(GRADIX_PROGRAM).parent_path() };
+};
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static Soak s_soak;
+    FuzzedDataProvider input(data, size);
+    s_soak.Run(input);
+    return 0;
+}
