@@ -1,6 +1,6 @@
 #include "measure/CMeasurementScreen.h"
 
-#include "measure/CObjectSelection.h"
+#include "platform/CObjectSelection.h"
 #include "platform/Sound.h"
 #include "settings/CSettingsStore.h"
 

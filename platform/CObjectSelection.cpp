@@ -1,4 +1,4 @@
-#include "measure/CObjectSelection.h"
+#include "platform/CObjectSelection.h"
 
 CObjectSelection::CObjectSelection(CDC& dc)
     : m_dc(dc)

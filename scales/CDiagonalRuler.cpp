@@ -1,8 +1,8 @@
 #include "scales/CDiagonalRuler.h"
 
 #include "platform/CDC.h"
+#include "platform/CObjectSelection.h"
 #include "platform/Truncate.h"
-#include "scales/CPenSelection.h"
 #include "scales/ScreenCalibration.h"
 
 #include <algorithm>
@@ -80,7 +80,8 @@ void CDiagonalRuler::Draw(CDC& dc, int screenWidth, int screenHeight, double dia
         const float C = calibration.C;
         const Geometry geometry { calibration, C * kZeroDistance, S * kZeroDistance, C * kLongMarkLength,
             S * kLongMarkLength, &orangePen, &bluePen };
-        CPenSelection selection(dc, &orangePen);
+        CObjectSelection selection(dc);
+        selection.Select(orangePen);
         DrawDiagonal(dc, geometry, screenWidth, screenHeight);
         for (int unit = 0; unit < kUnitCount; ++unit) {
             const Unit position = UnitPosition(geometry, screenHeight, unit);

@@ -1,8 +1,8 @@
 #include "scales/CProtractor.h"
 
 #include "platform/CDC.h"
+#include "platform/CObjectSelection.h"
 #include "platform/Truncate.h"
-#include "scales/CPenSelection.h"
 
 #include <cmath>
 #include <cstdint>
@@ -108,7 +108,8 @@ void CProtractor::DrawRay(CDC& dc, int radius, CPoint tap)
 {
     CPen rayPen(PS_DASH, 1, kRayColor);
     {
-        CPenSelection selection(dc, &rayPen);
+        CObjectSelection selection(dc);
+        selection.Select(rayPen);
         dc.MoveTo(0, radius);
         dc.LineTo(tap);
         DrawReading(dc, radius, tap);
