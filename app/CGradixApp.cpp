@@ -32,12 +32,6 @@ BOOL CGradixApp::InitInstance()
     return TRUE;
 }
 
-BOOL CGradixApp::OnCmdMsg(UINT id)
-{
-    return DispatchCommand(this, CommandMap(), id) || CWinApp::OnCmdMsg(id);
-}
+BOOL CGradixApp::OnCmdMsg(UINT id) { return DispatchCommand(this, CommandMap(), id) || CWinApp::OnCmdMsg(id); }
 
-void CGradixApp::OnAppAbout()
-{
-    CAboutDlg::Run();
-}
+void CGradixApp::OnAppAbout() { CAboutDlg::Run(); }

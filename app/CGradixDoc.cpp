@@ -1,6 +1,3 @@
 #include "app/CGradixDoc.h"
 
-BOOL CGradixDoc::OnNewDocument()
-{
-    return CDocument::OnNewDocument() ? TRUE : FALSE;
-}
+BOOL CGradixDoc::OnNewDocument() { return CDocument::OnNewDocument() ? TRUE : FALSE; }

@@ -15,8 +15,8 @@ constexpr int kRequestedHeight = 320;
 constexpr DWORD kCommandBarStyle = 0x50002800;
 constexpr UINT kCommandBarId = 0xE800;
 constexpr DWORD kExtraBarStyle = CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_FIXED;
-constexpr UINT kTipIds[] = { IDS_TIP_NEW, IDS_TIP_FILE, IDS_TIP_HELP, IDS_TIP_CUT, IDS_TIP_COPY, IDS_TIP_PASTE,
-    IDS_TIP_ABOUT };
+constexpr UINT kTipIds[]
+    = { IDS_TIP_NEW, IDS_TIP_FILE, IDS_TIP_HELP, IDS_TIP_CUT, IDS_TIP_COPY, IDS_TIP_PASTE, IDS_TIP_ABOUT };
 constexpr int kStringCapacity = 255;
 
 }
@@ -33,10 +33,7 @@ std::span<const CommandEntry<CMainFrame>> CMainFrame::CommandMap()
     return map;
 }
 
-BOOL CMainFrame::OnCmdMsg(UINT id)
-{
-    return DispatchCommand(this, CommandMap(), id) || CFrameWnd::OnCmdMsg(id);
-}
+BOOL CMainFrame::OnCmdMsg(UINT id) { return DispatchCommand(this, CommandMap(), id) || CFrameWnd::OnCmdMsg(id); }
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
@@ -59,9 +56,9 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs)
     if (!CreateCommandBar())
         return -1;
     m_cmdBar.SetBarStyle(m_cmdBar.GetBarStyle() | kExtraBarStyle);
-    Keyboard::SetAccelerators({ { 'N', ID_FILE_NEW }, { 'O', ID_FILE_OPEN }, { 'S', ID_FILE_SAVE },
-                                  { 'Q', ID_APP_EXIT }, { 'Z', ID_EDIT_UNDO }, { 'X', ID_EDIT_CUT },
-                                  { 'C', ID_EDIT_COPY }, { 'V', ID_EDIT_PASTE } },
+    Keyboard::SetAccelerators(
+        { { 'N', ID_FILE_NEW }, { 'O', ID_FILE_OPEN }, { 'S', ID_FILE_SAVE }, { 'Q', ID_APP_EXIT },
+            { 'Z', ID_EDIT_UNDO }, { 'X', ID_EDIT_CUT }, { 'C', ID_EDIT_COPY }, { 'V', ID_EDIT_PASTE } },
         [this](UINT command) { RouteCommand(command); });
     return 0;
 }
@@ -109,12 +106,6 @@ int CMainFrame::LeaveFullScreen()
     return 1;
 }
 
-void CMainFrame::OnAboutHelp()
-{
-    CAboutDlg::Run();
-}
+void CMainFrame::OnAboutHelp() { CAboutDlg::Run(); }
 
-void CMainFrame::OnExit()
-{
-    PostQuitMessage(0);
-}
+void CMainFrame::OnExit() { PostQuitMessage(0); }

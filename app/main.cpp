@@ -1,6 +1,3 @@
 #include "app/CGradixApp.h"
 
-int main(int argc, char** argv)
-{
-    return AfxWinMain(theApp, argc, argv);
-}
+int main(int argc, char** argv) { return AfxWinMain(theApp, argc, argv); }

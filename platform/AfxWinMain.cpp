@@ -57,8 +57,8 @@ int AfxWinMain(CWinApp& app, int argc, char** argv)
         return 2;
     ApplyPlatformOptions(options);
 
-    PlatformSession session(argc, argv,
-        options.headless ? PlatformSession::Display::Offscreen : PlatformSession::Display::Screen);
+    PlatformSession session(
+        argc, argv, options.headless ? PlatformSession::Display::Offscreen : PlatformSession::Display::Screen);
     auto screen = ShowDeviceScreen(options);
     if (!app.InitInstance()) {
         app.ExitInstance();

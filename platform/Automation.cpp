@@ -42,10 +42,7 @@ Run s_run;
     EndProcess(2);
 }
 
-CFrameWnd* MainFrame()
-{
-    return dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-}
+CFrameWnd* MainFrame() { return dynamic_cast<CFrameWnd*>(AfxGetMainWnd()); }
 
 void PaintPending()
 {
@@ -67,7 +64,8 @@ int WriteOutputs()
     PaintPending();
     int status = s_run.quitCode;
     auto* screen = DeviceScreen::Instance();
-    if (!s_run.options.snapshot.empty() && !(screen && screen->Snapshot().save(QString::fromStdString(s_run.options.snapshot), "PNG"))) {
+    if (!s_run.options.snapshot.empty()
+        && !(screen && screen->Snapshot().save(QString::fromStdString(s_run.options.snapshot), "PNG"))) {
         std::cerr << "gradix: cannot write the snapshot '" << s_run.options.snapshot << "'\n";
         status = 1;
     }
@@ -174,15 +172,9 @@ void NotifyQuit(int exitCode)
 
 namespace Automation {
 
-bool IsHeadless()
-{
-    return s_run.options.headless;
-}
+bool IsHeadless() { return s_run.options.headless; }
 
-bool IsScripted()
-{
-    return s_run.options.headless && !s_run.options.script.empty();
-}
+bool IsScripted() { return s_run.options.headless && !s_run.options.script.empty(); }
 
 void RunModal(ScriptableDialog& dialog, const std::function<bool()>& isOpen)
 {
@@ -192,9 +184,6 @@ void RunModal(ScriptableDialog& dialog, const std::function<bool()>& isOpen)
         EndProcess(WriteOutputs());
 }
 
-void ReportMessage(const std::string& text)
-{
-    std::cout << "message \"" << text << "\"" << std::endl;
-}
+void ReportMessage(const std::string& text) { std::cout << "message \"" << text << "\"" << std::endl; }
 
 }

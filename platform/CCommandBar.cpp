@@ -32,10 +32,7 @@ QToolButton* MakeButton(QWidget* bar)
 
 CCommandBar::CCommandBar() = default;
 
-CCommandBar::~CCommandBar()
-{
-    delete m_pImpl;
-}
+CCommandBar::~CCommandBar() { delete m_pImpl; }
 
 BOOL CCommandBar::Create(CFrameWnd* parent, DWORD, UINT)
 {
@@ -86,10 +83,7 @@ BOOL CCommandBar::InsertMenuBar(UINT menuBarId, int)
     return TRUE;
 }
 
-BOOL CCommandBar::AddAdornments(DWORD)
-{
-    return m_pImpl != nullptr;
-}
+BOOL CCommandBar::AddAdornments(DWORD) { return m_pImpl != nullptr; }
 
 BOOL CCommandBar::LoadToolBar(UINT toolBarId)
 {
@@ -103,9 +97,8 @@ BOOL CCommandBar::LoadToolBar(UINT toolBarId)
         button->setIcon(QIcon(strip.copy(static_cast<int>(i) * size, 0, size, size)));
         button->setIconSize(QSize(size, size));
         CFrameWnd* frame = m_pImpl->frame;
-        QObject::connect(button, &QToolButton::clicked, [frame, command = toolBar->commands[i]] {
-            frame->RouteCommand(command);
-        });
+        QObject::connect(
+            button, &QToolButton::clicked, [frame, command = toolBar->commands[i]] { frame->RouteCommand(command); });
         m_pImpl->layout->insertWidget(static_cast<int>(m_pImpl->items.size()), button);
         m_pImpl->items.push_back(button);
     }
@@ -129,10 +122,7 @@ LRESULT CCommandBar::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return 1;
 }
 
-std::vector<std::string> CCommandBar::ToolTips() const
-{
-    return m_toolTips;
-}
+std::vector<std::string> CCommandBar::ToolTips() const { return m_toolTips; }
 
 // The bar hands its texts to its items in order; they show only with the tooltip style.
 void CCommandBar::ApplyToolTips()

@@ -15,10 +15,7 @@ CFrameWnd::~CFrameWnd()
         m_pView->Activate(FALSE);
 }
 
-BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT&)
-{
-    return TRUE;
-}
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 
 BOOL CFrameWnd::LoadFrame(std::function<std::unique_ptr<CView>()> createView, CDocument* document)
 {

@@ -54,7 +54,4 @@ void CView::PaintWidget()
     QPainter(Widget()).drawImage(0, 0, canvas);
 }
 
-const std::vector<std::string>& CView::LastPaintTrace()
-{
-    return s_lastPaintTrace;
-}
+const std::vector<std::string>& CView::LastPaintTrace() { return s_lastPaintTrace; }

@@ -11,10 +11,7 @@ CWinApp* s_pApp = nullptr;
 
 }
 
-CWinApp::CWinApp()
-{
-    s_pApp = this;
-}
+CWinApp::CWinApp() { s_pApp = this; }
 
 CWinApp::~CWinApp()
 {
@@ -22,10 +19,7 @@ CWinApp::~CWinApp()
         s_pApp = nullptr;
 }
 
-BOOL CWinApp::InitInstance()
-{
-    return TRUE;
-}
+BOOL CWinApp::InitInstance() { return TRUE; }
 
 int CWinApp::ExitInstance()
 {
@@ -54,10 +48,7 @@ void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate)
     m_pDocTemplate = std::move(docTemplate);
 }
 
-void CWinApp::ParseCommandLine(CCommandLineInfo& info)
-{
-    info.m_nShellCommand = CCommandLineInfo::FileNew;
-}
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) { info.m_nShellCommand = CCommandLineInfo::FileNew; }
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo&)
 {
@@ -73,15 +64,9 @@ void CWinApp::OnFileNew()
         m_pMainWnd = frame;
 }
 
-CWinApp* AfxGetApp()
-{
-    return s_pApp;
-}
+CWinApp* AfxGetApp() { return s_pApp; }
 
-CWnd* AfxGetMainWnd()
-{
-    return s_pApp ? s_pApp->m_pMainWnd : nullptr;
-}
+CWnd* AfxGetMainWnd() { return s_pApp ? s_pApp->m_pMainWnd : nullptr; }
 
 void PostQuitMessage(int exitCode)
 {

@@ -52,10 +52,7 @@ BOOL CWnd::ShowWindow(int command)
     return wasVisible;
 }
 
-BOOL CWnd::IsWindowVisible() const
-{
-    return m_pWidget && m_pWidget->isVisible();
-}
+BOOL CWnd::IsWindowVisible() const { return m_pWidget && m_pWidget->isVisible(); }
 
 void CWnd::GetWindowRect(CRect* rect) const
 {
@@ -80,10 +77,7 @@ void CWnd::SetWindowText(const std::string& text)
         m_pWidget->setWindowTitle(QString::fromStdString(text));
 }
 
-std::string CWnd::GetWindowText() const
-{
-    return m_pWidget ? m_pWidget->windowTitle().toStdString() : std::string();
-}
+std::string CWnd::GetWindowText() const { return m_pWidget ? m_pWidget->windowTitle().toStdString() : std::string(); }
 
 void CWnd::Invalidate(BOOL)
 {
@@ -107,10 +101,7 @@ BOOL CWnd::EnableWindow(BOOL enable)
     return wasDisabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const
-{
-    return m_pWidget && m_pWidget->isEnabled();
-}
+BOOL CWnd::IsWindowEnabled() const { return m_pWidget && m_pWidget->isEnabled(); }
 
 CWnd* CWnd::SetFocus()
 {

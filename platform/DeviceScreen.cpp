@@ -48,15 +48,9 @@ DeviceScreen::~DeviceScreen()
         s_pInstance = nullptr;
 }
 
-DeviceScreen* DeviceScreen::Instance()
-{
-    return s_pInstance;
-}
+DeviceScreen* DeviceScreen::Instance() { return s_pInstance; }
 
-QRect DeviceScreen::WorkArea() const
-{
-    return QRect(0, kTaskBarHeight, width(), height() - kTaskBarHeight);
-}
+QRect DeviceScreen::WorkArea() const { return QRect(0, kTaskBarHeight, width(), height() - kTaskBarHeight); }
 
 void DeviceScreen::SetTaskBarVisible(bool visible)
 {
@@ -65,25 +59,13 @@ void DeviceScreen::SetTaskBarVisible(bool visible)
         m_pTaskBar->raise();
 }
 
-bool DeviceScreen::IsTaskBarVisible() const
-{
-    return !m_pTaskBar->isHidden();
-}
+bool DeviceScreen::IsTaskBarVisible() const { return !m_pTaskBar->isHidden(); }
 
-void DeviceScreen::SetInputPanelButtonVisible(bool visible)
-{
-    m_pInputPanelButton->setVisible(visible);
-}
+void DeviceScreen::SetInputPanelButtonVisible(bool visible) { m_pInputPanelButton->setVisible(visible); }
 
-bool DeviceScreen::IsInputPanelButtonVisible() const
-{
-    return !m_pInputPanelButton->isHidden();
-}
+bool DeviceScreen::IsInputPanelButtonVisible() const { return !m_pInputPanelButton->isHidden(); }
 
-void DeviceScreen::SetTitle(const QString& title)
-{
-    m_pTitle->setText(title);
-}
+void DeviceScreen::SetTitle(const QString& title) { m_pTitle->setText(title); }
 
 QImage DeviceScreen::Snapshot()
 {

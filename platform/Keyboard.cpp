@@ -25,12 +25,29 @@ std::function<void(UINT)> s_routeCommand;
 std::optional<UINT> VirtualKeyOf(int qtKey)
 {
     static const std::map<int, UINT> named {
-        { Qt::Key_Left, VK_LEFT }, { Qt::Key_Up, VK_UP }, { Qt::Key_Right, VK_RIGHT }, { Qt::Key_Down, VK_DOWN },
-        { Qt::Key_F1, VK_APP1 }, { Qt::Key_F2, VK_APP2 }, { Qt::Key_F3, VK_APP3 }, { Qt::Key_F4, VK_APP4 },
-        { Qt::Key_Backspace, 0x08 }, { Qt::Key_Tab, 0x09 }, { Qt::Key_Return, 0x0D }, { Qt::Key_Enter, 0x0D },
-        { Qt::Key_Shift, 0x10 }, { Qt::Key_Control, 0x11 }, { Qt::Key_Alt, 0x12 }, { Qt::Key_Escape, 0x1B },
-        { Qt::Key_Space, 0x20 }, { Qt::Key_PageUp, 0x21 }, { Qt::Key_PageDown, 0x22 }, { Qt::Key_End, 0x23 },
-        { Qt::Key_Home, 0x24 }, { Qt::Key_Insert, 0x2D }, { Qt::Key_Delete, 0x2E },
+        { Qt::Key_Left, VK_LEFT },
+        { Qt::Key_Up, VK_UP },
+        { Qt::Key_Right, VK_RIGHT },
+        { Qt::Key_Down, VK_DOWN },
+        { Qt::Key_F1, VK_APP1 },
+        { Qt::Key_F2, VK_APP2 },
+        { Qt::Key_F3, VK_APP3 },
+        { Qt::Key_F4, VK_APP4 },
+        { Qt::Key_Backspace, 0x08 },
+        { Qt::Key_Tab, 0x09 },
+        { Qt::Key_Return, 0x0D },
+        { Qt::Key_Enter, 0x0D },
+        { Qt::Key_Shift, 0x10 },
+        { Qt::Key_Control, 0x11 },
+        { Qt::Key_Alt, 0x12 },
+        { Qt::Key_Escape, 0x1B },
+        { Qt::Key_Space, 0x20 },
+        { Qt::Key_PageUp, 0x21 },
+        { Qt::Key_PageDown, 0x22 },
+        { Qt::Key_End, 0x23 },
+        { Qt::Key_Home, 0x24 },
+        { Qt::Key_Insert, 0x2D },
+        { Qt::Key_Delete, 0x2E },
     };
     if (auto found = named.find(qtKey); found != named.end())
         return found->second;
@@ -71,10 +88,7 @@ BOOL UnregisterHotKey(CWnd* window, int id)
 
 namespace Keyboard {
 
-void SetKeyTarget(CWnd* window)
-{
-    s_pKeyTarget = window;
-}
+void SetKeyTarget(CWnd* window) { s_pKeyTarget = window; }
 
 void SetAccelerators(std::initializer_list<Accelerator> ctrlKeys, std::function<void(UINT)> routeCommand)
 {

@@ -46,7 +46,8 @@ bool ParseScreen(std::string_view text, RunOptions& options)
     int height = 0;
     if (x == std::string_view::npos || !ParseInt(text.substr(0, x), width) || !ParseInt(text.substr(x + 1), height))
         return false;
-    const auto inRange = [](int side) { return side >= RunOptions::kMinScreenSide && side <= RunOptions::kMaxScreenSide; };
+    const auto inRange
+        = [](int side) { return side >= RunOptions::kMinScreenSide && side <= RunOptions::kMaxScreenSide; };
     if (!inRange(width) || !inRange(height))
         return false;
     options.screenWidth = width;
@@ -69,11 +70,36 @@ struct ValueOption {
 const ValueOption kValueOptions[] = {
     { "--screen", ParseScreen, false },
     { "--zoom", ParseZoom, false },
-    { "--registry", [](std::string_view v, RunOptions& o) { o.registry = v; return !v.empty(); }, false },
-    { "--script", [](std::string_view v, RunOptions& o) { o.script = v; return !v.empty(); }, true },
-    { "--snapshot", [](std::string_view v, RunOptions& o) { o.snapshot = v; return !v.empty(); }, true },
-    { "--trace", [](std::string_view v, RunOptions& o) { o.trace = v; return !v.empty(); }, true },
-    { "--sound-log", [](std::string_view v, RunOptions& o) { o.soundLog = v; return !v.empty(); }, true },
+    { "--registry",
+        [](std::string_view v, RunOptions& o) {
+            o.registry = v;
+            return !v.empty();
+        },
+        false },
+    { "--script",
+        [](std::string_view v, RunOptions& o) {
+            o.script = v;
+            return !v.empty();
+        },
+        true },
+    { "--snapshot",
+        [](std::string_view v, RunOptions& o) {
+            o.snapshot = v;
+            return !v.empty();
+        },
+        true },
+    { "--trace",
+        [](std::string_view v, RunOptions& o) {
+            o.trace = v;
+            return !v.empty();
+        },
+        true },
+    { "--sound-log",
+        [](std::string_view v, RunOptions& o) {
+            o.soundLog = v;
+            return !v.empty();
+        },
+        true },
 };
 
 ParsedCommandLine Fail(std::ostream& err, const std::string& message)

@@ -43,7 +43,9 @@ struct Grammar {
 
 const std::map<std::string, Grammar> kGrammar {
     { "command", { ScriptLine::Action::Command, 1, 0, 0xFFFF, "a command id from 0 to 65535" } },
-    { "tap", { ScriptLine::Action::Tap, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), "two whole numbers X Y" } },
+    { "tap",
+        { ScriptLine::Action::Tap, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+            "two whole numbers X Y" } },
     { "keydown", { ScriptLine::Action::KeyDown, 1, 1, 0xFE, "a virtual key from 1 to 0xFE" } },
     { "keyup", { ScriptLine::Action::KeyUp, 1, 1, 0xFE, "a virtual key from 1 to 0xFE" } },
     { "press", { ScriptLine::Action::Press, 1, 1, 4, "a button number from 1 to 4" } },

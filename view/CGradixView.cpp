@@ -29,15 +29,9 @@ constexpr CPoint kFirstRay { 100, 47 };
 constexpr UINT kHotKeyModifiers = MOD_WIN | MOD_KEYUP;
 constexpr UINT kHardwareButtons[] = { VK_APP1, VK_APP2, VK_APP3, VK_APP4 };
 
-bool IsDirectionKey(UINT key)
-{
-    return key >= VK_LEFT && key <= VK_DOWN;
-}
+bool IsDirectionKey(UINT key) { return key >= VK_LEFT && key <= VK_DOWN; }
 
-CMainFrame* MainFrame()
-{
-    return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-}
+CMainFrame* MainFrame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
 
 }
 
@@ -76,10 +70,7 @@ std::span<const CommandEntry<CGradixView>> CGradixView::CommandMap()
     return map;
 }
 
-BOOL CGradixView::OnCmdMsg(UINT id)
-{
-    return DispatchCommand(this, CommandMap(), id) || CView::OnCmdMsg(id);
-}
+BOOL CGradixView::OnCmdMsg(UINT id) { return DispatchCommand(this, CommandMap(), id) || CView::OnCmdMsg(id); }
 
 int CGradixView::SetMode(int mode)
 {
@@ -140,13 +131,13 @@ void CGradixView::DrawPicture(CDC* pDC)
         frame->GetClientRect(&client);
     else
         GetClientRect(&client);
-    CPictureScreen::Draw(*pDC, CSettingsStore::GetProgramDirectory() + "images.jpg", client.Width(), client.Height());
+    CPictureScreen::Draw(*pDC, CSettingsStore::GetProgramDirectory() + CPictureScreen::kPictureFileName, client.Width(),
+        client.Height());
 }
 
 void CGradixView::DrawMeasurement(CDC* pDC)
 {
-    CMeasurementScreen(m_solver, m_settings)
-        .Draw(*pDC, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    CMeasurementScreen(m_solver, m_settings).Draw(*pDC, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
 }
 
 void CGradixView::OnRuler()

@@ -21,8 +21,7 @@ void StoreScreenSize(const std::vector<BYTE>& bytes)
     ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
 }
 
-template<typename Value>
-std::vector<BYTE> BytesOf(Value value)
+template<typename Value> std::vector<BYTE> BytesOf(Value value)
 {
     std::vector<BYTE> bytes(sizeof value);
     std::memcpy(bytes.data(), &value, sizeof value);
@@ -37,9 +36,9 @@ TEST_F(ViewTest, StartsOnThePictureAndTheToolButtonsSwitchModes)
 {
     StartProgram();
     EXPECT_EQ(View().Mode(), ModePicture);
-    const std::pair<UINT, int> steps[] = { { IDM_RULER, ModeRuler }, { IDM_PROTRACTOR, ModeProtractor },
-        { IDM_DIAGONAL_RULER, ModeDiagonalRuler }, { IDM_DIAGONAL_RULER, ModeDiagonalRuler },
-        { IDM_RULER, ModeRuler } };
+    const std::pair<UINT, int> steps[]
+        = { { IDM_RULER, ModeRuler }, { IDM_PROTRACTOR, ModeProtractor }, { IDM_DIAGONAL_RULER, ModeDiagonalRuler },
+              { IDM_DIAGONAL_RULER, ModeDiagonalRuler }, { IDM_RULER, ModeRuler } };
     for (const auto& [command, mode] : steps) {
         EXPECT_TRUE(Command(command));
         EXPECT_EQ(View().Mode(), mode);
@@ -50,10 +49,10 @@ TEST_F(ViewTest, StartsOnThePictureAndTheToolButtonsSwitchModes)
 TEST_F(ViewTest, CommandsReachViewFrameAndApplication)
 {
     StartProgram();
-    EXPECT_TRUE(Command(IDM_RULER));       // the view's
+    EXPECT_TRUE(Command(IDM_RULER)); // the view's
     EXPECT_TRUE(Command(IDM_FULL_SCREEN)); // the frame's
     EXPECT_TRUE(Frame().m_bFullScreen);
-    EXPECT_TRUE(Command(ID_FILE_NEW));     // the application's: the view keeps its state
+    EXPECT_TRUE(Command(ID_FILE_NEW)); // the application's: the view keeps its state
     EXPECT_EQ(View().Mode(), ModeRuler);
     EXPECT_FALSE(Command(12345));
 }
