@@ -147,6 +147,11 @@ struct ScreenSizeCase {
     double expected;
 };
 
+void PrintTo(const ScreenSizeCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class ScreenSizeTest : public ShellFixture, public testing::WithParamInterface<ScreenSizeCase> { };
 
 TEST_P(ScreenSizeTest, TheViewReadsTheStoredDiagonal)
