@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/Registry.h"
+#include "tests/TempDirectory.h"
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -14,23 +14,17 @@
 class TemporaryRegistry {
 public:
     TemporaryRegistry()
-        : m_directory(CreateUniqueDirectory())
     {
         SetRegistryFilePath(FilePath());
     }
 
-    ~TemporaryRegistry()
-    {
-        SetRegistryFilePath({});
-        std::error_code error;
-        std::filesystem::remove_all(m_directory, error);
-    }
+    ~TemporaryRegistry() { SetRegistryFilePath({}); }
 
     TemporaryRegistry(const TemporaryRegistry&) = delete;
     TemporaryRegistry& operator=(const TemporaryRegistry&) = delete;
 
-    const std::filesystem::path& Directory() const { return m_directory; }
-    std::filesystem::path FileDirectory() const { return m_directory / "gradix"; }
+    const std::filesystem::path& Directory() const { return m_directory.Path(); }
+    std::filesystem::path FileDirectory() const { return Directory() / "gradix"; }
     std::string FilePath() const { return (FileDirectory() / "registry.reg").string(); }
 
     static std::string ReadText(const std::filesystem::path& path)
@@ -50,16 +44,5 @@ public:
     }
 
 private:
-    static std::filesystem::path CreateUniqueDirectory()
-    {
-        std::random_device random;
-        for (;;) {
-            const auto directory
-                = std::filesystem::temp_directory_path() / ("gradix-registry-test-" + std::to_string(random()));
-            if (std::filesystem::create_directory(directory))
-                return directory;
-        }
-    }
-
-    std::filesystem::path m_directory;
+    TempDirectory m_directory;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Sound.h"
+#include "tests/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -13,32 +14,20 @@
 // Sends the sound requests of one test to a log file of its own, and reads them back.
 class SoundLog {
 public:
-    SoundLog()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gradix-measure-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            m_dir = pattern;
-        SetSoundLogPath((m_dir / "sounds.log").string());
-    }
-
-    ~SoundLog()
-    {
-        SetSoundLogPath("");
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
-    }
+    SoundLog() { SetSoundLogPath(m_directory.File("sounds.log")); }
+    ~SoundLog() { SetSoundLogPath(""); }
 
     std::vector<std::string> Lines() const
     {
         std::vector<std::string> lines;
-        std::ifstream file(m_dir / "sounds.log");
+        std::ifstream file(m_directory.File("sounds.log"));
         for (std::string line; std::getline(file, line);)
             lines.push_back(line);
         return lines;
     }
 
 private:
-    std::filesystem::path m_dir;
+    TempDirectory m_directory;
 };
 
 // The traces of the worked example: taps (200, 120), (30, 200), (200, 250), (30, 210) on a 240 x 320 screen.

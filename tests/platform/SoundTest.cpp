@@ -1,4 +1,5 @@
 #include "platform/Sound.h"
+#include "tests/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +17,9 @@ const std::string kSoundDir = GRADIX_SOURCE_DIR "/res/";
 
 class SoundTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "gradix-sound-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
+    void TearDown() override { SetSoundLogPath(""); }
 
-    void TearDown() override
-    {
-        SetSoundLogPath("");
-        fs::remove_all(m_dir);
-    }
-
-    std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
+    std::string PathOf(const std::string& name) const { return m_directory.File(name); }
 
     static std::string ReadFile(const std::string& path)
     {
@@ -41,7 +31,7 @@ protected:
 
     static void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
-    fs::path m_dir;
+    TempDirectory m_directory;
 };
 
 struct LogCase {
