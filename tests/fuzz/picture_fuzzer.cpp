@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static int s_argc = 1;
     static char s_name[] = "picture_fuzzer";
     static char* s_argv[] = { s_name, nullptr };
-    static const auto s_session = std::make_unique<PlatformSession>(s_argc, s_argv, PlatformSession::Display::Offscreen);
+    static const auto s_session
+        = std::make_unique<PlatformSession>(s_argc, s_argv, PlatformSession::Display::Offscreen);
     return 0;
 }
 

@@ -69,7 +69,8 @@ RegistryFile::Value Value(FuzzedDataProvider& input)
 {
     RegistryFile::Value value;
     value.type = input.ConsumeBool() ? REG_BINARY : input.ConsumeIntegralInRange<DWORD>(0, kHighestType);
-    const std::size_t size = value.type == REG_DWORD ? sizeof(DWORD) : input.ConsumeIntegralInRange<std::size_t>(0, kLongestValue);
+    const std::size_t size
+        = value.type == REG_DWORD ? sizeof(DWORD) : input.ConsumeIntegralInRange<std::size_t>(0, kLongestValue);
     value.data = input.ConsumeBytes<BYTE>(size);
     value.data.resize(size);
     return value;

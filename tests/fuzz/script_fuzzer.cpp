@@ -104,7 +104,8 @@ void CheckCommandLine(FuzzedDataProvider& input)
     const RunOptions& options = parsed.options;
     FUZZ_CHECK(err.str().empty());
     FUZZ_CHECK(options.screenWidth >= RunOptions::kMinScreenSide && options.screenWidth <= RunOptions::kMaxScreenSide);
-    FUZZ_CHECK(options.screenHeight >= RunOptions::kMinScreenSide && options.screenHeight <= RunOptions::kMaxScreenSide);
+    FUZZ_CHECK(
+        options.screenHeight >= RunOptions::kMinScreenSide && options.screenHeight <= RunOptions::kMaxScreenSide);
     FUZZ_CHECK(options.zoom >= 1 && options.zoom <= RunOptions::kMaxZoom);
     const bool headlessOnlyGiven
         = !options.script.empty() || !options.snapshot.empty() || !options.trace.empty() || !options.soundLog.empty();

@@ -2,9 +2,11 @@
 // screen size, a registry file, the pictures and sounds beside the program and a script of
 // taps anywhere, keys, hardware buttons with missing releases, every command and dialogs
 // answered with any text. The sanitizer-built headless program acts it out in a child
-// process, in a few runs that share the registry. After each run: a normal end (or a bad
-// line reported by number), the last paint complete, the registry file readable once the
-// program wrote it, and no sanitizer report.
+// process, in a few runs that share the registry; it paints after every action and halts on
+// the first sanitizer report, and a hang runs into a timeout. After each run: a normal end
+// (or a bad line reported by number), the last paint complete, no sanitizer report, and the
+// registry file readable once the program wrote it. A run ends right after OK in a settings
+// dialog, the one action that saves, so the file is checked after every save.
 #include "platform/RegistryFile.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -39,8 +41,9 @@ constexpr std::size_t kLongestFile = 4096;
 constexpr int kBadLine = 2;
 constexpr const char* kProgramName = "gradix";
 // The child halts on the first report; leaks count, but for the suppressed ones of libraries.
-constexpr const char* kSanitizerOptions = "ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "
-                                          "LSAN_OPTIONS=print_suppressions=0:suppressions=";
+constexpr const char* kSanitizerOptions
+    = "ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "
+      "LSAN_OPTIONS=print_suppressions=0:suppressions=";
 constexpr const char* kGradixKey = "[HKEY_CURRENT_USER\\Software\\Orlenby\\Gradix]";
 
 // The commands that open no dialog; AddDialogActions gives the others.
@@ -48,7 +51,8 @@ constexpr std::array<unsigned, 10> kCommands { 32771, 32772, 32775, 32776, 32777
 constexpr unsigned kScreenSet = 32773;
 constexpr unsigned kMeasure = 32778;
 constexpr std::array<unsigned, 4> kDialogCommands { 104, kScreenSet, kMeasure, 57664 };
-constexpr std::array<unsigned, 13> kKeys { 0x25, 0x26, 0x27, 0x28, 0x70, 0x71, 0x72, 0x73, 0xC1, 0xC2, 0xC3, 0xC4, 0x0D };
+constexpr std::array<unsigned, 13> kKeys { 0x25, 0x26, 0x27, 0x28, 0x70, 0x71, 0x72, 0x73, 0xC1, 0xC2, 0xC3, 0xC4,
+    0x0D };
 // The dialogs' controls.
 constexpr std::array<unsigned, 5> kScreenSizes { 1000, 1001, 1005, 1002, 1003 };
 constexpr unsigned kCustomSize = 1003;
@@ -71,8 +75,7 @@ constexpr std::array kTexts { "3.7", "10", "0", "-0", "-5", "15.999", "2", "1e30
     "99999999999999999999", "nan", "NaN", "inf", "-inf", "", "abc", "0x10", " 12 ", "1e-320", "1,5", "-2147483649",
     "4294967296", "9e9999" };
 
-template <typename T>
-std::string Hex(const T& value)
+template<typename T> std::string Hex(const T& value)
 {
     const auto bytes = std::bit_cast<std::array<unsigned char, sizeof(T)>>(value);
     std::string text = "hex:";
@@ -85,8 +88,7 @@ std::string Hex(const T& value)
     return text;
 }
 
-template <typename T, std::size_t N>
-T Pick(FuzzedDataProvider& input, const std::array<T, N>& choices)
+template<typename T, std::size_t N> T Pick(FuzzedDataProvider& input, const std::array<T, N>& choices)
 {
     return choices[input.ConsumeIntegralInRange<std::size_t>(0, N - 1)];
 }
@@ -102,8 +104,8 @@ double AnyDouble(FuzzedDataProvider& input)
 {
     constexpr std::array<double, 10> kSpecial { std::numeric_limits<double>::quiet_NaN(),
         std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-        std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
-        -1e300, 1e10, -0.0, 3e9 };
+        std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::denorm_min(), -1e300, 1e10, -0.0, 3e9 };
     switch (input.ConsumeIntegralInRange(0, 2)) {
     case 0:
         return Pick(input, kSpecial);
@@ -259,8 +261,9 @@ std::string Script(FuzzedDataProvider& input)
         switch (input.ConsumeIntegralInRange(0, 8)) {
         case 0:
         case 1:
-            script.push_back("command " + std::to_string(input.ConsumeIntegralInRange(0, 19) != 0
-                    ? Pick(input, kCommands) : input.ConsumeIntegralInRange(0u, 0xFFFFu)));
+            script.push_back("command "
+                + std::to_string(input.ConsumeIntegralInRange(0, 19) != 0 ? Pick(input, kCommands)
+                                                                          : input.ConsumeIntegralInRange(0u, 0xFFFFu)));
             break;
         case 2:
         case 3:
@@ -382,34 +385,43 @@ public:
     }
 
 private:
-    void RunOnce(const std::string& screen, bool logSounds, const std::string& script)
+    std::string ProgramCommand(const std::string& screen, bool logSounds) const
     {
-        const std::string registryBefore = ReadText(m_directory.File("registry.reg"));
-        m_directory.Write("script.txt", script);
-        std::error_code ignored;
-        std::filesystem::remove(m_directory.File("trace.txt"), ignored);
         std::ostringstream command;
         command << "cd " << m_directory.File("") << " && " << kSanitizerOptions << GRADIX_LSAN_SUPPRESSIONS
                 << " timeout -k 5 " << kTimeoutSeconds << " ./" << kProgramName << " --headless --screen " << screen
                 << " --registry registry.reg --script script.txt --trace trace.txt"
                 << (logSounds ? " --sound-log sounds.txt" : "") << " </dev/null >stdout.txt 2>stderr.txt;"
                 << " echo $? >status.txt";
-        std::system(command.str().c_str());
+        return command.str();
+    }
+
+    void RunOnce(const std::string& screen, bool logSounds, const std::string& script)
+    {
+        const std::string registryBefore = ReadText(m_directory.File("registry.reg"));
+        m_directory.Write("script.txt", script);
+        std::error_code ignored;
+        std::filesystem::remove(m_directory.File("trace.txt"), ignored);
+        std::system(ProgramCommand(screen, logSounds).c_str());
 
         const int status = std::atoi(ReadText(m_directory.File("status.txt")).c_str());
         const std::string errors = ReadText(m_directory.File("stderr.txt"));
         const std::string registry = ReadText(m_directory.File("registry.reg"));
-        const bool ended = status == 0 || (status == kBadLine && errors.find("gradix: script line ") != std::string::npos);
+        const bool ended
+            = status == 0 || (status == kBadLine && errors.find("gradix: script line ") != std::string::npos);
         const bool sanitizerQuiet
             = errors.find("Sanitizer") == std::string::npos && errors.find("runtime error") == std::string::npos;
         const bool painted = status != 0
-            || (std::filesystem::exists(m_directory.File("trace.txt")) && TraceIsWhole(ReadText(m_directory.File("trace.txt"))));
+            || (std::filesystem::exists(m_directory.File("trace.txt"))
+                && TraceIsWhole(ReadText(m_directory.File("trace.txt"))));
         const bool registryReadable = registry == registryBefore || RegistryFile::Parse(registry).Problems().empty();
         if (ended && sanitizerQuiet && painted && registryReadable)
             return;
         std::cerr << "soak: screen " << screen << ", status " << status << (painted ? "" : ", trace broken")
                   << (registryReadable ? "" : ", registry file unreadable") << "\n--- registry before\n"
-                  << registryBefore << "\n--- script\n" << script << "--- stderr\n" << errors << "\n";
+                  << registryBefore << "\n--- script\n"
+                  << script << "--- stderr\n"
+                  << errors << "\n";
         std::abort();
     }
 

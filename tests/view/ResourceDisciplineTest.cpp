@@ -42,7 +42,7 @@ void PrintTo(const LiveObjects& live, std::ostream* out)
          << live.memoryContexts << " memory contexts";
 }
 
-template <typename Value> void Store(HKEY key, const char* name, Value value)
+template<typename Value> void Store(HKEY key, const char* name, Value value)
 {
     BYTE bytes[sizeof value];
     std::memcpy(bytes, &value, sizeof value);
@@ -114,11 +114,11 @@ INSTANTIATE_TEST_SUITE_P(Modes, ViewPaintTest,
         ViewPaintRow { "DiagonalRulerOnATallScreen", 64, 1000, { IDM_DIAGONAL_RULER }, {} },
         ViewPaintRow { "ProtractorBeforeATap", 240, 320, { IDM_PROTRACTOR }, {} },
         ViewPaintRow { "ProtractorAfterTaps", 240, 320, { IDM_PROTRACTOR }, { { 239, 0 }, { 0, 147 }, { 5, 300 } } },
-        ViewPaintRow { "ProtractorTappedFarAway", 240, 320, { IDM_PROTRACTOR, IDM_FULL_SCREEN },
-            { { INT_MIN, INT_MAX } } },
+        ViewPaintRow {
+            "ProtractorTappedFarAway", 240, 320, { IDM_PROTRACTOR, IDM_FULL_SCREEN }, { { INT_MIN, INT_MAX } } },
         ViewPaintRow { "MeasurementWithoutPoints", 240, 320, { IDM_MEASURE_AGAIN }, {} },
-        ViewPaintRow { "MeasurementWithTwoPoints", 240, 320, { IDM_MEASURE_AGAIN },
-            { kMeasurementTaps[0], kMeasurementTaps[1] } },
+        ViewPaintRow {
+            "MeasurementWithTwoPoints", 240, 320, { IDM_MEASURE_AGAIN }, { kMeasurementTaps[0], kMeasurementTaps[1] } },
         ViewPaintRow { "MeasurementComplete", 240, 320, { IDM_MEASURE_AGAIN },
             { std::begin(kMeasurementTaps), std::end(kMeasurementTaps) } },
         ViewPaintRow { "MeasurementFromManualAngles", 240, 320, { IDM_MEASURE_AGAIN }, {}, true, 30.0, -10.0 },
@@ -167,8 +167,14 @@ INSTANTIATE_TEST_SUITE_P(Modes, DrawingClassTest,
         DrawRow { "StraightRulerOfNoSize", [](CDC& dc) { CStraightRuler::Draw(dc, 240, 320, kNaN); } },
         DrawRow { "DiagonalRuler", [](CDC& dc) { CDiagonalRuler::Draw(dc, 240, 320, 3.7); } },
         DrawRow { "DiagonalRulerOfNoSize", [](CDC& dc) { CDiagonalRuler::Draw(dc, 240, 320, -kInfinity); } },
-        DrawRow { "Protractor", [](CDC& dc) { CProtractor::Draw(dc, 240, 147, { 100, 47 }); } },
-        DrawRow { "ProtractorTappedOnItsCentre", [](CDC& dc) { CProtractor::Draw(dc, 240, 147, { 0, 147 }); } },
+        DrawRow { "Protractor",
+            [](CDC& dc) {
+                CProtractor::Draw(dc, 240, 147, { 100, 47 });
+            } },
+        DrawRow { "ProtractorTappedOnItsCentre",
+            [](CDC& dc) {
+                CProtractor::Draw(dc, 240, 147, { 0, 147 });
+            } },
         DrawRow { "Picture", [](CDC& dc) { CPictureScreen::Draw(dc, kPicture, 240, 294); } },
         DrawRow { "PictureStretchedInsideOut", [](CDC& dc) { CPictureScreen::Draw(dc, kPicture, -5, INT_MAX); } },
         DrawRow { "MissingPicture", [](CDC& dc) { CPictureScreen::Draw(dc, kPicture + ".missing", 240, 294); }, false },
