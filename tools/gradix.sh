@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what Gradix needs (Debian 12), builds it, then runs the program or its tests.
 #   sh tools/gradix.sh run [gradix options...]
-#   sh tools/gradix.sh test
+#   sh tools/gradix.sh test     (also the sanitizer suite and short fuzz runs)
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -47,6 +47,8 @@ test)
     install_missing
     build
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+    # The same suite again under the sanitizers, then short fuzz runs.
+    sh "$root/tools/reliability.sh"
     ;;
 *)
     echo "usage: sh tools/gradix.sh run [gradix options...] | sh tools/gradix.sh test" >&2
