@@ -48,7 +48,7 @@ fuzz() {
     findings="$build/fuzz-findings"
     mkdir -p "$corpus" "$findings"
     echo "== fuzz $1 for $2 s"
-    "$build/tests/fuzz/fuzz_$1" -max_total_time="$2" -timeout=300 -print_final_stats=1 \
+    "$build/tests/fuzz/fuzz_$1" -max_total_time="$2" -timeout=300 -report_slow_units=300 -print_final_stats=1 \
         -artifact_prefix="$findings/$1-" "$corpus" "$root/tests/fuzz/corpus/$1" 2>"$build/fuzz-$1.log" || {
         tail -n 60 "$build/fuzz-$1.log"
         echo "fuzz $1: a finding, kept in $findings" >&2
