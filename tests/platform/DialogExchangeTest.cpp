@@ -1,6 +1,6 @@
 #include "DialogTestDialog.h"
 
-#include "platform/DialogInspection.h"
+#include "platform/DialogProbe.h"
 #include "platform/EmulatedScreen.h"
 
 #include <gmock/gmock.h>
@@ -55,7 +55,7 @@ TEST_F(DialogExchangeTest, AFailedCheckStopsTheExchangeShowsItsMessageAndFocuses
     EXPECT_THAT(m_messages.Texts(), ElementsAre("Enter a number between -5 and 5."));
     EXPECT_EQ(m_dialog.m_dValue, 5.5);
     EXPECT_EQ(m_dialog.m_fValue, 3.7f);
-    EXPECT_EQ(DialogInspection::FocusedControl(m_dialog), 110);
+    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), 110);
 }
 
 TEST_F(DialogExchangeTest, TextThatIsNotANumberLeavesTheMemberAsItWas)

@@ -3,7 +3,7 @@
 #include "platform/CBitmap.h"
 #include "platform/DeviceScreen.h"
 #include "platform/DialogCaption.h"
-#include "platform/DialogInspection.h"
+#include "platform/DialogProbe.h"
 #include "platform/DialogUnits.h"
 #include "platform/DialogWidget.h"
 
@@ -68,7 +68,7 @@ TEST_F(DialogWindowTest, AnOrdinaryDialogTakesItsTemplateSizeCentredOnTheScreen)
     const QSize client(units.ToPixelsX(120), units.ToPixelsY(110));
     EXPECT_EQ(m_dialog.Window()->Client()->minimumSize(), client);
     EXPECT_EQ(m_dialog.Window()->geometry().center(), m_screen.rect().center());
-    EXPECT_TRUE(DialogInspection::ShowsWholeClient(m_dialog));
+    EXPECT_TRUE(DialogProbe::ShowsWholeClient(m_dialog));
 }
 
 TEST_F(DialogWindowTest, DialogUnitsFollowTheFont)
@@ -82,12 +82,12 @@ TEST_F(DialogWindowTest, DialogUnitsFollowTheFont)
 TEST_F(DialogWindowTest, TheFirstTabStopTakesTheFocusAndTabStaysInsideTheDialog)
 {
     ASSERT_TRUE(m_dialog.Create());
-    EXPECT_EQ(DialogInspection::FocusedControl(m_dialog), 1);
+    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), 1);
 
     std::vector<int> visited;
     for (int step = 0; step < 6; ++step) {
         SendKey(m_dialog.Window()->focusWidget(), Qt::Key_Tab);
-        visited.push_back(DialogInspection::FocusedControl(m_dialog));
+        visited.push_back(DialogProbe::FocusedControl(m_dialog));
     }
     EXPECT_THAT(visited, ElementsAre(2, 110, 120, 121, 1, 2));
 }
@@ -225,7 +225,7 @@ TEST_F(DialogWindowTest, APictureHandsBackTheBitmapItReplacesAndReleasesItsOwn)
 {
     const int before = CBitmap::LiveCount();
     ASSERT_TRUE(m_dialog.Create());
-    EXPECT_TRUE(DialogInspection::ShowsBitmap(m_dialog, 130, 134));
+    EXPECT_TRUE(DialogProbe::ShowsBitmap(m_dialog, 130, 134));
     EXPECT_EQ(CBitmap::LiveCount(), before + 1);
 
     auto replacement = std::make_unique<CBitmap>();
@@ -234,7 +234,7 @@ TEST_F(DialogWindowTest, APictureHandsBackTheBitmapItReplacesAndReleasesItsOwn)
     std::unique_ptr<CBitmap> previous = m_dialog.m_picture.SetBitmap(std::move(replacement));
     ASSERT_NE(previous, nullptr);
     EXPECT_EQ(m_dialog.m_picture.GetBitmap(), shown);
-    EXPECT_TRUE(DialogInspection::ShowsBitmap(m_dialog, 130, 135));
+    EXPECT_TRUE(DialogProbe::ShowsBitmap(m_dialog, 130, 135));
 
     previous.reset();
     EXPECT_EQ(CBitmap::LiveCount(), before + 1);

@@ -1,7 +1,7 @@
 #include "settings/CConfigureDlg.h"
 
 #include "platform/CBitmap.h"
-#include "platform/DialogInspection.h"
+#include "platform/DialogProbe.h"
 #include "platform/EmulatedScreen.h"
 #include "settings/CSettingsStore.h"
 #include "tests/helpers/TemporaryRegistry.h"
@@ -88,11 +88,11 @@ TEST_F(CConfigureDlgTest, FirstRunKnowsTheHeightWithAutomaticAngles)
     for (int id : { kHeightEdit, kDistanceEdit, kTopEdit, kBottomEdit })
         EXPECT_EQ(m_dialog.GetDlgItemText(id), "0") << id;
     for (int id : { kHeightUnit, kDistanceUnit, kResultUnit }) {
-        EXPECT_EQ(DialogInspection::SelectedEntry(m_dialog, id), 0) << id;
+        EXPECT_EQ(DialogProbe::SelectedEntry(m_dialog, id), 0) << id;
         EXPECT_EQ(m_dialog.GetDlgItemText(id), "CM") << id;
     }
-    EXPECT_TRUE(DialogInspection::ShowsBitmap(m_dialog, kPicture, 134));
-    EXPECT_EQ(DialogInspection::FocusedControl(m_dialog), IDOK);
+    EXPECT_TRUE(DialogProbe::ShowsBitmap(m_dialog, kPicture, 134));
+    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), IDOK);
 }
 
 TEST_F(CConfigureDlgTest, AStoredKnownDistanceOpensOnItsLayout)
@@ -120,7 +120,7 @@ TEST_F(CConfigureDlgTest, AStoredKnownDistanceOpensOnItsLayout)
     EXPECT_EQ(m_dialog.GetDlgItemText(kResultUnit), "METER");
     EXPECT_EQ(m_dialog.GetDlgItemText(kTopEdit), "30");
     EXPECT_EQ(m_dialog.GetDlgItemText(kBottomEdit), "-10");
-    EXPECT_TRUE(DialogInspection::ShowsBitmap(m_dialog, kPicture, 135));
+    EXPECT_TRUE(DialogProbe::ShowsBitmap(m_dialog, kPicture, 135));
 }
 
 TEST_F(CConfigureDlgTest, TheMethodButtonsSwitchTheLayoutAndTheDiagram)
@@ -129,14 +129,14 @@ TEST_F(CConfigureDlgTest, TheMethodButtonsSwitchTheLayoutAndTheDiagram)
     Act(m_dialog, "click 1010");
     EXPECT_EQ(EnabledText(m_dialog, kDistanceEdit), "enabled");
     EXPECT_EQ(EnabledText(m_dialog, kHeightEdit), "disabled");
-    EXPECT_TRUE(DialogInspection::ShowsBitmap(m_dialog, kPicture, 135));
-    EXPECT_EQ(DialogInspection::FocusedControl(m_dialog), kDistanceEdit);
+    EXPECT_TRUE(DialogProbe::ShowsBitmap(m_dialog, kPicture, 135));
+    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), kDistanceEdit);
 
     Act(m_dialog, "click 1008");
     EXPECT_EQ(EnabledText(m_dialog, kHeightUnit), "enabled");
     EXPECT_EQ(EnabledText(m_dialog, kDistanceUnit), "disabled");
-    EXPECT_TRUE(DialogInspection::ShowsBitmap(m_dialog, kPicture, 134));
-    EXPECT_EQ(DialogInspection::FocusedControl(m_dialog), kHeightEdit);
+    EXPECT_TRUE(DialogProbe::ShowsBitmap(m_dialog, kPicture, 134));
+    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), kHeightEdit);
 }
 
 TEST_F(CConfigureDlgTest, OkSavesEverySettingAsEnteredAndKeepsTheMembersForTheView)
@@ -174,8 +174,8 @@ TEST_F(CConfigureDlgTest, AResultUnitOutOfRangeOpensWithoutSelectionAndSavesCent
     settings.UnitHeight = -1;
     Store(settings);
     Open();
-    EXPECT_EQ(DialogInspection::SelectedEntry(m_dialog, kResultUnit), -1);
-    EXPECT_EQ(DialogInspection::SelectedEntry(m_dialog, kHeightUnit), -1);
+    EXPECT_EQ(DialogProbe::SelectedEntry(m_dialog, kResultUnit), -1);
+    EXPECT_EQ(DialogProbe::SelectedEntry(m_dialog, kHeightUnit), -1);
     EXPECT_EQ(m_dialog.GetDlgItemText(kResultUnit), "");
 
     Act(m_dialog, "ok");
@@ -241,7 +241,7 @@ TEST_F(CConfigureDlgTest, AStoredAngleOutOfRangeIsRefusedEvenWithAutomaticAngles
 
     EXPECT_TRUE(m_dialog.IsOpen());
     EXPECT_THAT(m_messages.Texts(), ElementsAre(kAngleMessage));
-    EXPECT_EQ(DialogInspection::FocusedControl(m_dialog), IDOK);
+    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), IDOK);
 }
 
 TEST_F(CConfigureDlgTest, TextThatIsNotANumberIsRefusedAndGetsTheFocus)
@@ -252,7 +252,7 @@ TEST_F(CConfigureDlgTest, TextThatIsNotANumberIsRefusedAndGetsTheFocus)
 
     EXPECT_TRUE(m_dialog.IsOpen());
     EXPECT_THAT(m_messages.Texts(), ElementsAre("Enter a number."));
-    EXPECT_EQ(DialogInspection::FocusedControl(m_dialog), kHeightEdit);
+    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), kHeightEdit);
     EXPECT_EQ(StoredBytes("MountainHeight"), std::nullopt);
 }
 

@@ -1,6 +1,6 @@
 #include "settings/CScreenSizeDlg.h"
 
-#include "platform/DialogInspection.h"
+#include "platform/DialogProbe.h"
 #include "platform/EmulatedScreen.h"
 #include "tests/helpers/TemporaryRegistry.h"
 #include "tests/settings/DlgTestSupport.h"
@@ -54,7 +54,7 @@ TEST_F(CScreenSizeDlgTest, WithoutAStoredSizeOpensOnStandard37AndStoresItsSingle
     EXPECT_THAT(CheckedButtons(), ElementsAre(1001));
     EXPECT_EQ(m_dialog.GetDlgItemText(kCustomEdit), "3.7");
     EXPECT_EQ(EnabledText(m_dialog, kCustomEdit), "disabled");
-    EXPECT_EQ(DialogInspection::FocusedControl(m_dialog), IDOK);
+    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), IDOK);
 
     Act(m_dialog, "ok");
 
@@ -155,7 +155,7 @@ TEST_P(CScreenSizeDlgRefused, ShowsTheMessageWritesNothingAndStaysOpen)
     EXPECT_TRUE(m_dialog.IsOpen());
     EXPECT_THAT(m_messages.Texts(), ElementsAre(GetParam().message));
     EXPECT_EQ(StoredScreenSize(), std::nullopt);
-    EXPECT_EQ(DialogInspection::FocusedControl(m_dialog), kCustomEdit);
+    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), kCustomEdit);
 }
 
 constexpr const char* kRangeMessage = "Enter a number between 2 and 15.";

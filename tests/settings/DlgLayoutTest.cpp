@@ -1,4 +1,4 @@
-#include "platform/DialogInspection.h"
+#include "platform/DialogProbe.h"
 #include "platform/EmulatedScreen.h"
 #include "platform/MessageBox.h"
 #include "settings/CAboutDlg.h"
@@ -46,8 +46,8 @@ TEST_P(DlgLayoutTest, ShowsEveryControlWhole)
     auto dialog = row.make();
     ASSERT_TRUE(dialog->Create());
 
-    EXPECT_THAT(DialogInspection::LayoutFaults(*dialog), testing::IsEmpty());
-    EXPECT_EQ(DialogInspection::ShowsWholeClient(*dialog), row.wholeClientInView);
+    EXPECT_THAT(DialogProbe::LayoutFaults(*dialog), testing::IsEmpty());
+    EXPECT_EQ(DialogProbe::ShowsWholeClient(*dialog), row.wholeClientInView);
 
     const auto directory = std::filesystem::path(GRADIX_BINARY_DIR) / "dialog-snapshots";
     std::filesystem::create_directories(directory);

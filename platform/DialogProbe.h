@@ -8,7 +8,7 @@
 class CDialog;
 
 // What an open dialog shows, for tests and tools that cannot see the platform's widgets.
-namespace DialogInspection {
+namespace DialogProbe {
 
 // The id of the control holding the focus within the dialog; IDC_STATIC when none does.
 int FocusedControl(const CDialog& dialog);

@@ -1,4 +1,4 @@
-#include "platform/DialogInspection.h"
+#include "platform/DialogProbe.h"
 
 #include "platform/CBitmap.h"
 #include "platform/CDialog.h"
@@ -163,7 +163,7 @@ void CheckControls(const DialogWidget& window, std::vector<std::string>& faults)
 
 }
 
-namespace DialogInspection {
+namespace DialogProbe {
 
 int FocusedControl(const CDialog& dialog)
 {
