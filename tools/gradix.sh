@@ -9,20 +9,8 @@ build="$root/build"
 packages="g++ cmake ninja-build pkg-config qt6-base-dev libsndfile1-dev libasound2-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core"
 
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
 install_missing() {
-    missing=""
-    for package in $packages; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-            missing="$missing $package"
-    done
-    [ -z "$missing" ] && return 0
-    echo "Installing:$missing"
-    as_root apt-get update
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+    sh "$root/tools/install_missing.sh" $packages
 }
 
 build() {
