@@ -32,7 +32,7 @@ QToolButton* MakeButton(QWidget* bar)
 
 CCommandBar::CCommandBar() = default;
 
-CCommandBar::~CCommandBar() { delete m_pImpl; }
+CCommandBar::~CCommandBar() = default;
 
 BOOL CCommandBar::Create(CFrameWnd* parent, DWORD, UINT)
 {
@@ -44,7 +44,7 @@ BOOL CCommandBar::Create(CFrameWnd* parent, DWORD, UINT)
     bar->setStyleSheet("QWidget { background: #e4e4e4; border-bottom: 1px solid #808080; }"
                        "QToolButton { border: none; padding: 1px 3px; }"
                        "QToolButton:pressed, QToolButton:checked { background: #b8c8e8; }");
-    m_pImpl = new Impl { parent, new QHBoxLayout(bar), {} };
+    m_pImpl = std::make_unique<Impl>(Impl { parent, new QHBoxLayout(bar), {} });
     m_pImpl->layout->setContentsMargins(2, 0, 2, 1);
     m_pImpl->layout->setSpacing(1);
     m_pImpl->layout->addStretch(1);

@@ -2,6 +2,7 @@
 
 #include "platform/CWnd.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ private:
     void ApplyToolTips();
 
     struct Impl;
-    Impl* m_pImpl { nullptr };
+    std::unique_ptr<Impl> m_pImpl;
     DWORD m_dwStyle { 0 };
     std::vector<std::string> m_toolTips;
 };
