@@ -15,16 +15,9 @@ constexpr int kSubMarks = 9;
 constexpr unsigned kOrange = 0xFF6600;
 constexpr unsigned kBlue = 0x0066CC;
 
-// The diagonal ruler's trace: the diagonal, then per unit its two marks, its two labels
-// and nine pairs of sub-marks, in the order they are drawn.
-struct DiagonalRulerTrace {
+// The diagonal ruler's trace: the diagonal, then its units as the straight ruler's.
+struct DiagonalRulerTrace : RulerUnits {
     LineRecord diagonal;
-    std::vector<LineRecord> centimetreMarks;
-    std::vector<LineRecord> inchMarks;
-    std::vector<TextRecord> centimetreLabels;
-    std::vector<TextRecord> inchLabels;
-    std::vector<std::vector<LineRecord>> millimetreMarks;
-    std::vector<std::vector<LineRecord>> tenthMarks;
 };
 
 DiagonalRulerTrace PaintDiagonalRuler(int width, int height, double inches)
@@ -32,23 +25,12 @@ DiagonalRulerTrace PaintDiagonalRuler(int width, int height, double inches)
     CDC dc(nullptr);
     CDiagonalRuler::Draw(dc, width, height, inches);
     const std::vector<TraceRecord> records = DecodeTrace(dc.Trace());
-    DiagonalRulerTrace ruler;
     EXPECT_EQ(records.size(), static_cast<size_t>(1 + kUnits * (4 + 2 * kSubMarks)));
+    DiagonalRulerTrace ruler;
     if (records.empty())
         return ruler;
+    static_cast<RulerUnits&>(ruler) = GroupRulerUnits(records, 1);
     ruler.diagonal = records[0].line;
-    for (size_t at = 1; at + 4 + 2 * kSubMarks <= records.size();) {
-        ruler.centimetreMarks.push_back(records[at++].line);
-        ruler.inchMarks.push_back(records[at++].line);
-        ruler.centimetreLabels.push_back(records[at++].text);
-        ruler.inchLabels.push_back(records[at++].text);
-        ruler.millimetreMarks.emplace_back();
-        ruler.tenthMarks.emplace_back();
-        for (int j = 1; j <= kSubMarks; ++j) {
-            ruler.millimetreMarks.back().push_back(records[at++].line);
-            ruler.tenthMarks.back().push_back(records[at++].line);
-        }
-    }
     return ruler;
 }
 

@@ -13,37 +13,15 @@ constexpr int kUnits = 15;
 constexpr int kSubMarks = 9;
 constexpr unsigned kBlack = 0x000000;
 
-// The straight ruler's trace sorted by unit: per unit its two marks, its two labels
-// and nine pairs of sub-marks, in the order they are drawn.
-struct StraightRulerTrace {
-    std::vector<LineRecord> centimetreMarks;
-    std::vector<LineRecord> inchMarks;
-    std::vector<TextRecord> centimetreLabels;
-    std::vector<TextRecord> inchLabels;
-    std::vector<std::vector<LineRecord>> millimetreMarks;
-    std::vector<std::vector<LineRecord>> tenthMarks;
-};
+using StraightRulerTrace = RulerUnits;
 
 StraightRulerTrace PaintStraightRuler(int width, int height, double inches)
 {
     CDC dc(nullptr);
     CStraightRuler::Draw(dc, width, height, inches);
     const std::vector<TraceRecord> records = DecodeTrace(dc.Trace());
-    StraightRulerTrace ruler;
     EXPECT_EQ(records.size(), static_cast<size_t>(kUnits * (4 + 2 * kSubMarks)));
-    for (size_t at = 0; at + 4 + 2 * kSubMarks <= records.size();) {
-        ruler.centimetreMarks.push_back(records[at++].line);
-        ruler.inchMarks.push_back(records[at++].line);
-        ruler.centimetreLabels.push_back(records[at++].text);
-        ruler.inchLabels.push_back(records[at++].text);
-        ruler.millimetreMarks.emplace_back();
-        ruler.tenthMarks.emplace_back();
-        for (int j = 1; j <= kSubMarks; ++j) {
-            ruler.millimetreMarks.back().push_back(records[at++].line);
-            ruler.tenthMarks.back().push_back(records[at++].line);
-        }
-    }
-    return ruler;
+    return GroupRulerUnits(records, 0);
 }
 
 std::vector<int> Rows(const std::vector<LineRecord>& marks, size_t count)

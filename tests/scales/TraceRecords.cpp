@@ -98,3 +98,23 @@ std::ostream& operator<<(std::ostream& out, const TextRecord& t)
     return out << "text \"" << t.text << "\" in (" << t.rect.left << ", " << t.rect.top << ", " << t.rect.right << ", "
                << t.rect.bottom << ") flags " << t.flags;
 }
+
+RulerUnits GroupRulerUnits(const std::vector<TraceRecord>& records, size_t first)
+{
+    constexpr size_t kSubMarks = 9;
+    constexpr size_t kRecordsPerUnit = 4 + 2 * kSubMarks;
+    RulerUnits units;
+    for (size_t at = first; at + kRecordsPerUnit <= records.size();) {
+        units.centimetreMarks.push_back(records[at++].line);
+        units.inchMarks.push_back(records[at++].line);
+        units.centimetreLabels.push_back(records[at++].text);
+        units.inchLabels.push_back(records[at++].text);
+        units.millimetreMarks.emplace_back();
+        units.tenthMarks.emplace_back();
+        for (size_t j = 0; j < kSubMarks; ++j) {
+            units.millimetreMarks.back().push_back(records[at++].line);
+            units.tenthMarks.back().push_back(records[at++].line);
+        }
+    }
+    return units;
+}

@@ -48,7 +48,20 @@ struct TraceRecord {
     BitmapRecord bitmap;
 };
 
+// A ruler's trace sorted by unit: per unit its two marks, its two labels and nine pairs
+// of sub-marks, in the order they are drawn.
+struct RulerUnits {
+    std::vector<LineRecord> centimetreMarks;
+    std::vector<LineRecord> inchMarks;
+    std::vector<TextRecord> centimetreLabels;
+    std::vector<TextRecord> inchLabels;
+    std::vector<std::vector<LineRecord>> millimetreMarks;
+    std::vector<std::vector<LineRecord>> tenthMarks;
+};
+
 std::vector<TraceRecord> DecodeTrace(const std::vector<std::string>& trace);
+// Groups the records from `first` on into whole units; a trailing partial unit is left out.
+RulerUnits GroupRulerUnits(const std::vector<TraceRecord>& records, size_t first);
 std::vector<LineRecord> LinesOf(const std::vector<TraceRecord>& records);
 std::vector<TextRecord> TextsOf(const std::vector<TraceRecord>& records);
 
