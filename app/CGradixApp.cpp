@@ -4,7 +4,7 @@
 #include "app/CGradixResources.h"
 #include "app/CMainFrame.h"
 #include "res/resource.h"
-#include "settings/CAboutDlg.h"
+#include "dialogs/CAboutDlg.h"
 #include "view/CGradixView.h"
 
 CGradixApp theApp;

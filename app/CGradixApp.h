@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CWinApp.h"
+#include "platform/window/CWinApp.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CDocument.h"
+#include "platform/window/CDocument.h"
 
 // The single-document architecture needs a document; Gradix keeps all of its state in the view.
 class CGradixDoc : public CDocument {

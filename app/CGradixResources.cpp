@@ -1,6 +1,6 @@
 #include "app/CGradixResources.h"
 
-#include "platform/Resources.h"
+#include "platform/core/Resources.h"
 #include "res/resource.h"
 
 void CGradixResources::Register()

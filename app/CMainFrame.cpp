@@ -1,12 +1,12 @@
 #include "app/CMainFrame.h"
 
-#include "platform/CWinApp.h"
-#include "platform/Keyboard.h"
-#include "platform/Resources.h"
-#include "platform/Shell.h"
-#include "platform/SystemMetrics.h"
+#include "platform/window/CWinApp.h"
+#include "platform/window/Keyboard.h"
+#include "platform/core/Resources.h"
+#include "platform/window/Shell.h"
+#include "platform/window/SystemMetrics.h"
 #include "res/resource.h"
-#include "settings/CAboutDlg.h"
+#include "dialogs/CAboutDlg.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/CCommandBar.h"
-#include "platform/CFrameWnd.h"
+#include "platform/window/CCommandBar.h"
+#include "platform/window/CFrameWnd.h"
 
 #include <array>
 #include <span>

@@ -2,7 +2,7 @@
 // A tap repaints the whole view, so a paint must stay far below a frame's time.
 #include "measure/CMeasurementScreen.h"
 #include "measure/CSightSolver.h"
-#include "platform/CDC.h"
+#include "platform/gdi/CDC.h"
 #include "scales/CDiagonalRuler.h"
 #include "scales/CProtractor.h"
 #include "scales/CStraightRuler.h"

@@ -1,7 +1,7 @@
 #include "measure/CMeasurementScreen.h"
 
-#include "platform/CObjectSelection.h"
-#include "platform/Sound.h"
+#include "platform/gdi/CObjectSelection.h"
+#include "platform/sound/Sound.h"
 #include "settings/CSettingsStore.h"
 
 #include <algorithm>

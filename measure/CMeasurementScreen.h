@@ -1,7 +1,7 @@
 #pragma once
 
 #include "measure/CSightSolver.h"
-#include "platform/CDC.h"
+#include "platform/gdi/CDC.h"
 #include "settings/MountainSettings.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "measure/CMeasurementSetup.h"
 
-#include "platform/Truncate.h"
+#include "platform/core/Truncate.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Types.h"
+#include "platform/core/Types.h"
 
 // Four tapped points spanning two sight lines, one known length and the arithmetic that
 // turns them into the other length and the two elevation angles. Lengths carry no unit.

@@ -1,7 +1,7 @@
 #include "scales/CPictureScreen.h"
 
-#include "platform/CDC.h"
-#include "platform/Shell.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/ShellImage.h"
 
 void CPictureScreen::Draw(CDC& dc, const std::string& picturePath, int destinationWidth, int destinationHeight)
 {

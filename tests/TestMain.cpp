@@ -1,4 +1,4 @@
-#include "platform/PlatformSession.h"
+#include "platform/window/PlatformSession.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "measure/CSightSolver.h"
-#include "platform/CView.h"
+#include "platform/window/CView.h"
 #include "settings/MountainSettings.h"
 
 #include <span>

@@ -1,9 +1,9 @@
 // The start picture's path: a corrupt or hostile picture file (chiefly JPEG, but whatever the
 // decoders recognise) is stretched over any destination, however large, small or negative,
 // or draws nothing; never a fault, and every drawing object is released afterwards.
-#include "platform/CBitmap.h"
-#include "platform/CDC.h"
-#include "platform/PlatformSession.h"
+#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CDC.h"
+#include "platform/window/PlatformSession.h"
 #include "scales/CPictureScreen.h"
 #include "tests/fuzz/FuzzSupport.h"
 

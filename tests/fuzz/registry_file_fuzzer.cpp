@@ -1,8 +1,8 @@
 // The registry file reader: whatever the file holds, reading it neither faults nor loses
 // what it understood; a rewrite reads back clean and unchanged; a value set through the
 // registry calls reads back exactly, beside every other value of the key.
-#include "platform/Registry.h"
-#include "platform/RegistryFile.h"
+#include "platform/registry/Registry.h"
+#include "platform/registry/RegistryFile.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -2,8 +2,8 @@
 // action within its ranges or an error message, never a fault; a decoded line written out
 // again decodes to the same action. Any argument list gives options within their ranges,
 // or an exit status with a message.
-#include "platform/RunOptions.h"
-#include "platform/ScriptLine.h"
+#include "platform/automation/RunOptions.h"
+#include "platform/automation/ScriptLine.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

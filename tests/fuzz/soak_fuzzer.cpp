@@ -7,7 +7,7 @@
 // (or a bad line reported by number), the last paint complete, no sanitizer report, and the
 // registry file readable once the program wrote it. A run ends right after OK in a settings
 // dialog, the one action that saves, so the file is checked after every save.
-#include "platform/RegistryFile.h"
+#include "platform/registry/RegistryFile.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -1,7 +1,7 @@
 // The sound files' decoding: a corrupt or hostile file (chiefly WAV, but whatever the sound
 // library recognises) loads as a clip that agrees with itself, or not at all; never a fault,
 // never more than a minute of samples.
-#include "platform/CSoundClip.h"
+#include "platform/sound/CSoundClip.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <cstddef>

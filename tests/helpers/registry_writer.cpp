@@ -6,7 +6,7 @@
 // The values are PREFIX + "A", "B" and "C", holding the record's number (4-byte little-endian)
 // once, twice and three times. Numbering continues after the record already stored. SAVES 0
 // saves until the process is killed. "saved" is printed once the first record is stored.
-#include "platform/Registry.h"
+#include "platform/registry/Registry.h"
 
 #include <cstdint>
 #include <cstdio>

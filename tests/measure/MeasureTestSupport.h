@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Sound.h"
+#include "platform/sound/Sound.h"
 #include "tests/TempDirectory.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/CDC.h"
+#include "platform/gdi/CDC.h"
 
 #include "tests/platform/DrawingTestImage.h"
 

@@ -1,7 +1,7 @@
-#include "platform/CFrameWnd.h"
-#include "platform/CView.h"
-#include "platform/CWinApp.h"
-#include "platform/EmulatedScreen.h"
+#include "platform/window/CFrameWnd.h"
+#include "platform/window/CView.h"
+#include "platform/window/CWinApp.h"
+#include "platform/window/EmulatedScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "DialogTestDialog.h"
 
-#include "platform/DialogProbe.h"
-#include "platform/EmulatedScreen.h"
+#include "platform/automation/DialogProbe.h"
+#include "platform/window/EmulatedScreen.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/CComboBox.h"
-#include "platform/CDataExchange.h"
-#include "platform/CDialog.h"
-#include "platform/CStatic.h"
-#include "platform/DialogTemplate.h"
+#include "platform/automation/DialogScript.h"
+#include "platform/dialogs/CComboBox.h"
+#include "platform/dialogs/CDataExchange.h"
+#include "platform/dialogs/CDialog.h"
+#include "platform/dialogs/CStatic.h"
+#include "platform/dialogs/DialogTemplate.h"
 
 #include <span>
 #include <sstream>
@@ -93,7 +94,7 @@ inline std::string Act(CDialog& dialog, const std::string& line)
     for (std::string word; stream >> word;)
         words.push_back(word);
     std::string error;
-    return dialog.ApplyScriptAction(words, error) ? std::string() : (error.empty() ? "refused" : error);
+    return ApplyDialogScriptAction(dialog, words, error) ? std::string() : (error.empty() ? "refused" : error);
 }
 
 // Answers the message boxes of one test and keeps their texts.

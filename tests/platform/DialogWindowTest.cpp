@@ -1,11 +1,11 @@
 #include "DialogTestDialog.h"
 
-#include "platform/CBitmap.h"
-#include "platform/DeviceScreen.h"
-#include "platform/DialogCaption.h"
-#include "platform/DialogProbe.h"
-#include "platform/DialogUnits.h"
-#include "platform/DialogWidget.h"
+#include "platform/gdi/CBitmap.h"
+#include "platform/window/DeviceScreen.h"
+#include "platform/dialogs/DialogCaption.h"
+#include "platform/automation/DialogProbe.h"
+#include "platform/dialogs/DialogUnits.h"
+#include "platform/dialogs/DialogWidget.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
-#include "platform/CBitmap.h"
-#include "platform/CBrush.h"
-#include "platform/CDC.h"
-#include "platform/CPen.h"
-#include "platform/Shell.h"
+#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CBrush.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CPen.h"
+#include "platform/gdi/ShellImage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/Rasterizer.h"
-#include "platform/CPen.h"
+#include "platform/gdi/Rasterizer.h"
+#include "platform/gdi/CPen.h"
 
 #include "tests/platform/DrawingTestImage.h"
 

@@ -1,6 +1,6 @@
-#include "platform/Registry.h"
+#include "platform/registry/Registry.h"
 
-#include "platform/RegistryFile.h"
+#include "platform/registry/RegistryFile.h"
 #include "tests/helpers/TemporaryRegistry.h"
 
 #include <QProcess>

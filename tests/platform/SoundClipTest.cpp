@@ -1,4 +1,4 @@
-#include "platform/CSoundClip.h"
+#include "platform/sound/CSoundClip.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/Sound.h"
+#include "platform/sound/Sound.h"
 #include "tests/TempDirectory.h"
 
 #include <gtest/gtest.h>

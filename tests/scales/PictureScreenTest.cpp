@@ -1,7 +1,7 @@
 #include "TraceRecords.h"
 
-#include "platform/CBitmap.h"
-#include "platform/CDC.h"
+#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CDC.h"
 #include "scales/CPictureScreen.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/CBitmap.h"
-#include "platform/CDC.h"
+#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CDC.h"
 #include "scales/CDiagonalRuler.h"
 #include "scales/CPictureScreen.h"
 #include "scales/CProtractor.h"

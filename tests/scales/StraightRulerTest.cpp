@@ -1,6 +1,6 @@
 #include "TraceRecords.h"
 
-#include "platform/CDC.h"
+#include "platform/gdi/CDC.h"
 #include "scales/CStraightRuler.h"
 
 #include <gtest/gtest.h>

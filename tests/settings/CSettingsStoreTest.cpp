@@ -1,7 +1,7 @@
 #include "settings/CSettingsStore.h"
 
-#include "platform/Module.h"
-#include "platform/Registry.h"
+#include "platform/core/Module.h"
+#include "platform/registry/Registry.h"
 #include "tests/helpers/TemporaryRegistry.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/HotKeys.h"
-#include "platform/Registry.h"
+#include "platform/window/HotKeys.h"
+#include "platform/registry/Registry.h"
 #include "res/resource.h"
 #include "tests/ShellFixture.h"
 

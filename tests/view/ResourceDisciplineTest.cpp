@@ -2,9 +2,9 @@
 // back with the pen and brush it came with: the platform's live counts of pens, brushes,
 // bitmaps and memory contexts are where they were before the paint.
 #include "measure/CMeasurementScreen.h"
-#include "platform/CDC.h"
-#include "platform/Registry.h"
-#include "platform/Sound.h"
+#include "platform/gdi/CDC.h"
+#include "platform/registry/Registry.h"
+#include "platform/sound/Sound.h"
 #include "res/resource.h"
 #include "scales/CDiagonalRuler.h"
 #include "scales/CPictureScreen.h"

@@ -1,0 +1,25 @@
+#include "dialogs/CAboutDlg.h"
+
+#include "dialogs/DialogTemplates.h"
+
+CAboutDlg::CAboutDlg()
+    : CAdaptiveDialog(IDD_ABOUTBOX)
+{
+}
+
+CAboutDlg::~CAboutDlg() = default;
+
+void CAboutDlg::Run()
+{
+    CAboutDlg dialog;
+    dialog.DoModal();
+}
+
+void CAboutDlg::DoDataExchange(CDataExchange* pDX) { CAdaptiveDialog::DoDataExchange(pDX); }
+
+BOOL CAboutDlg::OnInitDialog()
+{
+    CAdaptiveDialog::OnInitDialog();
+    CenterWindow();
+    return TRUE;
+}

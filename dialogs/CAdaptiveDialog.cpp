@@ -1,0 +1,43 @@
+#include "dialogs/CAdaptiveDialog.h"
+
+#include "platform/window/SystemMetrics.h"
+#include "dialogs/DialogTemplates.h"
+
+namespace {
+constexpr int kSmallScreenLimit = 240;
+}
+
+CAdaptiveDialog::CAdaptiveDialog(UINT templateId, CWnd* parent)
+    : CDialog(templateId, parent)
+{
+    RegisterDialogTemplates();
+    m_bFullScreen = IsSmallScreen() ? TRUE : FALSE;
+}
+
+CAdaptiveDialog::CAdaptiveDialog(UINT templateId)
+    : CAdaptiveDialog(templateId, nullptr)
+{
+}
+
+CAdaptiveDialog::~CAdaptiveDialog() = default;
+
+void CAdaptiveDialog::DoDataExchange(CDataExchange*) { }
+
+BOOL CAdaptiveDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (IsSmallScreen()) {
+        m_bFullScreen = TRUE;
+    } else {
+        m_bFullScreen = FALSE;
+        HideCommandBar();
+    }
+    return TRUE;
+}
+
+bool CAdaptiveDialog::IsSmallScreen()
+{
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    return height <= kSmallScreenLimit || width <= kSmallScreenLimit;
+}

@@ -1,0 +1,203 @@
+#include "dialogs/CConfigureDlg.h"
+
+#include "platform/gdi/CBitmap.h"
+#include "platform/dialogs/CDataExchange.h"
+#include "settings/CSettingsStore.h"
+#include "dialogs/DialogTemplates.h"
+
+#include <array>
+#include <memory>
+#include <span>
+
+namespace {
+
+constexpr const char* kRegistryFailure = "创建注册表失败";
+
+constexpr int IDC_INPUT_DISTANCE = 1009;
+constexpr int IDC_INPUT_HEIGHT = 1011;
+constexpr int IDC_METHOD_PICTURE = 1012;
+constexpr int IDC_HEIGHT_UNIT = 1014;
+constexpr int IDC_DISTANCE_UNIT = 1015;
+constexpr int IDC_RESULT_UNIT = 1016;
+constexpr int IDC_DISTANCE_FROM_HEIGHT = 1008;
+constexpr int IDC_HEIGHT_FROM_DISTANCE = 1010;
+constexpr int IDC_ANGLE_BOTTOM = 1019;
+constexpr int IDC_ANGLE_TOP = 1020;
+constexpr int IDC_AUTO_ANGLE = 1021;
+constexpr int IDC_MANUAL_ANGLE = 1022;
+
+constexpr UINT kHeightKnownDiagram = 134;
+constexpr UINT kDistanceKnownDiagram = 135;
+constexpr double kLowestAngle = -90.0;
+constexpr double kHighestAngle = 90.0;
+
+// The unit lists' entries; an entry's position is its LengthUnit number.
+constexpr std::array<const char*, 6> kUnitNames { "CM", "METER", "KM", "INCH", "FEET", "MILE" };
+constexpr int kUnitCount = static_cast<int>(kUnitNames.size());
+
+// Units of 6 or more leave the list without a selection; a negative one is passed on and
+// selects nothing either.
+void SelectUnit(CComboBox& list, int unit)
+{
+    if (unit < kUnitCount)
+        list.SetCurSel(unit);
+}
+
+// The list's unit; a list without a selection counts as centimetres.
+int SelectedUnit(const CComboBox& list)
+{
+    const int unit = list.GetCurSel();
+    return unit == CB_ERR ? 0 : unit;
+}
+
+}
+
+CConfigureDlg::CConfigureDlg(CWnd* parent)
+    : CAdaptiveDialog(IDD_CONFIGURE, parent)
+{
+}
+
+CConfigureDlg::~CConfigureDlg() = default;
+
+std::span<const CommandEntry<CConfigureDlg>> CConfigureDlg::CommandMap()
+{
+    static constexpr CommandEntry<CConfigureDlg> map[] = {
+        { IDC_DISTANCE_FROM_HEIGHT, &CConfigureDlg::OnDistanceFromHeight },
+        { IDC_HEIGHT_FROM_DISTANCE, &CConfigureDlg::OnHeightFromDistance },
+        { IDC_AUTO_ANGLE, &CConfigureDlg::OnAutoAngle },
+        { IDC_MANUAL_ANGLE, &CConfigureDlg::OnManualAngle },
+    };
+    return map;
+}
+
+BOOL CConfigureDlg::OnCmdMsg(UINT id)
+{
+    return DispatchCommand(this, CommandMap(), id) || CAdaptiveDialog::OnCmdMsg(id);
+}
+
+void CConfigureDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CAdaptiveDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_RESULT_UNIT, m_cbResultUnit);
+    DDX_Control(pDX, IDC_DISTANCE_UNIT, m_cbDistanceUnit);
+    DDX_Control(pDX, IDC_HEIGHT_UNIT, m_cbHeightUnit);
+    DDX_Control(pDX, IDC_METHOD_PICTURE, m_picMethod);
+    DDX_Text(pDX, IDC_INPUT_DISTANCE, m_dInputDistance);
+    DDX_Text(pDX, IDC_INPUT_HEIGHT, m_dInputHeight);
+    DDX_Radio(pDX, IDC_DISTANCE_FROM_HEIGHT, m_nMethod);
+    DDX_Radio(pDX, IDC_AUTO_ANGLE, m_nAngleMethod);
+    DDX_Text(pDX, IDC_ANGLE_BOTTOM, m_dAngleBottom);
+    DDV_MinMaxDouble(pDX, m_dAngleBottom, kLowestAngle, kHighestAngle);
+    DDX_Text(pDX, IDC_ANGLE_TOP, m_dAngleTop);
+    DDV_MinMaxDouble(pDX, m_dAngleTop, kLowestAngle, kHighestAngle);
+}
+
+BOOL CConfigureDlg::OnInitDialog()
+{
+    CAdaptiveDialog::OnInitDialog();
+    CSettingsStore store;
+    MountainSettings settings;
+    store.LoadMountainSettings(settings);
+    FillUnitLists();
+    m_dInputHeight = settings.MountainHeight;
+    m_dInputDistance = settings.MountainDistance;
+    m_nMethod = settings.MountainMethod;
+    m_nAngleMethod = settings.AngleMethod;
+    m_dAngleBottom = settings.AngleBottom;
+    m_dAngleTop = settings.AngleTop;
+    SelectUnit(m_cbDistanceUnit, settings.UnitDistance);
+    SelectUnit(m_cbResultUnit, settings.UnitResult);
+    SelectUnit(m_cbHeightUnit, settings.UnitHeight);
+    if (settings.AngleMethod != 0)
+        OnManualAngle();
+    else
+        OnAutoAngle();
+    if (settings.MountainMethod != 0)
+        OnHeightFromDistance();
+    else
+        OnDistanceFromHeight();
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CConfigureDlg::FillUnitLists()
+{
+    for (CComboBox* list : { &m_cbHeightUnit, &m_cbDistanceUnit, &m_cbResultUnit }) {
+        for (int unit = 0; unit < kUnitCount; ++unit)
+            list->InsertString(unit, kUnitNames[unit]);
+    }
+}
+
+void CConfigureDlg::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    MountainSettings settings;
+    settings.UnitHeight = SelectedUnit(m_cbHeightUnit);
+    settings.UnitDistance = SelectedUnit(m_cbDistanceUnit);
+    settings.UnitResult = SelectedUnit(m_cbResultUnit);
+    settings.MountainHeight = m_dInputHeight;
+    settings.MountainDistance = m_dInputDistance;
+    settings.MountainMethod = m_nMethod;
+    settings.AngleMethod = m_nAngleMethod;
+    settings.AngleTop = m_dAngleTop;
+    settings.AngleBottom = m_dAngleBottom;
+    CSettingsStore store;
+    // Closing with OK would start a measurement from settings that were never stored.
+    if (!store.SaveMountainSettings(settings)) {
+        AfxMessageBox(kRegistryFailure, MB_OK);
+        return;
+    }
+    CAdaptiveDialog::OnOK();
+}
+
+void CConfigureDlg::OnCancel() { CAdaptiveDialog::OnCancel(); }
+
+void CConfigureDlg::OnDistanceFromHeight()
+{
+    EnableItem(IDC_INPUT_HEIGHT, TRUE);
+    EnableItem(IDC_HEIGHT_UNIT, TRUE);
+    EnableItem(IDC_INPUT_DISTANCE, FALSE);
+    EnableItem(IDC_DISTANCE_UNIT, FALSE);
+    ShowDiagram(kHeightKnownDiagram);
+    if (CWnd* edit = GetDlgItem(IDC_INPUT_HEIGHT))
+        edit->SetFocus();
+}
+
+void CConfigureDlg::OnHeightFromDistance()
+{
+    EnableItem(IDC_INPUT_HEIGHT, FALSE);
+    EnableItem(IDC_HEIGHT_UNIT, FALSE);
+    EnableItem(IDC_INPUT_DISTANCE, TRUE);
+    EnableItem(IDC_DISTANCE_UNIT, TRUE);
+    ShowDiagram(kDistanceKnownDiagram);
+    if (CWnd* edit = GetDlgItem(IDC_INPUT_DISTANCE))
+        edit->SetFocus();
+}
+
+void CConfigureDlg::OnAutoAngle()
+{
+    EnableItem(IDC_ANGLE_TOP, FALSE);
+    EnableItem(IDC_ANGLE_BOTTOM, FALSE);
+}
+
+void CConfigureDlg::OnManualAngle()
+{
+    EnableItem(IDC_ANGLE_TOP, TRUE);
+    EnableItem(IDC_ANGLE_BOTTOM, TRUE);
+}
+
+void CConfigureDlg::EnableItem(int id, BOOL enable)
+{
+    if (CWnd* item = GetDlgItem(id))
+        item->EnableWindow(enable);
+}
+
+void CConfigureDlg::ShowDiagram(UINT bitmapId)
+{
+    auto diagram = std::make_unique<CBitmap>();
+    if (!diagram->LoadBitmap(bitmapId))
+        return;
+    // The diagram shown before comes back and is released here.
+    m_picMethod.SetBitmap(std::move(diagram));
+}

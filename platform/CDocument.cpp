@@ -1,7 +1,0 @@
-#include "platform/CDocument.h"
-
-BOOL CDocument::OnNewDocument()
-{
-    SetModifiedFlag(FALSE);
-    return TRUE;
-}

@@ -1,7 +1,0 @@
-#include "platform/Sound.h"
-
-#include "platform/CSoundPlayer.h"
-
-BOOL PlaySound(const std::string& path, UINT flags) { return CSoundPlayer::Instance().Play(path, flags); }
-
-void SetSoundLogPath(const std::string& path) { CSoundPlayer::Instance().SetLogPath(path); }

@@ -1,0 +1,199 @@
+#include "platform/automation/Automation.h"
+
+#include "platform/automation/DialogScript.h"
+#include "platform/dialogs/CDialog.h"
+#include "platform/window/HostDriver.h"
+#include "platform/window/CFrameWnd.h"
+#include "platform/window/CView.h"
+#include "platform/window/CWinApp.h"
+#include "platform/window/DeviceScreen.h"
+#include "platform/window/Keyboard.h"
+#include "platform/automation/ScriptLine.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+struct Run {
+    RunOptions options;
+    std::vector<std::string> lines;
+    size_t next { 0 };
+    bool quit { false };
+    int quitCode { 0 };
+};
+
+Run s_run;
+
+[[noreturn]] void EndProcess(int status)
+{
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+[[noreturn]] void FailLine(size_t lineNumber, const std::string& message)
+{
+    std::cerr << "gradix: script line " << lineNumber << ": " << message << "\n";
+    EndProcess(2);
+}
+
+CFrameWnd* MainFrame() { return dynamic_cast<CFrameWnd*>(AfxGetMainWnd()); }
+
+void PaintPending()
+{
+    QApplication::processEvents();
+    if (auto* frame = MainFrame(); frame && frame->GetActiveView())
+        frame->GetActiveView()->UpdateWindow();
+}
+
+bool WriteTrace(const std::string& path)
+{
+    std::ofstream file(path, std::ios::trunc);
+    for (const auto& line : CView::LastPaintTrace())
+        file << line << "\n";
+    return static_cast<bool>(file);
+}
+
+int WriteOutputs()
+{
+    PaintPending();
+    int status = s_run.quitCode;
+    auto* screen = DeviceScreen::Instance();
+    if (!s_run.options.snapshot.empty()
+        && !(screen && screen->Snapshot().save(QString::fromStdString(s_run.options.snapshot), "PNG"))) {
+        std::cerr << "gradix: cannot write the snapshot '" << s_run.options.snapshot << "'\n";
+        status = 1;
+    }
+    if (!s_run.options.trace.empty() && !WriteTrace(s_run.options.trace)) {
+        std::cerr << "gradix: cannot write the trace '" << s_run.options.trace << "'\n";
+        status = 1;
+    }
+    return status;
+}
+
+void ApplyToProgram(const ScriptLine& line, size_t lineNumber)
+{
+    auto* frame = MainFrame();
+    CView* view = frame ? frame->GetActiveView() : nullptr;
+    if (!view)
+        FailLine(lineNumber, "the program has no window to act on");
+    switch (line.action) {
+    case ScriptLine::Action::Command:
+        frame->RouteCommand(line.first);
+        break;
+    case ScriptLine::Action::Tap:
+        view->OnLButtonDown(0, CPoint { static_cast<int>(line.first), line.second });
+        break;
+    case ScriptLine::Action::KeyDown:
+    case ScriptLine::Action::KeyUp:
+        Keyboard::DeliverKey(line.first, line.action == ScriptLine::Action::KeyDown);
+        break;
+    case ScriptLine::Action::Press:
+    case ScriptLine::Action::Release:
+        Keyboard::DeliverKey(0xC0 + line.first, line.action == ScriptLine::Action::Press);
+        break;
+    case ScriptLine::Action::Dialog:
+    case ScriptLine::Action::Nothing:
+        break;
+    }
+}
+
+// Runs lines until the script ends, Exit is chosen or, when a dialog is given, it closes.
+void RunLines(CDialog* dialog, const std::function<bool()>& dialogOpen)
+{
+    while (s_run.next < s_run.lines.size() && !s_run.quit && (!dialog || dialogOpen())) {
+        const size_t lineNumber = ++s_run.next;
+        std::string error;
+        const auto line = ScriptLine::Parse(s_run.lines[lineNumber - 1], error);
+        if (!line)
+            FailLine(lineNumber, error);
+        if (line->action == ScriptLine::Action::Nothing)
+            continue;
+        if (line->action == ScriptLine::Action::Dialog) {
+            if (!dialog)
+                FailLine(lineNumber, "no dialog is open");
+            if (!ApplyDialogScriptAction(*dialog, line->dialogWords, error))
+                FailLine(lineNumber, error);
+        } else {
+            if (dialog)
+                FailLine(lineNumber, "a dialog is open; only 'dialog' lines act on it");
+            ApplyToProgram(*line, lineNumber);
+        }
+        PaintPending();
+    }
+}
+
+bool ReadScript(const std::string& path, std::vector<std::string>& lines)
+{
+    std::ifstream file;
+    std::istream* input = &std::cin;
+    if (path != "-") {
+        file.open(path);
+        if (!file)
+            return false;
+        input = &file;
+    }
+    for (std::string line; std::getline(*input, line);)
+        lines.push_back(line);
+    return !input->bad();
+}
+
+class HeadlessDriver : public HostDriver {
+public:
+    int RunApplication() override
+    {
+        RunLines(nullptr, {});
+        return WriteOutputs();
+    }
+
+    void NotifyQuit(int exitCode) override
+    {
+        s_run.quit = true;
+        s_run.quitCode = exitCode;
+    }
+
+    // Without a script nobody could close the dialog: the run ends with it shown.
+    bool RunModal(CWnd& window, const std::function<bool()>& isOpen) override
+    {
+        auto* dialog = dynamic_cast<CDialog*>(&window);
+        PaintPending();
+        if (dialog)
+            RunLines(dialog, isOpen);
+        if (isOpen())
+            EndProcess(WriteOutputs());
+        return true;
+    }
+
+    bool AnswerMessage(const std::string& text) override
+    {
+        std::cout << "message \"" << text << "\"" << std::endl;
+        return true;
+    }
+};
+
+}
+
+namespace Automation {
+
+bool Install(const RunOptions& options)
+{
+    static HeadlessDriver s_driver;
+    s_run = Run { options, {}, 0, false, 0 };
+    if (!options.headless)
+        return true;
+    if (!options.script.empty() && !ReadScript(options.script, s_run.lines)) {
+        std::cerr << "gradix: cannot read the script '" << options.script << "'\n";
+        return false;
+    }
+    HostDriver::Install(&s_driver);
+    return true;
+}
+
+}

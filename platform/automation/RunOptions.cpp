@@ -1,0 +1,153 @@
+#include "platform/automation/RunOptions.h"
+
+#include <charconv>
+#include <ostream>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kUsage = R"(Usage: gradix [OPTION]...
+A pocket measuring kit: a true-size ruler, a diagonal ruler, a protractor and a
+sight-line height and distance meter on an emulated handheld screen.
+
+  --screen WxH          size of the handheld screen in pixels (default 240x320)
+  --screen native       use the real screen as the handheld's, full screen
+  --zoom N              show each screen pixel as N x N desktop pixels (window only)
+  --registry FILE       keep the settings in FILE instead of
+                        $XDG_CONFIG_HOME/gradix/registry.reg
+  --headless            run without a window, on an offscreen screen
+  --script FILE         (headless) act out FILE, one action a line; - reads standard input
+  --snapshot FILE.png   (headless) at the end, save the whole screen as a PNG
+  --trace FILE          (headless) at the end, write the view's last paint, one operation a line
+  --sound-log FILE      (headless) log each sound request instead of playing it
+  --help                show this help and exit
+  --version             show the version and exit
+
+Script actions: command ID | tap X Y | keydown VK | keyup VK | press N | release N |
+  dialog set ID TEXT | dialog click ID | dialog select ID N | dialog ok | dialog cancel
+Keys: arrows move the newest measuring point, F1-F4 are the hardware buttons 1-4.
+)";
+
+bool ParseInt(std::string_view text, int& value)
+{
+    const auto* end = text.data() + text.size();
+    auto [rest, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && rest == end;
+}
+
+bool ParseScreen(std::string_view text, RunOptions& options)
+{
+    if (text == "native") {
+        options.nativeScreen = true;
+        return true;
+    }
+    const auto x = text.find('x');
+    int width = 0;
+    int height = 0;
+    if (x == std::string_view::npos || !ParseInt(text.substr(0, x), width) || !ParseInt(text.substr(x + 1), height))
+        return false;
+    const auto inRange
+        = [](int side) { return side >= RunOptions::kMinScreenSide && side <= RunOptions::kMaxScreenSide; };
+    if (!inRange(width) || !inRange(height))
+        return false;
+    options.screenWidth = width;
+    options.screenHeight = height;
+    options.nativeScreen = false;
+    return true;
+}
+
+bool ParseZoom(std::string_view text, RunOptions& options)
+{
+    return ParseInt(text, options.zoom) && options.zoom >= 1 && options.zoom <= RunOptions::kMaxZoom;
+}
+
+struct ValueOption {
+    std::string_view name;
+    bool (*apply)(std::string_view, RunOptions&);
+    bool headlessOnly;
+};
+
+const ValueOption kValueOptions[] = {
+    { "--screen", ParseScreen, false },
+    { "--zoom", ParseZoom, false },
+    { "--registry",
+        [](std::string_view v, RunOptions& o) {
+            o.registry = v;
+            return !v.empty();
+        },
+        false },
+    { "--script",
+        [](std::string_view v, RunOptions& o) {
+            o.script = v;
+            return !v.empty();
+        },
+        true },
+    { "--snapshot",
+        [](std::string_view v, RunOptions& o) {
+            o.snapshot = v;
+            return !v.empty();
+        },
+        true },
+    { "--trace",
+        [](std::string_view v, RunOptions& o) {
+            o.trace = v;
+            return !v.empty();
+        },
+        true },
+    { "--sound-log",
+        [](std::string_view v, RunOptions& o) {
+            o.soundLog = v;
+            return !v.empty();
+        },
+        true },
+};
+
+ParsedCommandLine Fail(std::ostream& err, const std::string& message)
+{
+    err << "gradix: " << message << "\nTry 'gradix --help' for more information.\n";
+    return { {}, 2 };
+}
+
+}
+
+ParsedCommandLine ParseRunOptions(int argc, char** argv, std::ostream& out, std::ostream& err)
+{
+    ParsedCommandLine parsed;
+    bool headlessOnlyGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument = argv[i];
+        if (argument == "--help") {
+            out << kUsage;
+            return { {}, 0 };
+        }
+        if (argument == "--version") {
+            out << "gradix " << GRADIX_VERSION << "\n";
+            return { {}, 0 };
+        }
+        if (argument == "--headless") {
+            parsed.options.headless = true;
+            continue;
+        }
+        std::string_view name = argument.substr(0, argument.find('='));
+        const ValueOption* option = nullptr;
+        for (const auto& candidate : kValueOptions) {
+            if (candidate.name == name)
+                option = &candidate;
+        }
+        if (!option)
+            return Fail(err, "unrecognized option '" + std::string(argument) + "'");
+        std::string_view value;
+        if (name.size() < argument.size())
+            value = argument.substr(name.size() + 1);
+        else if (i + 1 < argc)
+            value = argv[++i];
+        else
+            return Fail(err, "option '" + std::string(name) + "' requires an argument");
+        if (!option->apply(value, parsed.options))
+            return Fail(err, "invalid value '" + std::string(value) + "' for option '" + std::string(name) + "'");
+        headlessOnlyGiven |= option->headlessOnly;
+    }
+    if (headlessOnlyGiven && !parsed.options.headless)
+        return Fail(err, "--script, --snapshot, --trace and --sound-log need --headless");
+    return parsed;
+}

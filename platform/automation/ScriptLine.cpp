@@ -1,0 +1,93 @@
+#include "platform/automation/ScriptLine.h"
+
+#include <charconv>
+#include <limits>
+#include <map>
+#include <sstream>
+
+namespace {
+
+// Decimal, or hexadecimal after 0x, with an optional minus sign.
+bool ParseNumber(const std::string& word, long long& value)
+{
+    std::string_view text = word;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    int base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        text.remove_prefix(2);
+        base = 16;
+    }
+    unsigned long long magnitude = 0;
+    const auto* end = text.data() + text.size();
+    auto [rest, error] = std::from_chars(text.data(), end, magnitude, base);
+    if (text.empty() || error != std::errc() || rest != end || magnitude > (1ULL << 32))
+        return false;
+    value = negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+    return true;
+}
+
+bool ParseInRange(const std::string& word, long long low, long long high, long long& value)
+{
+    return ParseNumber(word, value) && value >= low && value <= high;
+}
+
+struct Grammar {
+    ScriptLine::Action action;
+    size_t arguments;
+    long long low;
+    long long high;
+    const char* what;
+};
+
+const std::map<std::string, Grammar> kGrammar {
+    { "command", { ScriptLine::Action::Command, 1, 0, 0xFFFF, "a command id from 0 to 65535" } },
+    { "tap",
+        { ScriptLine::Action::Tap, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+            "two whole numbers X Y" } },
+    { "keydown", { ScriptLine::Action::KeyDown, 1, 1, 0xFE, "a virtual key from 1 to 0xFE" } },
+    { "keyup", { ScriptLine::Action::KeyUp, 1, 1, 0xFE, "a virtual key from 1 to 0xFE" } },
+    { "press", { ScriptLine::Action::Press, 1, 1, 4, "a button number from 1 to 4" } },
+    { "release", { ScriptLine::Action::Release, 1, 1, 4, "a button number from 1 to 4" } },
+};
+
+}
+
+std::optional<ScriptLine> ScriptLine::Parse(const std::string& text, std::string& error)
+{
+    std::istringstream stream(text);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    ScriptLine line;
+    if (words.empty() || words.front().starts_with('#'))
+        return line;
+    if (words.front() == "dialog") {
+        if (words.size() < 2) {
+            error = "'dialog' needs an action: set, click, select, ok or cancel";
+            return std::nullopt;
+        }
+        line.action = Action::Dialog;
+        line.dialogWords.assign(words.begin() + 1, words.end());
+        return line;
+    }
+    const auto grammar = kGrammar.find(words.front());
+    if (grammar == kGrammar.end()) {
+        error = "unknown action '" + words.front() + "'";
+        return std::nullopt;
+    }
+    const Grammar& rule = grammar->second;
+    long long values[2] {};
+    bool valid = words.size() == rule.arguments + 1;
+    for (size_t i = 0; valid && i < rule.arguments; ++i)
+        valid = ParseInRange(words[i + 1], rule.low, rule.high, values[i]);
+    if (!valid) {
+        error = "'" + words.front() + "' takes " + rule.what;
+        return std::nullopt;
+    }
+    line.action = rule.action;
+    line.first = static_cast<UINT>(values[0]);
+    line.second = static_cast<int>(values[1]);
+    return line;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/window/CWnd.h"
+#include "platform/dialogs/MessageBox.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CDataExchange;
+class DialogWidget;
+class ModalLoop;
+
+// A dialog built from a dialog template (DialogTemplate.h): a window on the device
+// screen with the template's controls. Button clicks reach the command map (OnCmdMsg)
+// by control id; OK and Cancel, when no entry takes them, run OnOK and OnCancel.
+class CDialog : public CWnd {
+public:
+    CDialog(UINT templateId, CWnd* parent);
+    ~CDialog() override;
+
+    // Creates the window, runs OnInitDialog and waits, the rest of the program blocked,
+    // until EndDialog; destroys the window and returns the EndDialog result (IDOK, IDCANCEL),
+    // -1 when the window cannot be created. An installed host driver may act
+    // on it in the person's place.
+    virtual int DoModal();
+    // Creates and shows the window and runs OnInitDialog without waiting: the dialog stays
+    // open until EndDialog, the window until DestroyWindow or the destructor.
+    BOOL Create();
+    void DestroyWindow();
+    // From the window's creation until EndDialog.
+    BOOL IsOpen() const { return m_bOpen; }
+    int GetResult() const { return m_nResult; }
+
+    void EndDialog(int result);
+    // Moves the members into the controls (FALSE) or takes them back with validation
+    // (TRUE); 0 when a check failed, after its message.
+    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+    // A control's command as a click on it gives: the command map's handler, else OK or Cancel.
+    void ExecuteCommand(int id);
+
+    // The window object of control `id`, null when there is none; valid while the window lives.
+    CWnd* GetDlgItem(int id);
+    std::string GetDlgItemText(int id) const;
+    void SetDlgItemText(int id, const std::string& text);
+    UINT IsDlgButtonChecked(int id) const;
+    // Centres the dialog over `alternateOwner`, else its parent, else the main window.
+    void CenterWindow(CWnd* alternateOwner = nullptr);
+    // Makes `control` the window object of control `id` (DDX_Control).
+    void BindControl(int id, CWnd& control);
+
+    // Dialogs on this platform have no command bar of their own: hiding it only records it.
+    void HideCommandBar() { m_bCommandBarHidden = TRUE; }
+    BOOL IsCommandBarHidden() const { return m_bCommandBarHidden; }
+
+    // The platform's widget of the window; null while there is none.
+    DialogWidget* Window() const;
+
+    // Read when the window is created: a full-screen dialog covers the work area below the
+    // task bar, any other takes its template size, centred on the screen.
+    BOOL m_bFullScreen { TRUE };
+
+protected:
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    virtual void DoDataExchange(CDataExchange* pDX);
+
+private:
+    BOOL CreateWindowFromTemplate();
+    void InitialiseWindow();
+
+    UINT m_nIDTemplate;
+    CWnd* m_pParentWnd;
+    BOOL m_bOpen { FALSE };
+    int m_nResult { 0 };
+    BOOL m_bCommandBarHidden { FALSE };
+    ModalLoop* m_pModal { nullptr };
+    std::map<int, CWnd*> m_boundControls;
+    std::map<int, std::unique_ptr<CWnd>> m_items;
+};

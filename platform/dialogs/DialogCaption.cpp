@@ -1,0 +1,72 @@
+#include "platform/dialogs/DialogCaption.h"
+
+#include "platform/dialogs/DialogStyle.h"
+#include "platform/dialogs/DialogUnits.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+
+namespace {
+constexpr int kTitleIndent = 4;
+constexpr int kButtonWidth = 22;
+constexpr int kButtonMargin = 2;
+constexpr int kTitlePixelSize = 11;
+const QColor kTitleColor(0x0b, 0x3d, 0x91);
+}
+
+DialogCaption::DialogCaption(const QString& title, QWidget* parent)
+    : QWidget(parent)
+    , m_pTitle(new QLabel(title, this))
+{
+    QFont font = DialogFont("System", kTitlePixelSize);
+    font.setBold(true);
+    m_pTitle->setFont(font);
+    m_pTitle->setTextFormat(Qt::PlainText);
+    QPalette palette = m_pTitle->palette();
+    palette.setColor(QPalette::WindowText, kTitleColor);
+    m_pTitle->setPalette(palette);
+}
+
+QToolButton* DialogCaption::AddOkButton(std::function<void()> pressed)
+{
+    return AddButton(QStringLiteral("ok"), std::move(pressed));
+}
+
+QToolButton* DialogCaption::AddCloseButton(std::function<void()> pressed)
+{
+    return AddButton(QStringLiteral("\u00d7"), std::move(pressed));
+}
+
+QString DialogCaption::Title() const { return m_pTitle->text(); }
+
+QToolButton* DialogCaption::AddButton(const QString& text, std::function<void()> pressed)
+{
+    auto* button = new QToolButton(this);
+    button->setText(text);
+    button->setStyle(DialogStyle::Instance());
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QToolButton::clicked, this, [pressed = std::move(pressed)] { pressed(); });
+    m_buttons.push_back(button);
+    LayOut();
+    return button;
+}
+
+void DialogCaption::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(kTitleColor);
+    painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+}
+
+void DialogCaption::resizeEvent(QResizeEvent*) { LayOut(); }
+
+void DialogCaption::LayOut()
+{
+    int right = width();
+    for (QToolButton* button : m_buttons) {
+        right -= kButtonMargin + kButtonWidth;
+        button->setGeometry(right, kButtonMargin, kButtonWidth, kHeight - 2 * kButtonMargin - 1);
+    }
+    m_pTitle->setGeometry(kTitleIndent, 0, std::max(0, right - kTitleIndent), kHeight - 1);
+}

@@ -1,0 +1,242 @@
+#include "platform/dialogs/DialogWidget.h"
+
+#include "platform/window/DeviceScreen.h"
+#include "platform/dialogs/DialogCaption.h"
+#include "platform/dialogs/DialogControlFactory.h"
+#include "platform/dialogs/MessageBox.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+
+#include <algorithm>
+
+namespace {
+constexpr int kFrameWidth = 1;
+const QColor kFrameColor(0x0b, 0x3d, 0x91);
+}
+
+DialogWidget::DialogWidget(const DialogTemplate& dialogTemplate, std::function<void(int)> command, QWidget* screen)
+    : QWidget(screen)
+    , m_command(std::move(command))
+    , m_units(DialogFont(dialogTemplate.fontFace, dialogTemplate.pointSize))
+    , m_clientSize(m_units.ToPixelsX(dialogTemplate.cx), m_units.ToPixelsY(dialogTemplate.cy))
+    , m_pScroller(new QScrollArea(this))
+    , m_pClient(new QWidget)
+{
+    setFont(DialogFont(dialogTemplate.fontFace, dialogTemplate.pointSize));
+    setAutoFillBackground(true);
+    setPalette(QPalette(Qt::white));
+    setWindowTitle(QString::fromStdString(dialogTemplate.caption));
+    m_pScroller->setFrameShape(QFrame::NoFrame);
+    m_pScroller->setWidgetResizable(true);
+    m_pClient->setMinimumSize(m_clientSize);
+    m_pScroller->setWidget(m_pClient);
+    BuildCaption(dialogTemplate);
+    BuildControls(dialogTemplate);
+}
+
+void DialogWidget::BuildCaption(const DialogTemplate& dialogTemplate)
+{
+    if ((dialogTemplate.style & WS_CAPTION) == 0)
+        return;
+    m_pCaption = new DialogCaption(QString::fromStdString(dialogTemplate.caption), this);
+    if (dialogTemplate.exStyle & WS_EX_CAPTIONOKBTN)
+        m_pCaption->AddOkButton([this] { m_command(IDOK); });
+    if (dialogTemplate.style & WS_SYSMENU)
+        m_pCaption->AddCloseButton([this] { m_command(IDCANCEL); });
+}
+
+void DialogWidget::BuildControls(const DialogTemplate& dialogTemplate)
+{
+    for (const DialogControl& control : dialogTemplate.controls) {
+        QWidget* widget = CreateDialogControl(control, m_units, m_pClient);
+        const int index = static_cast<int>(m_items.size());
+        m_items.push_back(Item { control, widget });
+        if (control.kind == DialogControlKind::AutoRadioButton)
+            connect(static_cast<QRadioButton*>(widget), &QRadioButton::clicked, this,
+                [this, index] { OnRadioClicked(index); });
+        else if (IsDialogButton(control.kind))
+            connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+                [this, id = control.id] { m_command(id); });
+    }
+    // Group boxes only frame the others: keep them underneath.
+    for (const Item& item : m_items) {
+        if (item.control.kind == DialogControlKind::GroupBox)
+            item.widget->lower();
+    }
+}
+
+void DialogWidget::Place(bool fullScreen)
+{
+    auto* screen = DeviceScreen::Instance();
+    m_bFramed = !fullScreen;
+    if (fullScreen) {
+        setGeometry(screen->WorkArea());
+    } else {
+        const QSize size = m_clientSize + QSize(2 * kFrameWidth, 2 * kFrameWidth + CaptionHeight());
+        QRect rect(QPoint(0, 0), size.boundedTo(screen->WorkArea().size()));
+        rect.moveCenter(screen->rect().center());
+        setGeometry(KeptInWorkArea(rect));
+    }
+    LayOutParts();
+}
+
+void DialogWidget::CenterOver(const QRect& area)
+{
+    QRect rect = geometry();
+    rect.moveCenter(area.center());
+    setGeometry(KeptInWorkArea(rect));
+}
+
+QRect DialogWidget::KeptInWorkArea(QRect rect) const
+{
+    const QRect work = DeviceScreen::Instance()->WorkArea();
+    rect.moveLeft(std::max(work.left(), std::min(rect.left(), work.right() + 1 - rect.width())));
+    rect.moveTop(std::max(work.top(), std::min(rect.top(), work.bottom() + 1 - rect.height())));
+    return rect;
+}
+
+int DialogWidget::FrameWidth() const { return m_bFramed ? kFrameWidth : 0; }
+
+int DialogWidget::CaptionHeight() const { return m_pCaption ? DialogCaption::kHeight : 0; }
+
+void DialogWidget::LayOutParts()
+{
+    const int frame = FrameWidth();
+    const int inner = width() - 2 * frame;
+    if (m_pCaption)
+        m_pCaption->setGeometry(frame, frame, inner, CaptionHeight());
+    m_pScroller->setGeometry(frame, frame + CaptionHeight(), inner, height() - 2 * frame - CaptionHeight());
+}
+
+bool DialogWidget::ShowsWholeClient() const
+{
+    return m_pScroller->viewport()->rect().contains(QRect(QPoint(0, 0), m_clientSize));
+}
+
+void DialogWidget::resizeEvent(QResizeEvent*) { LayOutParts(); }
+
+void DialogWidget::paintEvent(QPaintEvent*)
+{
+    if (!m_bFramed)
+        return;
+    QPainter painter(this);
+    painter.setPen(kFrameColor);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+int DialogWidget::IndexOf(int id) const
+{
+    if (id == IDC_STATIC)
+        return -1;
+    auto found = std::find_if(m_items.begin(), m_items.end(), [id](const Item& item) { return item.control.id == id; });
+    return found == m_items.end() ? -1 : static_cast<int>(found - m_items.begin());
+}
+
+QWidget* DialogWidget::Control(int id) const
+{
+    const int index = IndexOf(id);
+    return index < 0 ? nullptr : m_items[index].widget;
+}
+
+int DialogWidget::ControlId(const QWidget* widget) const
+{
+    while (widget && widget->parentWidget() != m_pClient)
+        widget = widget->parentWidget();
+    for (const Item& item : m_items) {
+        if (widget && item.widget == widget)
+            return item.control.id;
+    }
+    return IDC_STATIC;
+}
+
+int DialogWidget::GroupStart(int index) const
+{
+    while (index > 0 && (m_items[index].control.style & WS_GROUP) == 0)
+        --index;
+    return index;
+}
+
+std::vector<QRadioButton*> DialogWidget::RadioGroupFrom(int start) const
+{
+    std::vector<QRadioButton*> group;
+    for (int index = start; index < static_cast<int>(m_items.size()); ++index) {
+        if (index > start && (m_items[index].control.style & WS_GROUP))
+            break;
+        if (m_items[index].control.kind == DialogControlKind::AutoRadioButton)
+            group.push_back(static_cast<QRadioButton*>(m_items[index].widget));
+    }
+    return group;
+}
+
+std::vector<QRadioButton*> DialogWidget::RadioGroup(int firstId) const
+{
+    const int start = IndexOf(firstId);
+    return start < 0 ? std::vector<QRadioButton*> {} : RadioGroupFrom(start);
+}
+
+void DialogWidget::OnRadioClicked(int index)
+{
+    auto* clicked = static_cast<QRadioButton*>(m_items[index].widget);
+    for (QRadioButton* button : RadioGroupFrom(GroupStart(index)))
+        button->setChecked(button == clicked);
+    m_command(m_items[index].control.id);
+}
+
+std::vector<QWidget*> DialogWidget::TabStops() const
+{
+    std::vector<QWidget*> stops;
+    for (const Item& item : m_items) {
+        if ((item.control.style & WS_TABSTOP) && item.widget->isEnabled() && !item.widget->isHidden())
+            stops.push_back(item.widget);
+    }
+    return stops;
+}
+
+QWidget* DialogWidget::FirstTabStop() const
+{
+    const auto stops = TabStops();
+    return stops.empty() ? nullptr : stops.front();
+}
+
+bool DialogWidget::focusNextPrevChild(bool next)
+{
+    const auto stops = TabStops();
+    if (stops.empty())
+        return true;
+    const QWidget* current = Control(ControlId(focusWidget()));
+    auto found = std::find(stops.begin(), stops.end(), current);
+    const int count = static_cast<int>(stops.size());
+    int index = found == stops.end() ? (next ? -1 : count) : static_cast<int>(found - stops.begin());
+    index = (index + (next ? 1 : count - 1)) % count;
+    stops[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+int DialogWidget::DefaultButtonId() const
+{
+    for (const Item& item : m_items) {
+        if (item.control.kind == DialogControlKind::DefaultPushButton)
+            return item.widget->isEnabled() ? item.control.id : IDC_STATIC;
+    }
+    return IDOK;
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (const int id = DefaultButtonId(); id != IDC_STATIC)
+            m_command(id);
+        return;
+    case Qt::Key_Escape:
+        m_command(IDCANCEL);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/dialogs/DialogTemplate.h"
+#include "platform/dialogs/DialogUnits.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class DialogCaption;
+class QRadioButton;
+class QScrollArea;
+
+// The window of a dialog on the device screen: a caption bar over a client area holding
+// the template's controls, which scrolls where the screen is too small for it (a
+// landscape screen). Clicks on buttons, the caption's buttons, Enter and Escape become
+// commands (control ids; IDOK and IDCANCEL for the standard ones).
+class DialogWidget : public QWidget {
+public:
+    struct Item {
+        DialogControl control;
+        QWidget* widget;
+    };
+
+    DialogWidget(const DialogTemplate& dialogTemplate, std::function<void(int)> command, QWidget* screen);
+
+    // Covers the device screen's work area, or takes the template's size centred on the screen.
+    void Place(bool fullScreen);
+    // Moves the window so that its centre is the centre of `area`, kept inside the work area.
+    void CenterOver(const QRect& area);
+
+    QWidget* Control(int id) const;
+    // The id of the control that `widget` belongs to; IDC_STATIC when none.
+    int ControlId(const QWidget* widget) const;
+    // The radio buttons of the group that starts at control `firstId`, in template order.
+    std::vector<QRadioButton*> RadioGroup(int firstId) const;
+    QWidget* FirstTabStop() const;
+
+    const std::vector<Item>& Items() const { return m_items; }
+    const DialogUnits& Units() const { return m_units; }
+    QWidget* Client() const { return m_pClient; }
+    DialogCaption* Caption() const { return m_pCaption; }
+    bool IsFullScreen() const { return !m_bFramed; }
+    // Whether the whole client area is in view without scrolling.
+    bool ShowsWholeClient() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildCaption(const DialogTemplate& dialogTemplate);
+    void BuildControls(const DialogTemplate& dialogTemplate);
+    void LayOutParts();
+    QRect KeptInWorkArea(QRect rect) const;
+    int FrameWidth() const;
+    int CaptionHeight() const;
+    int IndexOf(int id) const;
+    int GroupStart(int index) const;
+    std::vector<QRadioButton*> RadioGroupFrom(int start) const;
+    void OnRadioClicked(int index);
+    std::vector<QWidget*> TabStops() const;
+    int DefaultButtonId() const;
+
+    std::function<void(int)> m_command;
+    DialogUnits m_units;
+    QSize m_clientSize;
+    DialogCaption* m_pCaption { nullptr };
+    QScrollArea* m_pScroller;
+    QWidget* m_pClient;
+    std::vector<Item> m_items;
+    bool m_bFramed { false };
+};

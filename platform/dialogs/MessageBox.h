@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/Types.h"
+
+#include <functional>
+#include <string>
+
+constexpr UINT MB_OK = 0x0000;
+
+// The ids of the standard buttons, as message boxes and dialogs return them.
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+
+// Shows `text` in a modal box on the device screen with a single OK button and returns
+// IDOK when it is closed. In headless runs the text is reported instead and answered with
+// IDOK at once.
+int AfxMessageBox(const std::string& text, UINT type = MB_OK);
+
+// Answers every message box with `handler` instead of showing it (tests); an empty
+// handler restores the normal boxes.
+void SetMessageBoxHandler(std::function<int(const std::string& text)> handler);

@@ -1,0 +1,61 @@
+#include "platform/dialogs/MessageBoxWidget.h"
+
+#include "platform/dialogs/DialogCaption.h"
+#include "platform/dialogs/DialogStyle.h"
+#include "platform/dialogs/DialogUnits.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+constexpr const char* kProgramName = "Gradix";
+constexpr int kTextPixelSize = 11;
+constexpr int kMaximumWidth = 200;
+constexpr int kScreenMargin = 10;
+constexpr int kBorder = 1;
+constexpr int kPadding = 8;
+constexpr int kButtonWidth = 50;
+constexpr int kButtonHeight = 20;
+const QColor kBorderColor(0x0b, 0x3d, 0x91);
+}
+
+MessageBoxWidget::MessageBoxWidget(const QString& text, QWidget* screen, const QRect& workArea)
+    : QWidget(screen)
+    , m_pCaption(new DialogCaption(QString::fromLatin1(kProgramName), this))
+    , m_pText(new QLabel(text, this))
+    , m_pOk(new QPushButton(QStringLiteral("OK"), this))
+{
+    setAutoFillBackground(true);
+    setPalette(QPalette(Qt::white));
+    setFont(DialogFont("System", kTextPixelSize));
+    m_pText->setTextFormat(Qt::PlainText);
+    m_pText->setWordWrap(true);
+    m_pOk->setStyle(DialogStyle::Instance());
+    m_pOk->setAutoDefault(true);
+    LayOut(workArea);
+}
+
+void MessageBoxWidget::LayOut(const QRect& workArea)
+{
+    const int width = std::min(kMaximumWidth, workArea.width() - 2 * kScreenMargin);
+    const int inner = width - 2 * kBorder;
+    const int textWidth = inner - 2 * kPadding;
+    m_pCaption->setGeometry(kBorder, kBorder, inner, DialogCaption::kHeight);
+    const int textTop = kBorder + DialogCaption::kHeight + kPadding;
+    m_pText->setGeometry(kBorder + kPadding, textTop, textWidth, m_pText->heightForWidth(textWidth));
+    const int buttonTop = m_pText->geometry().bottom() + 1 + kPadding;
+    m_pOk->setGeometry((width - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight);
+    QRect rect(0, 0, width, buttonTop + kButtonHeight + kPadding + kBorder);
+    rect.moveCenter(workArea.center());
+    setGeometry(rect);
+}
+
+void MessageBoxWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(kBorderColor);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}

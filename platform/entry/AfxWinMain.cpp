@@ -1,0 +1,70 @@
+#include "platform/automation/Automation.h"
+#include "platform/window/CWinApp.h"
+#include "platform/window/EmulatedScreen.h"
+#include "platform/window/PlatformSession.h"
+#include "platform/registry/Registry.h"
+#include "platform/automation/RunOptions.h"
+#include "platform/sound/Sound.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+bool HasDisplay()
+{
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+std::unique_ptr<EmulatedScreen> ShowDeviceScreen(const RunOptions& options)
+{
+    QSize size(options.screenWidth, options.screenHeight);
+    if (options.nativeScreen && QGuiApplication::primaryScreen())
+        size = QGuiApplication::primaryScreen()->geometry().size();
+    return std::make_unique<EmulatedScreen>(size.width(), size.height(), options.nativeScreen);
+}
+
+void ApplyPlatformOptions(const RunOptions& options)
+{
+    if (!options.registry.empty())
+        SetRegistryFilePath(options.registry);
+    // Headless runs never play aloud: without a log they log to nowhere.
+    if (options.headless)
+        SetSoundLogPath(options.soundLog.empty() ? "/dev/null" : options.soundLog);
+    if (options.zoom > 1)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(options.zoom));
+}
+
+}
+
+int AfxWinMain(CWinApp& app, int argc, char** argv)
+{
+    const auto parsed = ParseRunOptions(argc, argv, std::cout, std::cerr);
+    if (parsed.exitCode)
+        return *parsed.exitCode;
+    const RunOptions& options = parsed.options;
+    if (!options.headless && !HasDisplay()) {
+        std::cerr << "gradix: no display found ($DISPLAY and $WAYLAND_DISPLAY are unset); "
+                     "run headless instead, e.g. gradix --headless --snapshot gradix.png\n";
+        return 2;
+    }
+    if (!Automation::Install(options))
+        return 2;
+    ApplyPlatformOptions(options);
+
+    PlatformSession session(
+        argc, argv, options.headless ? PlatformSession::Display::Offscreen : PlatformSession::Display::Screen);
+    auto screen = ShowDeviceScreen(options);
+    if (!app.InitInstance()) {
+        app.ExitInstance();
+        return 1;
+    }
+    const int status = app.Run();
+    app.ExitInstance();
+    return status;
+}

@@ -1,0 +1,171 @@
+#include "platform/gdi/CDC.h"
+
+#include "platform/gdi/DefaultFont.h"
+#include "platform/gdi/DrawingTrace.h"
+#include "platform/gdi/Rasterizer.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+struct CDC::Impl {
+    QImage* target { nullptr };
+};
+
+namespace {
+int s_nLiveMemoryDCs = 0;
+
+// The part of [left, right) x [top, bottom) inside the image; empty when they do not meet.
+QRect ClipToImage(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, const QImage& image)
+{
+    const std::int64_t clippedLeft = std::max<std::int64_t>(left, 0);
+    const std::int64_t clippedTop = std::max<std::int64_t>(top, 0);
+    const std::int64_t clippedRight = std::min<std::int64_t>(right, image.width());
+    const std::int64_t clippedBottom = std::min<std::int64_t>(bottom, image.height());
+    if (clippedLeft >= clippedRight || clippedTop >= clippedBottom)
+        return {};
+    return QRect(static_cast<int>(clippedLeft), static_cast<int>(clippedTop),
+        static_cast<int>(clippedRight - clippedLeft), static_cast<int>(clippedBottom - clippedTop));
+}
+
+// One line at the rectangle's top left, clipped to it: the text's own extent is filled white, then the
+// glyphs are drawn. Text wholly outside the clip is not handed to the painter at all.
+void PaintText(QImage& image, const CRect& rect, const QString& text, COLORREF color)
+{
+    const QFont font = DefaultFont();
+    const QFontMetrics metrics(font);
+    const QRect clip = ClipToImage(rect.left, rect.top, rect.right, rect.bottom, image);
+    const QRect extent = clip.intersected(
+        ClipToImage(rect.left, rect.top, std::int64_t { rect.left } + metrics.horizontalAdvance(text),
+            std::int64_t { rect.top } + metrics.height(), image));
+    if (extent.isEmpty())
+        return;
+    QPainter painter(&image);
+    painter.setClipRect(clip);
+    painter.fillRect(extent, Qt::white);
+    painter.setFont(font);
+    painter.setPen(QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+    painter.drawText(QPoint(rect.left, rect.top + metrics.ascent()), text);
+}
+}
+
+CDC::CDC()
+    : CDC(nullptr)
+{
+}
+
+CDC::CDC(QImage* target)
+    : m_pImpl(std::make_unique<Impl>(Impl { target }))
+    , m_pPen(&m_stockPen)
+    , m_pBrush(&m_stockBrush)
+{
+}
+
+CDC::~CDC() { DeleteDC(); }
+
+CPoint CDC::MoveTo(int x, int y)
+{
+    const CPoint previous = m_ptCurrent;
+    m_ptCurrent = { x, y };
+    return previous;
+}
+
+BOOL CDC::LineTo(int x, int y)
+{
+    const CPoint end { x, y };
+    m_trace.push_back(DrawingTrace::Line(m_ptCurrent, end, m_pPen->Style(), m_pPen->Color()));
+    if (QImage* target = Target())
+        Rasterizer(*target).DrawLine(m_ptCurrent, end, m_pPen->Style(), m_pPen->Color());
+    m_ptCurrent = end;
+    return TRUE;
+}
+
+BOOL CDC::Ellipse(int left, int top, int right, int bottom)
+{
+    const CRect box { left, top, right, bottom };
+    m_trace.push_back(DrawingTrace::Ellipse(box, m_pPen->Color(), m_pBrush->Color()));
+    if (QImage* target = Target())
+        Rasterizer(*target).DrawEllipse(box, m_pPen->Color(), m_pBrush->Color());
+    return TRUE;
+}
+
+CPen* CDC::SelectObject(CPen* pen)
+{
+    if (!pen)
+        return nullptr;
+    return std::exchange(m_pPen, pen);
+}
+
+CBrush* CDC::SelectObject(CBrush* brush)
+{
+    if (!brush)
+        return nullptr;
+    return std::exchange(m_pBrush, brush);
+}
+
+// Only a memory context takes a bitmap; selecting null puts the context back to drawing nowhere.
+CBitmap* CDC::SelectObject(CBitmap* bitmap)
+{
+    if (!m_bMemory)
+        return nullptr;
+    return std::exchange(m_pBitmap, bitmap);
+}
+
+COLORREF CDC::SetTextColor(COLORREF color) { return std::exchange(m_textColor, color); }
+
+int CDC::DrawText(const std::string& text, CRect* rect, UINT format)
+{
+    if (!rect)
+        return 0;
+    m_trace.push_back(DrawingTrace::Text(*rect, format, m_textColor, text));
+    if (QImage* target = Target())
+        PaintText(*target, *rect, QString::fromStdString(text), m_textColor);
+    return QFontMetrics(DefaultFont()).height();
+}
+
+BOOL CDC::CreateCompatibleDC(CDC*)
+{
+    if (m_bMemory)
+        return FALSE;
+    m_bMemory = true;
+    m_pImpl->target = nullptr;
+    m_pBitmap = nullptr;
+    ++s_nLiveMemoryDCs;
+    return TRUE;
+}
+
+BOOL CDC::DeleteDC()
+{
+    if (!m_bMemory)
+        return FALSE;
+    m_bMemory = false;
+    m_pBitmap = nullptr;
+    --s_nLiveMemoryDCs;
+    return TRUE;
+}
+
+BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, int sourceWidth,
+    int sourceHeight, DWORD rop)
+{
+    m_trace.push_back(DrawingTrace::Bitmap(x, y, width, height));
+    const QImage* pixels = source ? source->Target() : nullptr;
+    if (!pixels || rop != SRCCOPY)
+        return FALSE;
+    if (QImage* target = Target())
+        Rasterizer(*target).StretchCopy(
+            { x, y, width, height }, *pixels, { sourceX, sourceY, sourceWidth, sourceHeight });
+    return TRUE;
+}
+
+int CDC::LiveMemoryDCCount() { return s_nLiveMemoryDCs; }
+
+QImage* CDC::Target() const
+{
+    if (m_bMemory)
+        return m_pBitmap ? m_pBitmap->Image() : nullptr;
+    return m_pImpl->target;
+}

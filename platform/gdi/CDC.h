@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CBrush.h"
+#include "platform/gdi/CPen.h"
+#include "platform/core/Types.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QImage;
+
+constexpr UINT DT_SINGLELINE = 0x20;
+constexpr DWORD SRCCOPY = 0xCC0020;
+
+// A device context: draws into an image with the handheld's rules (1-pixel pens,
+// a line's end point left unpainted, dashed pens, ellipses inside their box, opaque
+// text on white) and records every operation for --trace and the tests.
+//
+// Trace lines, one per operation drawn:
+//   line X1 Y1 X2 Y2 STYLE RRGGBB          STYLE is solid or dash
+//   ellipse L T R B PEN_RRGGBB BRUSH_RRGGBB
+//   text L T R B FLAGS RRGGBB "TEXT"        quotes and backslashes escaped
+//   bitmap L T W H
+class CDC {
+public:
+    // A context with nothing to draw on; CreateCompatibleDC and a selected bitmap give it one.
+    CDC();
+    // A context that draws into `target`, whose pixel (0, 0) is the client point (0, 0).
+    explicit CDC(QImage* target);
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+    ~CDC();
+
+    CPoint MoveTo(int x, int y);
+    CPoint MoveTo(CPoint point) { return MoveTo(point.x, point.y); }
+    BOOL LineTo(int x, int y);
+    BOOL LineTo(CPoint point) { return LineTo(point.x, point.y); }
+    BOOL Ellipse(int left, int top, int right, int bottom);
+    BOOL Ellipse(const CRect& rect) { return Ellipse(rect.left, rect.top, rect.right, rect.bottom); }
+
+    // Each returns the object it replaces; the context's own stock pen and brush
+    // (black 1-pixel solid pen, white brush) are returned like any other.
+    CPen* SelectObject(CPen* pen);
+    CBrush* SelectObject(CBrush* brush);
+    CBitmap* SelectObject(CBitmap* bitmap);
+
+    COLORREF SetTextColor(COLORREF color);
+    int DrawText(const std::string& text, CRect* rect, UINT format);
+
+    BOOL CreateCompatibleDC(CDC* other);
+    BOOL DeleteDC();
+    BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, int sourceWidth,
+        int sourceHeight, DWORD rop);
+
+    CPen* CurrentPen() const { return m_pPen; }
+    CBrush* CurrentBrush() const { return m_pBrush; }
+    const std::vector<std::string>& Trace() const { return m_trace; }
+
+    static int LiveMemoryDCCount();
+
+private:
+    // The pixels drawn on: the target given at construction, or the bitmap selected into a memory context.
+    QImage* Target() const;
+
+    struct Impl;
+    std::unique_ptr<Impl> m_pImpl;
+    CPen m_stockPen;
+    CBrush m_stockBrush;
+    CPen* m_pPen;
+    CBrush* m_pBrush;
+    CBitmap* m_pBitmap { nullptr };
+    CPoint m_ptCurrent;
+    COLORREF m_textColor { RGB(0, 0, 0) };
+    bool m_bMemory { false };
+    std::vector<std::string> m_trace;
+};

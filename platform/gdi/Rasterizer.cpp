@@ -1,0 +1,234 @@
+#include "platform/gdi/Rasterizer.h"
+
+#include "platform/gdi/CPen.h"
+
+#include <QImage>
+#include <algorithm>
+
+namespace {
+// Products of two 33-bit coordinate differences need more than 64 bits.
+using Wide = __int128;
+
+constexpr std::int64_t kDashOn = 18;
+constexpr std::int64_t kDashPeriod = 24;
+
+std::uint32_t ToArgb(COLORREF color) { return qRgb(GetRValue(color), GetGValue(color), GetBValue(color)); }
+
+// Both divide by a positive divisor, rounding toward minus and plus infinity.
+Wide FloorDiv(Wide numerator, Wide divisor)
+{
+    const Wide quotient = numerator / divisor;
+    return (numerator % divisor != 0 && numerator < 0) ? quotient - 1 : quotient;
+}
+
+Wide CeilDiv(Wide numerator, Wide divisor) { return -FloorDiv(-numerator, divisor); }
+
+std::uint64_t IntegerSqrt(unsigned __int128 value)
+{
+    unsigned __int128 root = 0;
+    for (unsigned __int128 bit = static_cast<unsigned __int128>(1) << 126; bit; bit >>= 2) {
+        if (value >= root + bit) {
+            value -= root + bit;
+            root = (root >> 1) + bit;
+        } else {
+            root >>= 1;
+        }
+    }
+    return static_cast<std::uint64_t>(root);
+}
+
+struct StepRange {
+    std::int64_t first;
+    std::int64_t last;
+};
+
+// One axis of a line: the pixel at step s lies at start + sign * s, and must stay in [0, limit).
+struct Axis {
+    std::int64_t start;
+    std::int64_t delta;
+    int sign;
+    std::int64_t limit;
+
+    StepRange Visible() const
+    {
+        return sign > 0 ? StepRange { -start, limit - 1 - start } : StepRange { start - (limit - 1), start };
+    }
+};
+
+// A line walked along its major axis: step i paints major step i and minor step k(i), where
+// k(i) = floor((2 i m + M - 1) / 2M), M and m being the major and minor lengths (Bresenham's choice).
+struct SteppedLine {
+    Axis major;
+    Axis minor;
+    bool xMajor;
+
+    static SteppedLine Between(CPoint from, CPoint to, const QImage& image)
+    {
+        const std::int64_t dx = static_cast<std::int64_t>(to.x) - from.x;
+        const std::int64_t dy = static_cast<std::int64_t>(to.y) - from.y;
+        const Axis x { from.x, dx < 0 ? -dx : dx, dx < 0 ? -1 : 1, image.width() };
+        const Axis y { from.y, dy < 0 ? -dy : dy, dy < 0 ? -1 : 1, image.height() };
+        if (x.delta >= y.delta)
+            return { x, y, true };
+        return { y, x, false };
+    }
+
+    Wide MinorStepAt(Wide i) const { return FloorDiv(2 * i * minor.delta + major.delta - 1, 2 * major.delta); }
+
+    // The steps, end point excluded, whose pixel lies inside the image; first > last when none does.
+    StepRange VisibleSteps() const
+    {
+        const StepRange majorSteps = major.Visible();
+        const Wide first = std::max<Wide>({ 0, majorSteps.first, MinorFirstStep() });
+        const Wide last = std::min<Wide>({ major.delta - 1, majorSteps.last, MinorLastStep() });
+        if (first > last)
+            return { 0, -1 };
+        return { static_cast<std::int64_t>(first), static_cast<std::int64_t>(last) };
+    }
+
+    Wide MinorFirstStep() const
+    {
+        const StepRange k = minor.Visible();
+        if (minor.delta == 0)
+            return k.first <= 0 && 0 <= k.last ? 0 : major.delta;
+        return CeilDiv(Wide { 2 } * major.delta * k.first - major.delta + 1, 2 * minor.delta);
+    }
+
+    Wide MinorLastStep() const
+    {
+        const StepRange k = minor.Visible();
+        if (minor.delta == 0)
+            return k.first <= 0 && 0 <= k.last ? major.delta - 1 : -1;
+        return FloorDiv(Wide { 2 } * major.delta * (Wide { k.last } + 1) - major.delta, 2 * minor.delta);
+    }
+};
+
+// Half-widths of one quadrant of the ellipse with integer semi-axes a and b, row dy counted from the centre.
+struct EllipseQuadrant {
+    std::int64_t a;
+    std::int64_t b;
+
+    // Midpoint ellipse, in closed form per row: where the curve is flat, the row reaches the column at which
+    // the curve crosses the row's inner half (2dy - 1)/2; where it is steep, the column nearest the curve.
+    std::int64_t HalfWidth(std::int64_t dy) const
+    {
+        if (dy == 0)
+            return a;
+        const Wide a2 = Wide { a } * a;
+        const Wide b2 = Wide { b } * b;
+        const Wide inner = 2 * Wide { dy } - 1;
+        const auto flat = IntegerSqrt((4 * a2 * b2 - a2 * inner * inner) / (4 * b2));
+        const auto steep = (IntegerSqrt(4 * a2 * (b2 - Wide { dy } * dy) / b2) + 1) / 2;
+        return std::min<std::int64_t>(a, static_cast<std::int64_t>(std::max(flat, steep)));
+    }
+
+    // The first column of row dy, counted from the centre, that belongs to the outline.
+    std::int64_t OutlineStart(std::int64_t dy) const
+    {
+        if (dy >= b)
+            return 0;
+        return std::min(HalfWidth(dy + 1) + 1, HalfWidth(dy));
+    }
+};
+}
+
+Rasterizer::Rasterizer(QImage& image)
+    : m_image(image)
+{
+}
+
+// Integer Bresenham, end point excluded, entered at the first visible step rather than walked from the start.
+void Rasterizer::DrawLine(CPoint from, CPoint to, int penStyle, COLORREF color)
+{
+    if (from == to)
+        return;
+    const SteppedLine line = SteppedLine::Between(from, to, m_image);
+    const StepRange steps = line.VisibleSteps();
+    if (steps.first > steps.last)
+        return;
+    const std::uint32_t argb = ToArgb(color);
+    const bool dashed = penStyle == PS_DASH;
+    std::int64_t k = static_cast<std::int64_t>(line.MinorStepAt(steps.first));
+    std::int64_t error = static_cast<std::int64_t>(Wide { 2 } * line.minor.delta * (Wide { steps.first } + 1)
+        - line.major.delta - Wide { 2 } * line.major.delta * k);
+    for (std::int64_t i = steps.first; i <= steps.last; ++i) {
+        const std::int64_t major = line.major.start + line.major.sign * i;
+        const std::int64_t minor = line.minor.start + line.minor.sign * k;
+        if (!dashed || i % kDashPeriod < kDashOn)
+            PaintPixel(line.xMajor ? major : minor, line.xMajor ? minor : major, argb);
+        if (error > 0) {
+            ++k;
+            error -= 2 * line.major.delta;
+        }
+        error += 2 * line.minor.delta;
+    }
+}
+
+// Midpoint ellipse: one quadrant is computed row by row and mirrored about the box's centre lines; an even
+// width or height mirrors about two adjacent centre columns or rows so that the shape touches all four sides.
+void Rasterizer::DrawEllipse(const CRect& box, COLORREF penColor, COLORREF brushColor)
+{
+    const std::int64_t width = static_cast<std::int64_t>(box.right) - box.left;
+    const std::int64_t height = static_cast<std::int64_t>(box.bottom) - box.top;
+    if (width <= 0 || height <= 0)
+        return;
+    const EllipseQuadrant quadrant { (width - 1) / 2, (height - 1) / 2 };
+    const std::int64_t leftCentre = box.left + quadrant.a;
+    const std::int64_t rightCentre = box.right - 1 - quadrant.a;
+    const std::int64_t topCentre = box.top + quadrant.b;
+    const std::int64_t bottomCentre = box.bottom - 1 - quadrant.b;
+    const std::uint32_t pen = ToArgb(penColor);
+    const std::uint32_t brush = ToArgb(brushColor);
+    const std::int64_t firstRow = std::max<std::int64_t>(box.top, 0);
+    const std::int64_t lastRow = std::min<std::int64_t>(box.bottom - 1, m_image.height() - 1);
+    for (std::int64_t y = firstRow; y <= lastRow; ++y) {
+        const std::int64_t dy = y <= topCentre ? topCentre - y : y - bottomCentre;
+        const std::int64_t outer = quadrant.HalfWidth(dy);
+        const std::int64_t outline = quadrant.OutlineStart(dy);
+        PaintSpan(y, leftCentre - outline + 1, rightCentre + outline - 1, brush);
+        PaintSpan(y, leftCentre - outer, leftCentre - outline, pen);
+        PaintSpan(y, rightCentre + outline, rightCentre + outer, pen);
+    }
+}
+
+// Nearest-neighbour scaling: destination pixel centre c maps to source pixel floor((2c + 1) * sw / 2w).
+void Rasterizer::StretchCopy(const PixelBlock& destination, const QImage& source, const PixelBlock& sourceBlock)
+{
+    const Wide width = destination.width;
+    const Wide height = destination.height;
+    if (width <= 0 || height <= 0 || sourceBlock.width <= 0 || sourceBlock.height <= 0)
+        return;
+    const std::int64_t firstRow = std::max<std::int64_t>(destination.y, 0);
+    const std::int64_t lastRow = std::min<std::int64_t>(Wide { destination.y } + height, m_image.height()) - 1;
+    const std::int64_t firstColumn = std::max<std::int64_t>(destination.x, 0);
+    const std::int64_t lastColumn = std::min<std::int64_t>(Wide { destination.x } + width, m_image.width()) - 1;
+    for (std::int64_t y = firstRow; y <= lastRow; ++y) {
+        const Wide sourceY
+            = sourceBlock.y + FloorDiv((2 * Wide { y - destination.y } + 1) * sourceBlock.height, 2 * height);
+        for (std::int64_t x = firstColumn; x <= lastColumn; ++x) {
+            const Wide sourceX
+                = sourceBlock.x + FloorDiv((2 * Wide { x - destination.x } + 1) * sourceBlock.width, 2 * width);
+            if (sourceX >= 0 && sourceX < source.width() && sourceY >= 0 && sourceY < source.height())
+                PaintPixel(x, y, source.pixel(static_cast<int>(sourceX), static_cast<int>(sourceY)) | 0xFF000000u);
+        }
+    }
+}
+
+void Rasterizer::PaintPixel(std::int64_t x, std::int64_t y, std::uint32_t argb) { PaintSpan(y, x, x, argb); }
+
+void Rasterizer::PaintSpan(std::int64_t y, std::int64_t left, std::int64_t right, std::uint32_t argb)
+{
+    const std::int64_t clippedLeft = std::max<std::int64_t>(left, 0);
+    const std::int64_t clippedRight = std::min<std::int64_t>(right, m_image.width() - 1);
+    if (y < 0 || y >= m_image.height() || clippedLeft > clippedRight)
+        return;
+    const int first = static_cast<int>(clippedLeft);
+    const int last = static_cast<int>(clippedRight);
+    if (m_image.depth() != 32) {
+        for (int x = first; x <= last; ++x)
+            m_image.setPixel(x, static_cast<int>(y), argb);
+        return;
+    }
+    auto* row = reinterpret_cast<QRgb*>(m_image.scanLine(static_cast<int>(y)));
+    std::fill(row + first, row + last + 1, argb);
+}

@@ -1,0 +1,166 @@
+#include "platform/registry/Registry.h"
+
+#include "platform/registry/RegistryFile.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include <pwd.h>
+#include <unistd.h>
+
+// An open key: the values it had when it was opened and the changes made through it since.
+struct RegistryKey {
+    std::string path;
+    std::string name;
+    RegistryFile::Values stored;
+    RegistryFile::Values changes;
+    bool created { false };
+};
+
+namespace {
+
+constexpr const char* kCurrentUserName = "HKEY_CURRENT_USER";
+constexpr const char* kFileInConfigDirectory = "/gradix/registry.reg";
+
+RegistryKey s_currentUser;
+std::string s_strFilePath;
+
+std::string HomeDirectory()
+{
+    const char* home = std::getenv("HOME");
+    if (home && *home)
+        return home;
+    const passwd* user = ::getpwuid(::getuid());
+    return user && user->pw_dir ? user->pw_dir : "";
+}
+
+// A relative XDG_CONFIG_HOME is invalid by the base directory rules and so ignored.
+std::string ConfigDirectory()
+{
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/')
+        return config;
+    return HomeDirectory() + "/.config";
+}
+
+std::string KeyName(HKEY root, const char* subKey)
+{
+    std::string name = root == HKEY_CURRENT_USER ? kCurrentUserName : root->name;
+    std::string_view below = subKey ? subKey : "";
+    while (below.starts_with('\\'))
+        below.remove_prefix(1);
+    while (below.ends_with('\\'))
+        below.remove_suffix(1);
+    return below.empty() ? name : name + "\\" + std::string(below);
+}
+
+bool IsOpenKey(HKEY key) { return key && key != HKEY_CURRENT_USER; }
+
+const RegistryFile::Value* FindValue(const RegistryKey& key, const char* name)
+{
+    const std::string_view valueName = name ? name : "";
+    for (const RegistryFile::Values* values : { &key.changes, &key.stored }) {
+        const auto found = values->find(valueName);
+        if (found != values->end())
+            return &found->second;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const HKEY HKEY_CURRENT_USER = &s_currentUser;
+
+void SetRegistryFilePath(const std::string& path) { s_strFilePath = path; }
+
+std::string RegistryFilePath()
+{
+    return s_strFilePath.empty() ? ConfigDirectory() + kFileInConfigDirectory : s_strFilePath;
+}
+
+LONG RegOpenKeyEx(HKEY root, const char* subKey, DWORD, DWORD, HKEY* result)
+{
+    if (!root)
+        return ERROR_INVALID_HANDLE;
+    if (!result)
+        return ERROR_INVALID_PARAMETER;
+    *result = nullptr;
+    const std::string path = RegistryFilePath();
+    RegistryFile file;
+    const ReadResult status = RegistryFile::Load(path, file);
+    if (status == ReadResult::Failed)
+        return ERROR_ACCESS_DENIED;
+    const std::string name = KeyName(root, subKey);
+    if (status == ReadResult::Missing || !file.HasKey(name))
+        return ERROR_FILE_NOT_FOUND;
+    *result = new RegistryKey { path, name, file.ValuesOf(name), {}, false };
+    return ERROR_SUCCESS;
+}
+
+LONG RegCreateKeyEx(HKEY root, const char* subKey, HKEY* result)
+{
+    if (!root)
+        return ERROR_INVALID_HANDLE;
+    if (!result)
+        return ERROR_INVALID_PARAMETER;
+    *result = nullptr;
+    const std::string path = RegistryFilePath();
+    RegistryFile file;
+    if (!RegistryFile::CanWrite(path) || RegistryFile::Load(path, file) == ReadResult::Failed)
+        return ERROR_ACCESS_DENIED;
+    const std::string name = KeyName(root, subKey);
+    const bool exists = file.HasKey(name);
+    *result = new RegistryKey { path, name, exists ? file.ValuesOf(name) : RegistryFile::Values {}, {}, !exists };
+    return ERROR_SUCCESS;
+}
+
+LONG RegQueryValueEx(HKEY key, const char* name, DWORD* type, BYTE* data, DWORD* size)
+{
+    if (!key)
+        return ERROR_INVALID_HANDLE;
+    const RegistryFile::Value* value = FindValue(*key, name);
+    if (!value)
+        return ERROR_FILE_NOT_FOUND;
+    if (type)
+        *type = value->type;
+    const auto length = static_cast<DWORD>(value->data.size());
+    if (!size)
+        return data ? ERROR_INVALID_PARAMETER : ERROR_SUCCESS;
+    const DWORD capacity = std::exchange(*size, length);
+    if (!data)
+        return ERROR_SUCCESS;
+    if (length > capacity)
+        return ERROR_MORE_DATA;
+    std::ranges::copy(value->data, data);
+    return ERROR_SUCCESS;
+}
+
+LONG RegSetValueEx(HKEY key, const char* name, DWORD type, const BYTE* data, DWORD size)
+{
+    if (!IsOpenKey(key))
+        return ERROR_INVALID_HANDLE;
+    if (!data && size)
+        return ERROR_INVALID_PARAMETER;
+    key->changes.insert_or_assign(name ? name : "", RegistryFile::Value { type, { data, data + size } });
+    return ERROR_SUCCESS;
+}
+
+LONG RegCloseKey(HKEY key)
+{
+    if (!key)
+        return ERROR_INVALID_HANDLE;
+    if (key == HKEY_CURRENT_USER)
+        return ERROR_SUCCESS;
+    const std::unique_ptr<RegistryKey> closing(key);
+    if (closing->changes.empty() && !closing->created)
+        return ERROR_SUCCESS;
+    const bool written = RegistryFile::Update(closing->path, [&closing](RegistryFile& file) {
+        file.AddKey(closing->name);
+        for (const auto& [name, value] : closing->changes)
+            file.SetValue(closing->name, name, value);
+    });
+    return written ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
+}

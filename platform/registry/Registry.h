@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/Types.h"
+
+#include <string>
+
+// The handheld's registry, kept in one text file in the registry export format:
+//
+//   Windows Registry Editor Version 5.00
+//
+//   [HKEY_CURRENT_USER\Software\Orlenby\Gradix]
+//   "ScreenSize"=hex:cd,cc,6c,40
+//
+// A key opened for writing collects its changes and commits them all at once when it
+// is closed: under a lock, the file is read afresh, the changes merged in, and the
+// result written to a temporary file that is flushed and renamed over the old one.
+struct RegistryKey;
+using HKEY = RegistryKey*;
+
+extern const HKEY HKEY_CURRENT_USER;
+
+constexpr LONG ERROR_SUCCESS = 0;
+constexpr LONG ERROR_FILE_NOT_FOUND = 2;
+constexpr LONG ERROR_ACCESS_DENIED = 5;
+constexpr LONG ERROR_INVALID_HANDLE = 6;
+constexpr LONG ERROR_WRITE_FAULT = 29;
+constexpr LONG ERROR_INVALID_PARAMETER = 87;
+constexpr LONG ERROR_MORE_DATA = 234;
+
+constexpr DWORD KEY_ALL_ACCESS = 0xF003F;
+constexpr DWORD REG_BINARY = 3;
+constexpr DWORD REG_DWORD = 4;
+
+// Opens an existing key; ERROR_FILE_NOT_FOUND when the file or the key is missing.
+LONG RegOpenKeyEx(HKEY root, const char* subKey, DWORD options, DWORD access, HKEY* result);
+// Opens a key, creating it when missing; fails when the registry file cannot be written.
+LONG RegCreateKeyEx(HKEY root, const char* subKey, HKEY* result);
+// Copies a value into `data` of capacity `*size`; ERROR_MORE_DATA when it is longer.
+// `*size` receives the value's length. `type` may be null.
+LONG RegQueryValueEx(HKEY key, const char* name, DWORD* type, BYTE* data, DWORD* size);
+LONG RegSetValueEx(HKEY key, const char* name, DWORD type, const BYTE* data, DWORD size);
+// Commits the key's changes, if any, in one atomic update of the file.
+LONG RegCloseKey(HKEY key);
+
+// The registry file: $XDG_CONFIG_HOME/gradix/registry.reg (~/.config/gradix/registry.reg when unset)
+// unless set otherwise, as with --registry FILE.
+void SetRegistryFilePath(const std::string& path);
+std::string RegistryFilePath();

@@ -1,0 +1,260 @@
+#include "platform/registry/RegistryFile.h"
+
+#include "platform/registry/FileLock.h"
+#include "platform/registry/RegistrySyntax.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+namespace {
+
+constexpr std::string_view kSignature = "Windows Registry Editor Version 5.00";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kDamagedCopyLabel = "bad";
+
+std::string LockPathOf(const std::string& path) { return path + ".lock"; }
+
+std::vector<std::string> SplitLines(std::string_view text, bool& crLf)
+{
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const auto end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r')) {
+            crLf = crLf || lines.empty();
+            line.remove_suffix(1);
+        }
+        lines.emplace_back(line);
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+
+bool IsBlank(std::string_view line) { return Trim(line).empty(); }
+
+// Long values are exported over several lines, each but the last ending in a backslash.
+bool EndsWithContinuation(std::string_view line) { return IsValueLine(line) && TrimRight(line).ends_with('\\'); }
+
+void WarnOnce(const std::string& path, const std::vector<RegistryFile::Problem>& problems)
+{
+    static std::set<std::string> s_warnings;
+    const RegistryFile::Problem& first = problems.front();
+    std::string message = "gradix: the registry file " + path + " cannot be read at line " + std::to_string(first.line)
+        + " (" + first.reason + ")";
+    if (problems.size() > 1)
+        message += " nor at " + std::to_string(problems.size() - 1) + " more line(s)";
+    message += "; what cannot be read is ignored, and a copy of the file is kept before it is next written";
+    if (s_warnings.insert(message).second)
+        std::fprintf(stderr, "%s\n", message.c_str());
+}
+
+bool KeepDamagedCopy(const std::string& path, std::string_view text)
+{
+    const std::string copy = KeepCopy(path, kDamagedCopyLabel, text);
+    if (copy.empty())
+        return false;
+    std::fprintf(stderr, "gradix: kept a copy of the damaged registry file %s as %s before rewriting it\n",
+        path.c_str(), copy.c_str());
+    return true;
+}
+
+} // namespace
+
+bool RegistryFile::NameLess::operator()(std::string_view left, std::string_view right) const
+{
+    return LessNoCase(left, right);
+}
+
+RegistryFile RegistryFile::Parse(std::string_view text)
+{
+    RegistryFile file;
+    if (text.starts_with(kByteOrderMark)) {
+        file.m_bByteOrderMark = true;
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    const std::vector<std::string> lines = SplitLines(text, file.m_bCrLf);
+    if (std::ranges::all_of(lines, IsBlank))
+        return file;
+    std::size_t next = 0;
+    if (Trim(lines[0]) == kSignature)
+        next = 1;
+    else
+        file.m_problems.push_back({ 1, "the first line is not \"" + std::string(kSignature) + "\"" });
+    while (next < lines.size()) {
+        const int lineNumber = static_cast<int>(next) + 1;
+        std::vector<std::string> physical { lines[next++] };
+        std::string logical = physical.back();
+        while (EndsWithContinuation(logical) && next < lines.size()) {
+            logical = TrimRight(logical);
+            logical.pop_back();
+            physical.push_back(lines[next++]);
+            logical += TrimLeft(physical.back());
+        }
+        file.ParseLine(logical, std::move(physical), lineNumber);
+    }
+    return file;
+}
+
+void RegistryFile::ParseLine(const std::string& text, std::vector<std::string> lines, int lineNumber)
+{
+    const std::string_view content = Trim(text);
+    if (content.empty() || content.starts_with(';')) {
+        CurrentEntries().push_back({ .lines = std::move(lines) });
+        return;
+    }
+    if (content.starts_with('[')) {
+        if (!content.ends_with(']'))
+            return m_problems.push_back({ lineNumber, "a key without its closing bracket" });
+        const std::string_view key = content.substr(1, content.size() - 2);
+        m_sections.push_back({ lines.front(), key.starts_with('-') ? std::string() : std::string(key), {} });
+        return;
+    }
+    RegistryValueLine value = ParseValueLine(content);
+    if (value.kind == RegistryValueLine::Kind::Bad)
+        return m_problems.push_back({ lineNumber, value.problem });
+    if (m_sections.empty())
+        return m_problems.push_back({ lineNumber, "a value before the first key" });
+    const bool understood = value.kind == RegistryValueLine::Kind::Understood;
+    CurrentEntries().push_back({ std::move(lines), true, std::move(value.name), understood, std::move(value.value) });
+}
+
+std::vector<RegistryFile::Entry>& RegistryFile::CurrentEntries()
+{
+    return m_sections.empty() ? m_preamble : m_sections.back().entries;
+}
+
+bool RegistryFile::EndsWithBlankLine() const
+{
+    const std::vector<Entry>& entries = m_sections.empty() ? m_preamble : m_sections.back().entries;
+    return !entries.empty() && std::ranges::all_of(entries.back().lines, IsBlank);
+}
+
+std::string RegistryFile::Serialise() const
+{
+    const std::string_view lineEnd = m_bCrLf ? "\r\n" : "\n";
+    std::string text = m_bByteOrderMark ? std::string(kByteOrderMark) : std::string();
+    const auto appendLine = [&](std::string_view line) {
+        text += line;
+        text += lineEnd;
+    };
+    const auto appendEntries = [&](const std::vector<Entry>& entries) {
+        for (const Entry& entry : entries)
+            std::ranges::for_each(entry.lines, appendLine);
+    };
+    appendLine(kSignature);
+    appendEntries(m_preamble);
+    for (const Section& section : m_sections) {
+        appendLine(section.header);
+        appendEntries(section.entries);
+    }
+    return text;
+}
+
+bool RegistryFile::HasKey(std::string_view key) const
+{
+    const std::string below = std::string(key) + "\\";
+    return std::ranges::any_of(m_sections, [&](const Section& section) {
+        return !section.key.empty() && (EqualNoCase(section.key, key) || StartsWithNoCase(section.key, below));
+    });
+}
+
+RegistryFile::Values RegistryFile::ValuesOf(std::string_view key) const
+{
+    Values values;
+    for (const Section& section : m_sections) {
+        if (!EqualNoCase(section.key, key))
+            continue;
+        for (const Entry& entry : section.entries) {
+            if (entry.understood)
+                values.insert_or_assign(entry.name, entry.value);
+            else if (entry.named)
+                values.erase(entry.name);
+        }
+    }
+    return values;
+}
+
+void RegistryFile::AddKey(std::string_view key)
+{
+    if (std::ranges::any_of(m_sections, [&](const Section& section) { return EqualNoCase(section.key, key); }))
+        return;
+    if (!EndsWithBlankLine())
+        CurrentEntries().push_back({ .lines = { "" } });
+    m_sections.push_back({ "[" + std::string(key) + "]", std::string(key), { { .lines = { "" } } } });
+}
+
+RegistryFile::Section& RegistryFile::LastSectionOf(std::string_view key)
+{
+    AddKey(key);
+    const auto last = std::ranges::find_if(
+        m_sections.rbegin(), m_sections.rend(), [&](const Section& section) { return EqualNoCase(section.key, key); });
+    return *last;
+}
+
+// Replaces the first value of that name and drops any later duplicate, which would override it.
+bool RegistryFile::ReplaceValue(std::string_view key, const std::string& name, const Value& value)
+{
+    bool replaced = false;
+    for (Section& section : m_sections) {
+        if (!EqualNoCase(section.key, key))
+            continue;
+        std::vector<Entry>& entries = section.entries;
+        for (auto entry = entries.begin(); entry != entries.end();) {
+            if (!entry->named || !EqualNoCase(entry->name, name)) {
+                ++entry;
+            } else if (replaced) {
+                entry = entries.erase(entry);
+            } else {
+                *entry++ = { { FormatValueLine(name, value) }, true, name, true, value };
+                replaced = true;
+            }
+        }
+    }
+    return replaced;
+}
+
+void RegistryFile::SetValue(std::string_view key, const std::string& name, const Value& value)
+{
+    if (ReplaceValue(key, name, value))
+        return;
+    std::vector<Entry>& entries = LastSectionOf(key).entries;
+    const auto lastNamed = std::ranges::find_if(entries.rbegin(), entries.rend(), &Entry::named);
+    entries.insert(lastNamed.base(), { { FormatValueLine(name, value) }, true, name, true, value });
+}
+
+ReadResult RegistryFile::Load(const std::string& path, RegistryFile& file)
+{
+    std::string text;
+    const ReadResult result = ReadWholeFile(path, text);
+    if (result != ReadResult::Read)
+        return result;
+    file = Parse(text);
+    if (!file.m_problems.empty())
+        WarnOnce(path, file.m_problems);
+    return result;
+}
+
+bool RegistryFile::CanWrite(const std::string& path)
+{
+    return PrepareDirectoryOfFile(path) && FileLock::CanOpen(LockPathOf(path));
+}
+
+bool RegistryFile::Update(const std::string& path, const std::function<void(RegistryFile&)>& change)
+{
+    if (!PrepareDirectoryOfFile(path))
+        return false;
+    const FileLock lock(LockPathOf(path));
+    std::string text;
+    if (!lock.IsLocked() || ReadWholeFile(path, text) == ReadResult::Failed)
+        return false;
+    RegistryFile file = Parse(text);
+    if (!file.m_problems.empty()) {
+        WarnOnce(path, file.m_problems);
+        if (!KeepDamagedCopy(path, text))
+            return false;
+    }
+    change(file);
+    RemoveStaleTemporaries(path);
+    return ReplaceFileAtomically(path, file.Serialise());
+}

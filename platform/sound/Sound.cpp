@@ -1,0 +1,7 @@
+#include "platform/sound/Sound.h"
+
+#include "platform/sound/CSoundPlayer.h"
+
+BOOL PlaySound(const std::string& path, UINT flags) { return CSoundPlayer::Instance().Play(path, flags); }
+
+void SetSoundLogPath(const std::string& path) { CSoundPlayer::Instance().SetLogPath(path); }

@@ -1,0 +1,137 @@
+#include "platform/window/CCommandBar.h"
+
+#include "platform/window/CFrameWnd.h"
+#include "platform/gdi/DefaultFont.h"
+#include "platform/core/Resources.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPixmap>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+struct CCommandBar::Impl {
+    CFrameWnd* frame { nullptr };
+    QHBoxLayout* layout { nullptr };
+    std::vector<QToolButton*> items;
+};
+
+namespace {
+
+QToolButton* MakeButton(QWidget* bar)
+{
+    auto* button = new QToolButton(bar);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRaise(true);
+    button->setFont(DefaultFont());
+    button->setFixedHeight(CCommandBar::kHeight - 2);
+    return button;
+}
+
+}
+
+CCommandBar::CCommandBar() = default;
+
+CCommandBar::~CCommandBar() = default;
+
+BOOL CCommandBar::Create(CFrameWnd* parent, DWORD, UINT)
+{
+    if (!parent || !parent->Widget() || m_pImpl)
+        return FALSE;
+    auto* bar = new QWidget(parent->Widget());
+    bar->setFixedHeight(kHeight);
+    bar->setAutoFillBackground(true);
+    bar->setStyleSheet("QWidget { background: #e4e4e4; border-bottom: 1px solid #808080; }"
+                       "QToolButton { border: none; padding: 1px 3px; }"
+                       "QToolButton:pressed, QToolButton:checked { background: #b8c8e8; }");
+    m_pImpl = std::make_unique<Impl>(Impl { parent, new QHBoxLayout(bar), {} });
+    m_pImpl->layout->setContentsMargins(2, 0, 2, 1);
+    m_pImpl->layout->setSpacing(1);
+    m_pImpl->layout->addStretch(1);
+    if (auto* frameLayout = qobject_cast<QVBoxLayout*>(parent->Widget()->layout()))
+        frameLayout->insertWidget(0, bar);
+    AttachWidget(bar);
+    return TRUE;
+}
+
+BOOL CCommandBar::InsertMenuBar(UINT menuBarId, int)
+{
+    const MenuBarResource* menuBar = Resources::FindMenuBar(menuBarId);
+    const MenuResource* menu = menuBar ? Resources::FindMenu(menuBar->menuId) : nullptr;
+    if (!m_pImpl || !menu)
+        return FALSE;
+    char label[256];
+    LoadString(menuBar->labelStringId, label, sizeof label);
+    auto* button = MakeButton(Widget());
+    button->setText(QString::fromUtf8(label));
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto* popup = new QMenu(button);
+    popup->setFont(DefaultFont());
+    for (const auto& item : menu->items) {
+        if (item.command == 0) {
+            popup->addSeparator();
+            continue;
+        }
+        CFrameWnd* frame = m_pImpl->frame;
+        QObject::connect(popup->addAction(QString::fromStdString(item.text)), &QAction::triggered,
+            [frame, command = item.command] { frame->RouteCommand(command); });
+    }
+    button->setMenu(popup);
+    m_pImpl->layout->insertWidget(static_cast<int>(m_pImpl->items.size()), button);
+    m_pImpl->items.push_back(button);
+    ApplyToolTips();
+    return TRUE;
+}
+
+BOOL CCommandBar::AddAdornments(DWORD) { return m_pImpl != nullptr; }
+
+BOOL CCommandBar::LoadToolBar(UINT toolBarId)
+{
+    const ToolBarResource* toolBar = Resources::FindToolBar(toolBarId);
+    const QPixmap strip(QStringLiteral(":/bitmaps/%1.png").arg(toolBar ? toolBar->bitmapId : 0));
+    if (!m_pImpl || !toolBar || strip.isNull())
+        return FALSE;
+    const int size = toolBar->buttonSize;
+    for (size_t i = 0; i < toolBar->commands.size(); ++i) {
+        auto* button = MakeButton(Widget());
+        button->setIcon(QIcon(strip.copy(static_cast<int>(i) * size, 0, size, size)));
+        button->setIconSize(QSize(size, size));
+        CFrameWnd* frame = m_pImpl->frame;
+        QObject::connect(
+            button, &QToolButton::clicked, [frame, command = toolBar->commands[i]] { frame->RouteCommand(command); });
+        m_pImpl->layout->insertWidget(static_cast<int>(m_pImpl->items.size()), button);
+        m_pImpl->items.push_back(button);
+    }
+    ApplyToolTips();
+    return TRUE;
+}
+
+void CCommandBar::SetBarStyle(DWORD style)
+{
+    m_dwStyle = style;
+    ApplyToolTips();
+}
+
+LRESULT CCommandBar::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != TB_SETTOOLTIPS || !m_pImpl || (wParam && !lParam))
+        return 0;
+    const auto* texts = reinterpret_cast<const std::string*>(lParam);
+    m_toolTips.assign(texts, texts + wParam);
+    ApplyToolTips();
+    return 1;
+}
+
+std::vector<std::string> CCommandBar::ToolTips() const { return m_toolTips; }
+
+// The bar hands its texts to its items in order; they show only with the tooltip style.
+void CCommandBar::ApplyToolTips()
+{
+    if (!m_pImpl)
+        return;
+    const bool show = (m_dwStyle & CBRS_TOOLTIPS) != 0;
+    for (size_t i = 0; i < m_pImpl->items.size(); ++i) {
+        const bool hasText = show && i < m_toolTips.size();
+        m_pImpl->items[i]->setToolTip(hasText ? QString::fromStdString(m_toolTips[i]) : QString());
+    }
+}

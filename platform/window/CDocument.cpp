@@ -1,0 +1,7 @@
+#include "platform/window/CDocument.h"
+
+BOOL CDocument::OnNewDocument()
+{
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}

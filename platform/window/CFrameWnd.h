@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/window/CWnd.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class CDocument;
+class CView;
+
+struct CREATESTRUCT {
+    int x { 0 };
+    int y { 0 };
+    int cx { 0 };
+    int cy { 0 };
+    std::string title;
+};
+
+// A main window holding one view (and, when the program adds one, a command bar above it).
+class CFrameWnd : public CWnd {
+public:
+    CFrameWnd();
+    ~CFrameWnd() override;
+
+    // Creates the window: PreCreateWindow, then the shell places it, then OnCreate.
+    // FALSE when either hook fails.
+    BOOL LoadFrame(std::function<std::unique_ptr<CView>()> createView, CDocument* document);
+    void InitialUpdateFrame();
+
+    CView* GetActiveView() const { return m_pView.get(); }
+    // Commands go to the view first, then to this frame, then to the application.
+    BOOL RouteCommand(UINT id);
+
+protected:
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+    // Creates the view; 0 on success, -1 on failure.
+    virtual int OnCreate(CREATESTRUCT* cs);
+
+private:
+    std::function<std::unique_ptr<CView>()> m_createView;
+    CDocument* m_pDocument { nullptr };
+    std::unique_ptr<CView> m_pView;
+};

@@ -1,0 +1,57 @@
+#include "platform/window/CView.h"
+
+#include "platform/gdi/CDC.h"
+#include "platform/window/CFrameWnd.h"
+#include "platform/window/Keyboard.h"
+#include "platform/window/WindowWidget.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+std::vector<std::string> s_lastPaintTrace;
+
+}
+
+CView::CView() = default;
+CView::~CView() = default;
+
+BOOL CView::Create(CFrameWnd* frame, CDocument* document)
+{
+    m_pDocument = document;
+    auto* widget = new WindowWidget(this, frame->Widget());
+    widget->setFocusPolicy(Qt::StrongFocus);
+    widget->setAttribute(Qt::WA_OpaquePaintEvent);
+    AttachWidget(widget);
+    Invalidate();
+    return TRUE;
+}
+
+void CView::Activate(BOOL activate)
+{
+    if (activate) {
+        Keyboard::SetKeyTarget(this);
+        SetFocus();
+    } else {
+        Keyboard::SetKeyTarget(nullptr);
+    }
+    OnActivateView(activate, this, this);
+}
+
+void CView::OnActivateView(BOOL, CView*, CView*) { }
+
+void CView::PaintWidget()
+{
+    CWnd::PaintWidget();
+    QImage canvas(Widget()->size(), QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        CDC dc(&canvas);
+        OnDraw(&dc);
+        s_lastPaintTrace = dc.Trace();
+    }
+    QPainter(Widget()).drawImage(0, 0, canvas);
+}
+
+const std::vector<std::string>& CView::LastPaintTrace() { return s_lastPaintTrace; }

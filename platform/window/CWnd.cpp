@@ -1,0 +1,116 @@
+#include "platform/window/CWnd.h"
+
+#include "platform/window/DeviceScreen.h"
+
+#include <QWidget>
+
+const CWnd CWnd::wndTop;
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd()
+{
+    if (!m_pWidget)
+        return;
+    QWidget* widget = m_pWidget;
+    m_pWidget = nullptr;
+    QObject::disconnect(widget, &QObject::destroyed, nullptr, nullptr);
+    delete widget;
+}
+
+void CWnd::AttachWidget(QWidget* widget)
+{
+    m_pWidget = widget;
+    QObject::connect(widget, &QObject::destroyed, [this] { m_pWidget = nullptr; });
+}
+
+QWidget* CWnd::DetachWidget()
+{
+    QWidget* widget = m_pWidget;
+    m_pWidget = nullptr;
+    if (widget)
+        QObject::disconnect(widget, &QObject::destroyed, nullptr, nullptr);
+    return widget;
+}
+
+BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT)
+{
+    if (!m_pWidget)
+        return FALSE;
+    m_pWidget->setGeometry(x, y, width, height);
+    if (insertAfter == &wndTop)
+        m_pWidget->raise();
+    return TRUE;
+}
+
+BOOL CWnd::ShowWindow(int command)
+{
+    if (!m_pWidget)
+        return FALSE;
+    const BOOL wasVisible = !m_pWidget->isHidden();
+    m_pWidget->setVisible(command != SW_HIDE);
+    return wasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const { return m_pWidget && m_pWidget->isVisible(); }
+
+void CWnd::GetWindowRect(CRect* rect) const
+{
+    if (!m_pWidget) {
+        *rect = {};
+        return;
+    }
+    QPoint origin = m_pWidget->pos();
+    if (auto* screen = DeviceScreen::Instance(); screen && m_pWidget->parentWidget() != screen)
+        origin = m_pWidget->mapTo(screen, QPoint(0, 0));
+    *rect = { origin.x(), origin.y(), origin.x() + m_pWidget->width(), origin.y() + m_pWidget->height() };
+}
+
+void CWnd::GetClientRect(CRect* rect) const
+{
+    *rect = m_pWidget ? CRect { 0, 0, m_pWidget->width(), m_pWidget->height() } : CRect {};
+}
+
+void CWnd::SetWindowText(const std::string& text)
+{
+    if (m_pWidget)
+        m_pWidget->setWindowTitle(QString::fromStdString(text));
+}
+
+std::string CWnd::GetWindowText() const { return m_pWidget ? m_pWidget->windowTitle().toStdString() : std::string(); }
+
+void CWnd::Invalidate(BOOL)
+{
+    m_bInvalid = TRUE;
+    if (m_pWidget)
+        m_pWidget->update();
+}
+
+void CWnd::UpdateWindow()
+{
+    if (m_bInvalid && m_pWidget && m_pWidget->isVisible())
+        m_pWidget->repaint();
+}
+
+BOOL CWnd::EnableWindow(BOOL enable)
+{
+    if (!m_pWidget)
+        return FALSE;
+    const BOOL wasDisabled = !m_pWidget->isEnabled();
+    m_pWidget->setEnabled(enable);
+    return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const { return m_pWidget && m_pWidget->isEnabled(); }
+
+CWnd* CWnd::SetFocus()
+{
+    if (m_pWidget)
+        m_pWidget->setFocus(Qt::OtherFocusReason);
+    return nullptr;
+}
+
+void CWnd::OnLButtonDown(UINT, CPoint) { }
+void CWnd::OnKeyDown(UINT, UINT, UINT) { }
+void CWnd::OnKeyUp(UINT, UINT, UINT) { }
+LRESULT CWnd::OnHotKey(WPARAM, LPARAM) { return 0; }

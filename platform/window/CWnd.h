@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/window/CCmdTarget.h"
+#include "platform/core/Types.h"
+
+#include <string>
+
+class QWidget;
+
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOW = 5;
+constexpr UINT SWP_FRAMECHANGED = 0x0020;
+
+// A window on the device screen. Geometry is in device-screen pixels; the window's
+// client area starts at its top-left corner (handheld windows have no border).
+class CWnd : public CCmdTarget {
+public:
+    CWnd();
+    ~CWnd() override;
+
+    static const CWnd wndTop;
+
+    BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT flags);
+    BOOL ShowWindow(int command);
+    BOOL IsWindowVisible() const;
+    void GetWindowRect(CRect* rect) const;
+    void GetClientRect(CRect* rect) const;
+    void SetWindowText(const std::string& text);
+    std::string GetWindowText() const;
+
+    // Marks the whole client area invalid; the next paint erases it and draws anew.
+    void Invalidate(BOOL erase = TRUE);
+    // Paints at once if anything is invalid.
+    void UpdateWindow();
+    BOOL IsInvalid() const { return m_bInvalid; }
+
+    BOOL EnableWindow(BOOL enable = TRUE);
+    BOOL IsWindowEnabled() const;
+    CWnd* SetFocus();
+
+    // Input as the platform delivers it; the defaults do nothing.
+    virtual void OnLButtonDown(UINT flags, CPoint point);
+    virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
+
+    // The platform's own widget behind this window.
+    QWidget* Widget() const { return m_pWidget; }
+    void AttachWidget(QWidget* widget);
+    // Lets go of the widget without destroying it, for another window object to take over.
+    QWidget* DetachWidget();
+    // Called by the widget when it paints; clears the invalid mark.
+    virtual void PaintWidget() { m_bInvalid = FALSE; }
+
+protected:
+    // The platform's default handling of the current message: nothing further here.
+    void Default() { }
+
+private:
+    QWidget* m_pWidget { nullptr };
+    BOOL m_bInvalid { FALSE };
+};

@@ -1,0 +1,37 @@
+#include "platform/window/PlatformSession.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <unistd.h>
+
+struct PlatformSession::Impl {
+    std::unique_ptr<QApplication> application;
+};
+
+namespace {
+
+// Qt wants a private runtime directory and complains on every start without one, as in
+// a bare container or a CI job; give it the one the desktop would.
+void EnsureRuntimeDirectory()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QString path = QDir::tempPath() + QStringLiteral("/runtime-%1").arg(::getuid());
+    if (QDir().mkpath(path))
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", path.toLocal8Bit());
+}
+
+}
+
+PlatformSession::PlatformSession(int& argc, char** argv, Display display)
+    : m_pImpl(std::make_unique<Impl>())
+{
+    EnsureRuntimeDirectory();
+    if (display == Display::Offscreen)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    m_pImpl->application = std::make_unique<QApplication>(argc, argv);
+}
+
+PlatformSession::~PlatformSession() = default;

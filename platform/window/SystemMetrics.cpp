@@ -1,0 +1,18 @@
+#include "platform/window/SystemMetrics.h"
+
+#include "platform/window/DeviceScreen.h"
+
+int GetSystemMetrics(int index)
+{
+    const auto* screen = DeviceScreen::Instance();
+    if (!screen)
+        return 0;
+    switch (index) {
+    case SM_CXSCREEN:
+        return screen->width();
+    case SM_CYSCREEN:
+        return screen->height();
+    default:
+        return 0;
+    }
+}

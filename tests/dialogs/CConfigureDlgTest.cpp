@@ -1,0 +1,312 @@
+#include "dialogs/CConfigureDlg.h"
+
+#include "platform/gdi/CBitmap.h"
+#include "platform/automation/DialogProbe.h"
+#include "platform/window/EmulatedScreen.h"
+#include "settings/CSettingsStore.h"
+#include "tests/helpers/TemporaryRegistry.h"
+#include "tests/dialogs/DlgTestSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kDistanceFromHeight = 1008;
+constexpr int kHeightFromDistance = 1010;
+constexpr int kAutoAngle = 1021;
+constexpr int kManualAngle = 1022;
+constexpr int kDistanceEdit = 1009;
+constexpr int kHeightEdit = 1011;
+constexpr int kPicture = 1012;
+constexpr int kHeightUnit = 1014;
+constexpr int kDistanceUnit = 1015;
+constexpr int kResultUnit = 1016;
+constexpr int kTopEdit = 1020;
+constexpr int kBottomEdit = 1019;
+constexpr const char* kAngleMessage = "Enter a number between -90 and 90.";
+
+auto Fields(const MountainSettings& settings)
+{
+    return std::make_tuple(settings.MountainHeight, settings.MountainDistance, settings.MountainMethod,
+        settings.UnitHeight, settings.UnitDistance, settings.UnitResult, settings.AngleMethod, settings.AngleTop,
+        settings.AngleBottom);
+}
+
+MountainSettings Stored()
+{
+    MountainSettings settings;
+    CSettingsStore().LoadMountainSettings(settings);
+    return settings;
+}
+
+class CConfigureDlgTest : public testing::Test {
+protected:
+    void Store(const MountainSettings& settings) { ASSERT_EQ(CSettingsStore().SaveMountainSettings(settings), 1); }
+    void Open() { ASSERT_TRUE(m_dialog.Create()); }
+
+    // Which controls are enabled, by id, for one look at the whole layout.
+    std::map<int, std::string> Enabled()
+    {
+        std::map<int, std::string> states;
+        for (int id : { kHeightEdit, kHeightUnit, kDistanceEdit, kDistanceUnit, kResultUnit, kTopEdit, kBottomEdit })
+            states[id] = EnabledText(m_dialog, id);
+        return states;
+    }
+
+    std::map<int, UINT> Checked()
+    {
+        std::map<int, UINT> states;
+        for (int id : { kDistanceFromHeight, kHeightFromDistance, kAutoAngle, kManualAngle })
+            states[id] = m_dialog.IsDlgButtonChecked(id);
+        return states;
+    }
+
+    TemporaryRegistry m_registry;
+    EmulatedScreen m_screen { 240, 320 };
+    MessageLog m_messages;
+    CConfigureDlg m_dialog;
+};
+
+TEST_F(CConfigureDlgTest, FirstRunKnowsTheHeightWithAutomaticAngles)
+{
+    Open();
+    EXPECT_EQ(Checked(),
+        (std::map<int, UINT> {
+            { kDistanceFromHeight, 1 }, { kHeightFromDistance, 0 }, { kAutoAngle, 1 }, { kManualAngle, 0 } }));
+    EXPECT_EQ(Enabled(),
+        (std::map<int, std::string> { { kHeightEdit, "enabled" }, { kHeightUnit, "enabled" },
+            { kDistanceEdit, "disabled" }, { kDistanceUnit, "disabled" }, { kResultUnit, "enabled" },
+            { kTopEdit, "disabled" }, { kBottomEdit, "disabled" } }));
+    for (int id : { kHeightEdit, kDistanceEdit, kTopEdit, kBottomEdit })
+        EXPECT_EQ(m_dialog.GetDlgItemText(id), "0") << id;
+    for (int id : { kHeightUnit, kDistanceUnit, kResultUnit }) {
+        EXPECT_EQ(DialogProbe::SelectedEntry(m_dialog, id), 0) << id;
+        EXPECT_EQ(m_dialog.GetDlgItemText(id), "CM") << id;
+    }
+    EXPECT_TRUE(DialogProbe::ShowsBitmap(m_dialog, kPicture, 134));
+    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), IDOK);
+}
+
+TEST_F(CConfigureDlgTest, AStoredKnownDistanceOpensOnItsLayout)
+{
+    MountainSettings settings;
+    settings.MountainMethod = 1;
+    settings.MountainDistance = 120.5;
+    settings.UnitDistance = 4;
+    settings.UnitResult = 1;
+    settings.AngleMethod = 1;
+    settings.AngleTop = 30;
+    settings.AngleBottom = -10;
+    Store(settings);
+    Open();
+
+    EXPECT_EQ(Checked(),
+        (std::map<int, UINT> {
+            { kDistanceFromHeight, 0 }, { kHeightFromDistance, 1 }, { kAutoAngle, 0 }, { kManualAngle, 1 } }));
+    EXPECT_EQ(Enabled(),
+        (std::map<int, std::string> { { kHeightEdit, "disabled" }, { kHeightUnit, "disabled" },
+            { kDistanceEdit, "enabled" }, { kDistanceUnit, "enabled" }, { kResultUnit, "enabled" },
+            { kTopEdit, "enabled" }, { kBottomEdit, "enabled" } }));
+    EXPECT_EQ(m_dialog.GetDlgItemText(kDistanceEdit), "120.5");
+    EXPECT_EQ(m_dialog.GetDlgItemText(kDistanceUnit), "FEET");
+    EXPECT_EQ(m_dialog.GetDlgItemText(kResultUnit), "METER");
+    EXPECT_EQ(m_dialog.GetDlgItemText(kTopEdit), "30");
+    EXPECT_EQ(m_dialog.GetDlgItemText(kBottomEdit), "-10");
+    EXPECT_TRUE(DialogProbe::ShowsBitmap(m_dialog, kPicture, 135));
+}
+
+TEST_F(CConfigureDlgTest, TheMethodButtonsSwitchTheLayoutAndTheDiagram)
+{
+    Open();
+    Act(m_dialog, "click 1010");
+    EXPECT_EQ(EnabledText(m_dialog, kDistanceEdit), "enabled");
+    EXPECT_EQ(EnabledText(m_dialog, kHeightEdit), "disabled");
+    EXPECT_TRUE(DialogProbe::ShowsBitmap(m_dialog, kPicture, 135));
+    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), kDistanceEdit);
+
+    Act(m_dialog, "click 1008");
+    EXPECT_EQ(EnabledText(m_dialog, kHeightUnit), "enabled");
+    EXPECT_EQ(EnabledText(m_dialog, kDistanceUnit), "disabled");
+    EXPECT_TRUE(DialogProbe::ShowsBitmap(m_dialog, kPicture, 134));
+    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), kHeightEdit);
+}
+
+TEST_F(CConfigureDlgTest, OkSavesEverySettingAsEnteredAndKeepsTheMembersForTheView)
+{
+    Open();
+    Act(m_dialog, "click 1010");
+    Act(m_dialog, "set 1009 250");
+    Act(m_dialog, "select 1015 1");
+    Act(m_dialog, "select 1016 3");
+    Act(m_dialog, "click 1022");
+    Act(m_dialog, "set 1020 12.5");
+    Act(m_dialog, "set 1019 -3");
+    Act(m_dialog, "ok");
+
+    EXPECT_EQ(m_dialog.GetResult(), IDOK);
+    EXPECT_THAT(m_messages.Texts(), IsEmpty());
+    EXPECT_EQ(m_dialog.m_nMethod, 1);
+    EXPECT_EQ(m_dialog.m_dInputDistance, 250.0);
+    EXPECT_EQ(m_dialog.m_dInputHeight, 0.0);
+    MountainSettings expected;
+    expected.MountainDistance = 250.0;
+    expected.MountainMethod = 1;
+    expected.UnitDistance = 1;
+    expected.UnitResult = 3;
+    expected.AngleMethod = 1;
+    expected.AngleTop = 12.5;
+    expected.AngleBottom = -3.0;
+    EXPECT_EQ(Fields(Stored()), Fields(expected));
+}
+
+TEST_F(CConfigureDlgTest, AResultUnitOutOfRangeOpensWithoutSelectionAndSavesCentimetres)
+{
+    MountainSettings settings;
+    settings.UnitResult = 6;
+    settings.UnitHeight = -1;
+    Store(settings);
+    Open();
+    EXPECT_EQ(DialogProbe::SelectedEntry(m_dialog, kResultUnit), -1);
+    EXPECT_EQ(DialogProbe::SelectedEntry(m_dialog, kHeightUnit), -1);
+    EXPECT_EQ(m_dialog.GetDlgItemText(kResultUnit), "");
+
+    Act(m_dialog, "ok");
+
+    EXPECT_EQ(m_dialog.GetResult(), IDOK);
+    EXPECT_EQ(Stored().UnitResult, 0);
+    EXPECT_EQ(Stored().UnitHeight, 0);
+}
+
+TEST_F(CConfigureDlgTest, ATypedResultUnitThatIsNoEntrySavesCentimetres)
+{
+    MountainSettings settings;
+    settings.UnitResult = 2;
+    Store(settings);
+    Open();
+    Act(m_dialog, "set 1016 LEAGUE");
+    Act(m_dialog, "ok");
+    EXPECT_EQ(Stored().UnitResult, 0);
+}
+
+struct AngleCase {
+    std::string name;
+    std::string top;
+    std::string bottom;
+    bool accepted;
+};
+
+void PrintTo(const AngleCase& row, std::ostream* stream) { *stream << row.name; }
+
+class CConfigureDlgAngles : public CConfigureDlgTest, public testing::WithParamInterface<AngleCase> { };
+
+TEST_P(CConfigureDlgAngles, AcceptsMinus90To90Only)
+{
+    Open();
+    Act(m_dialog, "click 1022");
+    Act(m_dialog, "set 1020 " + GetParam().top);
+    Act(m_dialog, "set 1019 " + GetParam().bottom);
+    Act(m_dialog, "ok");
+
+    EXPECT_EQ(m_dialog.IsOpen(), !GetParam().accepted);
+    if (GetParam().accepted) {
+        EXPECT_THAT(m_messages.Texts(), IsEmpty());
+        EXPECT_EQ(Stored().AngleTop, std::stod(GetParam().top));
+        EXPECT_EQ(Stored().AngleBottom, std::stod(GetParam().bottom));
+    } else {
+        EXPECT_THAT(m_messages.Texts(), ElementsAre(kAngleMessage));
+        EXPECT_EQ(Fields(Stored()), Fields(MountainSettings {}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, CConfigureDlgAngles,
+    testing::Values(AngleCase { "BothBounds", "90", "-90", true }, AngleCase { "TopAbove", "90.5", "0", false },
+        AngleCase { "BottomBelow", "0", "-90.5", false }),
+    [](const testing::TestParamInfo<AngleCase>& info) { return info.param.name; });
+
+TEST_F(CConfigureDlgTest, AStoredAngleOutOfRangeIsRefusedEvenWithAutomaticAngles)
+{
+    MountainSettings settings;
+    settings.AngleTop = 120;
+    Store(settings);
+    Open();
+    Act(m_dialog, "ok");
+
+    EXPECT_TRUE(m_dialog.IsOpen());
+    EXPECT_THAT(m_messages.Texts(), ElementsAre(kAngleMessage));
+    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), IDOK);
+}
+
+TEST_F(CConfigureDlgTest, TextThatIsNotANumberIsRefusedAndGetsTheFocus)
+{
+    Open();
+    Act(m_dialog, "set 1011 tall");
+    Act(m_dialog, "ok");
+
+    EXPECT_TRUE(m_dialog.IsOpen());
+    EXPECT_THAT(m_messages.Texts(), ElementsAre("Enter a number."));
+    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), kHeightEdit);
+    EXPECT_EQ(StoredBytes("MountainHeight"), std::nullopt);
+}
+
+TEST_F(CConfigureDlgTest, AStoredMethodOfTwoChecksNeitherButtonAndSavesMinusOne)
+{
+    MountainSettings settings;
+    settings.MountainMethod = 2;
+    Store(settings);
+    Open();
+    EXPECT_EQ(m_dialog.IsDlgButtonChecked(kDistanceFromHeight), 0u);
+    EXPECT_EQ(m_dialog.IsDlgButtonChecked(kHeightFromDistance), 0u);
+    EXPECT_EQ(EnabledText(m_dialog, kDistanceEdit), "enabled");
+
+    Act(m_dialog, "ok");
+
+    EXPECT_EQ(m_dialog.m_nMethod, -1);
+    EXPECT_EQ(Stored().MountainMethod, -1);
+}
+
+TEST_F(CConfigureDlgTest, CancelSavesNothing)
+{
+    Open();
+    Act(m_dialog, "set 1011 55");
+    Act(m_dialog, "cancel");
+
+    EXPECT_EQ(m_dialog.GetResult(), IDCANCEL);
+    EXPECT_EQ(StoredBytes("MountainHeight"), std::nullopt);
+}
+
+TEST_F(CConfigureDlgTest, ARegistryThatCannotBeWrittenShowsTheMessageAndKeepsTheDialogOpen)
+{
+    MountainSettings settings;
+    settings.MountainHeight = 10.0;
+    Store(settings);
+    Open();
+    BlockRegistryWrites(m_registry.FilePath());
+    Act(m_dialog, "set 1011 55");
+    Act(m_dialog, "ok");
+
+    EXPECT_TRUE(m_dialog.IsOpen());
+    EXPECT_THAT(m_messages.Texts(), ElementsAre("创建注册表失败"));
+    EXPECT_EQ(Stored().MountainHeight, 10.0);
+}
+
+TEST_F(CConfigureDlgTest, TheReplacedDiagramsAreReleased)
+{
+    const int before = CBitmap::LiveCount();
+    Open();
+    Act(m_dialog, "click 1010");
+    Act(m_dialog, "click 1008");
+    Act(m_dialog, "click 1010");
+    EXPECT_EQ(CBitmap::LiveCount(), before + 1);
+    m_dialog.DestroyWindow();
+    EXPECT_EQ(CBitmap::LiveCount(), before);
+}
+
+}

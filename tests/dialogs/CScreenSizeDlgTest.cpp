@@ -1,0 +1,210 @@
+#include "dialogs/CScreenSizeDlg.h"
+
+#include "platform/automation/DialogProbe.h"
+#include "platform/window/EmulatedScreen.h"
+#include "tests/helpers/TemporaryRegistry.h"
+#include "tests/dialogs/DlgTestSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kScreenSize = "ScreenSize";
+constexpr std::uint32_t kBits37 = 0x406CCCCD;
+constexpr int kCustomEdit = 1004;
+const std::vector<int> kSizeButtons { 1000, 1001, 1005, 1002, 1003 };
+
+std::optional<std::vector<BYTE>> StoredScreenSize() { return StoredBytes(kScreenSize); }
+
+class CScreenSizeDlgTest : public testing::Test {
+protected:
+    // The buttons of the size group that are checked, by control id.
+    std::vector<int> CheckedButtons()
+    {
+        std::vector<int> checked;
+        for (int id : kSizeButtons) {
+            if (m_dialog.IsDlgButtonChecked(id))
+                checked.push_back(id);
+        }
+        return checked;
+    }
+
+    void Open() { ASSERT_TRUE(m_dialog.Create()); }
+
+    TemporaryRegistry m_registry;
+    EmulatedScreen m_screen { 240, 320 };
+    MessageLog m_messages;
+    CScreenSizeDlg m_dialog;
+};
+
+TEST_F(CScreenSizeDlgTest, WithoutAStoredSizeOpensOnStandard37AndStoresItsSinglePrecisionBits)
+{
+    Open();
+    EXPECT_THAT(CheckedButtons(), ElementsAre(1001));
+    EXPECT_EQ(m_dialog.GetDlgItemText(kCustomEdit), "3.7");
+    EXPECT_EQ(EnabledText(m_dialog, kCustomEdit), "disabled");
+    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), IDOK);
+
+    Act(m_dialog, "ok");
+
+    EXPECT_FALSE(m_dialog.IsOpen());
+    EXPECT_EQ(m_dialog.GetResult(), IDOK);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(m_dialog.m_fScreenInches), kBits37);
+    EXPECT_EQ(StoredScreenSize(), LittleEndian(kBits37));
+    EXPECT_THAT(m_messages.Texts(), IsEmpty());
+}
+
+struct StoredCase {
+    std::string name;
+    std::vector<BYTE> stored;
+    int checked;
+    std::string editText;
+};
+
+void PrintTo(const StoredCase& row, std::ostream* stream) { *stream << row.name; }
+
+class CScreenSizeDlgStored : public CScreenSizeDlgTest, public testing::WithParamInterface<StoredCase> { };
+
+TEST_P(CScreenSizeDlgStored, OpensOnTheMatchingButtonWithTheEditDisabled)
+{
+    StoreBytes(kScreenSize, GetParam().stored);
+    Open();
+    EXPECT_THAT(CheckedButtons(), ElementsAre(GetParam().checked));
+    EXPECT_EQ(m_dialog.GetDlgItemText(kCustomEdit), GetParam().editText);
+    EXPECT_EQ(EnabledText(m_dialog, kCustomEdit), "disabled");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, CScreenSizeDlgStored,
+    testing::Values(StoredCase { "Standard35", LittleEndian(std::bit_cast<std::uint32_t>(3.5f)), 1000, "3.5" },
+        StoredCase { "Standard38", LittleEndian(0x40733333), 1005, "3.8" },
+        StoredCase { "Standard40", LittleEndian(std::bit_cast<std::uint32_t>(4.0f)), 1002, "4" },
+        StoredCase { "Custom5", LittleEndian(std::bit_cast<std::uint32_t>(5.0f)), 1003, "5" },
+        StoredCase { "NextFloatAbove38", LittleEndian(0x40733334), 1003, "3.8000002" },
+        StoredCase { "EightBytesCountAsMissing", { 0, 0, 0, 0, 0, 0, 0x14, 0x40 }, 1001, "3.7" },
+        StoredCase { "TwoBytesCountAsMissing", { 0x6C, 0x40 }, 1001, "3.7" }),
+    [](const testing::TestParamInfo<StoredCase>& info) { return info.param.name; });
+
+TEST_F(CScreenSizeDlgTest, OnlyCustomSizeEnablesTheEditWhichKeepsItsText)
+{
+    StoreBytes(kScreenSize, LittleEndian(std::bit_cast<std::uint32_t>(5.0f)));
+    Open();
+    Act(m_dialog, "click 1003");
+    EXPECT_EQ(EnabledText(m_dialog, kCustomEdit), "enabled");
+    Act(m_dialog, "set 1004 7.5");
+    Act(m_dialog, "click 1005");
+    EXPECT_THAT(CheckedButtons(), ElementsAre(1005));
+    EXPECT_EQ(EnabledText(m_dialog, kCustomEdit), "disabled");
+    EXPECT_EQ(m_dialog.GetDlgItemText(kCustomEdit), "7.5");
+}
+
+struct CustomCase {
+    std::string name;
+    std::string typed;
+    float stored;
+};
+
+void PrintTo(const CustomCase& row, std::ostream* stream) { *stream << row.name; }
+
+class CScreenSizeDlgAccepted : public CScreenSizeDlgTest, public testing::WithParamInterface<CustomCase> { };
+
+TEST_P(CScreenSizeDlgAccepted, StoresTheCustomValue)
+{
+    Open();
+    Act(m_dialog, "click 1003");
+    Act(m_dialog, "set 1004 " + GetParam().typed);
+    Act(m_dialog, "ok");
+
+    EXPECT_EQ(m_dialog.GetResult(), IDOK);
+    EXPECT_EQ(m_dialog.m_fScreenInches, GetParam().stored);
+    EXPECT_EQ(StoredScreenSize(), LittleEndian(std::bit_cast<std::uint32_t>(GetParam().stored)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, CScreenSizeDlgAccepted,
+    testing::Values(CustomCase { "Two", "2", 2.0f }, CustomCase { "FifteenPointNine", "15.9", 15.9f },
+        CustomCase { "BlanksAround", " 4.2 ", 4.2f }),
+    [](const testing::TestParamInfo<CustomCase>& info) { return info.param.name; });
+
+struct RefusedCase {
+    std::string name;
+    std::string typed;
+    std::string message;
+};
+
+void PrintTo(const RefusedCase& row, std::ostream* stream) { *stream << row.name; }
+
+class CScreenSizeDlgRefused : public CScreenSizeDlgTest, public testing::WithParamInterface<RefusedCase> { };
+
+TEST_P(CScreenSizeDlgRefused, ShowsTheMessageWritesNothingAndStaysOpen)
+{
+    Open();
+    Act(m_dialog, "click 1003");
+    Act(m_dialog, "set 1004 " + GetParam().typed);
+    Act(m_dialog, "ok");
+
+    EXPECT_TRUE(m_dialog.IsOpen());
+    EXPECT_THAT(m_messages.Texts(), ElementsAre(GetParam().message));
+    EXPECT_EQ(StoredScreenSize(), std::nullopt);
+    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), kCustomEdit);
+}
+
+constexpr const char* kRangeMessage = "Enter a number between 2 and 15.";
+
+INSTANTIATE_TEST_SUITE_P(Values, CScreenSizeDlgRefused,
+    testing::Values(RefusedCase { "BelowTwo", "1.99", kRangeMessage }, RefusedCase { "Sixteen", "16", kRangeMessage },
+        RefusedCase { "Negative", "-3", kRangeMessage }, RefusedCase { "Huge", "1e30", kRangeMessage },
+        RefusedCase { "Letters", "abc", "Enter a number." }, RefusedCase { "Empty", "", "Enter a number." },
+        RefusedCase { "TrailingJunk", "3.5in", "Enter a number." }),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+
+TEST_F(CScreenSizeDlgTest, AStandardSizeIsRefusedWhileTheDisabledEditHoldsAnOutOfRangeValue)
+{
+    Open();
+    Act(m_dialog, "click 1003");
+    Act(m_dialog, "set 1004 20");
+    Act(m_dialog, "click 1002");
+    Act(m_dialog, "ok");
+
+    EXPECT_TRUE(m_dialog.IsOpen());
+    EXPECT_THAT(m_messages.Texts(), ElementsAre(kRangeMessage));
+    EXPECT_EQ(StoredScreenSize(), std::nullopt);
+}
+
+TEST_F(CScreenSizeDlgTest, CancelWritesNothing)
+{
+    Open();
+    Act(m_dialog, "click 1000");
+    Act(m_dialog, "cancel");
+
+    EXPECT_FALSE(m_dialog.IsOpen());
+    EXPECT_EQ(m_dialog.GetResult(), IDCANCEL);
+    EXPECT_EQ(StoredScreenSize(), std::nullopt);
+}
+
+TEST_F(CScreenSizeDlgTest, AKeyThatCannotBeCreatedShowsTheMessageAndKeepsTheDialogOpen)
+{
+    StoreBytes(kScreenSize, LittleEndian(std::bit_cast<std::uint32_t>(3.5f)));
+    Open();
+    BlockRegistryWrites(m_registry.FilePath());
+    Act(m_dialog, "click 1002");
+    Act(m_dialog, "ok");
+
+    EXPECT_TRUE(m_dialog.IsOpen());
+    EXPECT_THAT(m_messages.Texts(), ElementsAre("创建注册表失败"));
+    EXPECT_EQ(StoredScreenSize(), LittleEndian(std::bit_cast<std::uint32_t>(3.5f)));
+
+    Act(m_dialog, "cancel");
+    EXPECT_EQ(m_dialog.GetResult(), IDCANCEL);
+}
+
+}
