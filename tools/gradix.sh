@@ -13,8 +13,8 @@ install_missing() {
     sh "$root/tools/install_missing.sh" $packages
 }
 
-build() {
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+build() { # extra cmake options...
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$build"
 }
 
@@ -33,7 +33,7 @@ run)
     ;;
 test)
     install_missing
-    build
+    build -DGRADIX_WERROR=ON
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
     # The same suite again under the sanitizers, then short fuzz runs.
     sh "$root/tools/reliability.sh"
