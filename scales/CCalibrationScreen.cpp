@@ -1,0 +1,138 @@
+#include "scales/CCalibrationScreen.h"
+
+#include "platform/core/Truncate.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CObjectSelection.h"
+#include "scales/CardCalibration.h"
+#include "scales/ScreenCalibration.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr COLORREF kCardColour = RGB(0, 0, 255);
+constexpr COLORREF kTextColour = RGB(0, 0, 0);
+constexpr int kTextRowHeight = 16;
+constexpr int kCardTop = 2 * kTextRowHeight + 16;
+constexpr int kCentimetreMarkLength = 12;
+constexpr int kMillimetreMarkLength = 5;
+constexpr int kHalfCentimetreMarkLength = 8;
+constexpr int kLabelTop = kTextRowHeight;
+constexpr int kInstructionsTop = kCardTop + 8;
+constexpr int kInstructionIndent = 6;
+constexpr int kControlHeight = 24;
+constexpr int kControlWidth = 64;
+constexpr int kControlMargin = 4;
+
+void DrawLine(CDC& dc, int x1, int y1, int x2, int y2)
+{
+    dc.MoveTo(x1, y1);
+    dc.LineTo(x2, y2);
+}
+
+// An outline whose right and bottom sides lie on the rectangle's right and bottom pixels.
+void DrawOutline(CDC& dc, const CRect& rect)
+{
+    DrawLine(dc, rect.left, rect.top, rect.right + 1, rect.top);
+    DrawLine(dc, rect.right, rect.top, rect.right, rect.bottom + 1);
+    DrawLine(dc, rect.left, rect.bottom, rect.right + 1, rect.bottom);
+    DrawLine(dc, rect.left, rect.top, rect.left, rect.bottom + 1);
+}
+
+void DrawLabel(CDC& dc, const char* text, int left, int top, int right)
+{
+    CRect rect { left, top, right, top + kTextRowHeight };
+    dc.DrawText(text, &rect, DT_SINGLELINE);
+}
+
+}
+
+void CCalibrationScreen::Draw(
+    CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, int viewWidth, int viewHeight)
+{
+    DrawScale(dc, card, viewWidth);
+    DrawCard(dc, card);
+    DrawTexts(dc, card, screenWidth, screenHeight);
+    DrawControls(dc, viewWidth, viewHeight);
+}
+
+CCalibrationScreen::Control CCalibrationScreen::ControlAt(CPoint tap, int viewWidth, int viewHeight)
+{
+    for (const Control control : { Control::Ok, Control::Cancel }) {
+        const CRect rect = ControlRect(control, viewWidth, viewHeight);
+        if (tap.x >= rect.left && tap.x <= rect.right && tap.y >= rect.top && tap.y <= rect.bottom)
+            return control;
+    }
+    return Control::None;
+}
+
+void CCalibrationScreen::DrawCard(CDC& dc, const CardCalibration& card)
+{
+    CPen pen(PS_SOLID, 1, kCardColour);
+    CObjectSelection selection(dc);
+    selection.Select(pen);
+    DrawOutline(dc, { 0, kCardTop, card.CardWidth(), kCardTop + card.CardHeight() });
+}
+
+// Millimetre marks rise above the card's top edge across the whole view, numbered per centimetre.
+void CCalibrationScreen::DrawScale(CDC& dc, const CardCalibration& card, int viewWidth)
+{
+    const double pixelsPerMillimetre = card.PixelsPerCentimetre() / 10.0;
+    for (int millimetre = 0;; ++millimetre) {
+        const int x = Trunc(millimetre * pixelsPerMillimetre);
+        if (x >= viewWidth)
+            break;
+        const bool whole = millimetre % 10 == 0;
+        const int length = whole  ? kCentimetreMarkLength
+            : millimetre % 5 == 0 ? kHalfCentimetreMarkLength
+                                  : kMillimetreMarkLength;
+        DrawLine(dc, x, kCardTop - length, x, kCardTop);
+        if (whole && millimetre > 0) {
+            char label[16];
+            std::snprintf(label, sizeof label, "%d", millimetre / 10);
+            DrawLabel(dc, label, x + 2, kLabelTop, x + 2 + 3 * kTextRowHeight);
+        }
+    }
+}
+
+void CCalibrationScreen::DrawTexts(CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight)
+{
+    const float stored = card.StoredDiagonal();
+    const ScreenCalibration ruler(screenWidth, screenHeight, stored);
+    char status[96];
+    std::snprintf(
+        status, sizeof status, "Diagonal %.2f in, %.2f px/cm", static_cast<double>(stored), screenHeight / ruler.Hcm);
+    dc.SetTextColor(kTextColour);
+    DrawLabel(dc, status, 0, 0, screenWidth);
+    const char* const instructions[] = {
+        "Hold a bank card to the left",
+        "edge; move the blue edge onto",
+        "its right side: tap, or arrows",
+        "(left/right 1 px, up/down 10).",
+        "Enter: OK   Escape: Cancel",
+    };
+    int top = kInstructionsTop;
+    for (const char* line : instructions) {
+        DrawLabel(dc, line, kInstructionIndent, top, screenWidth);
+        top += kTextRowHeight;
+    }
+}
+
+void CCalibrationScreen::DrawControls(CDC& dc, int viewWidth, int viewHeight)
+{
+    for (const Control control : { Control::Ok, Control::Cancel }) {
+        const CRect rect = ControlRect(control, viewWidth, viewHeight);
+        DrawOutline(dc, rect);
+        DrawLabel(dc, control == Control::Ok ? "OK" : "Cancel", rect.left + kControlMargin, rect.top + kControlMargin,
+            rect.right);
+    }
+}
+
+// OK and Cancel sit side by side at the bottom right, clear of the card's left part.
+CRect CCalibrationScreen::ControlRect(Control control, int viewWidth, int viewHeight)
+{
+    const int top = viewHeight - kControlHeight - kControlMargin;
+    const int cancelLeft = viewWidth - kControlWidth - kControlMargin;
+    const int left = control == Control::Cancel ? cancelLeft : cancelLeft - kControlWidth - kControlMargin;
+    return { left, top, left + kControlWidth - 1, top + kControlHeight - 1 };
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/Types.h"
+
+class CDC;
+class CardCalibration;
+
+// The calibration screen: an ID-1 card outline in portrait from column 0 to the card's right
+// edge, a centimetre scale along its top edge at the same calibration, a line telling what
+// confirming stores, how to adjust, and drawn OK and Cancel controls for screens without keys.
+class CCalibrationScreen {
+public:
+    enum class Control { None, Ok, Cancel };
+
+    static void Draw(
+        CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, int viewWidth, int viewHeight);
+    // The drawn control under a tap, if any.
+    static Control ControlAt(CPoint tap, int viewWidth, int viewHeight);
+
+private:
+    static void DrawCard(CDC& dc, const CardCalibration& card);
+    static void DrawScale(CDC& dc, const CardCalibration& card, int viewWidth);
+    static void DrawTexts(CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight);
+    static void DrawControls(CDC& dc, int viewWidth, int viewHeight);
+    static CRect ControlRect(Control control, int viewWidth, int viewHeight);
+};
