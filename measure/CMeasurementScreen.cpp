@@ -5,9 +5,11 @@
 #include "settings/CSettingsStore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -23,11 +25,20 @@ constexpr UINT kKeyUp = 0x26;
 constexpr UINT kKeyRight = 0x27;
 constexpr UINT kKeyDown = 0x28;
 
+// printf writes a NaN's sign bit ("-nan"); a result that is not a number reads "nan".
+template<typename Arg> Arg WithoutNanSign(Arg arg)
+{
+    if constexpr (std::is_floating_point_v<Arg>)
+        return std::isnan(arg) ? std::copysign(arg, Arg(1)) : arg;
+    else
+        return arg;
+}
+
 template<typename... Args> std::string Format(const char* format, Args... args)
 {
-    const int length = std::snprintf(nullptr, 0, format, args...);
+    const int length = std::snprintf(nullptr, 0, format, WithoutNanSign(args)...);
     std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
-    std::snprintf(text.data(), text.size() + 1, format, args...);
+    std::snprintf(text.data(), text.size() + 1, format, WithoutNanSign(args)...);
     return text;
 }
 

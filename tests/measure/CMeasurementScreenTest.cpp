@@ -2,6 +2,7 @@
 
 #include "MeasureTestSupport.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -189,6 +190,21 @@ TEST_F(CMeasurementScreenDrawTest, VerticalLineSpansTheScreenHeight)
         "line 200 0 200 320 dash ff0000", kMarkP4, kMarkP3, LineA("Distance(10.00meter)->Height(inffeet)"),
         R"x(text 0 25 240 40 32 ff0000 "Angle:103.24(T=90.00\",B=-13.24\")")x", kBottomLine };
     EXPECT_EQ(Draw(), expected);
+}
+
+// Both sight lines at the same slope with a zero height: 0 / 0 has its sign bit set, yet reads "nan".
+TEST_F(CMeasurementScreenDrawTest, NotANumberReadsNanWithoutSign)
+{
+    SoundLog log;
+    m_solver.SetHeight(0.0);
+    m_settings = MountainSettings {};
+    CMeasurementScreen screen(m_solver, m_settings);
+    for (CPoint tap : { CPoint { 200, 100 }, CPoint { 100, 200 }, CPoint { 200, 150 }, CPoint { 100, 250 } })
+        screen.OnTap(tap);
+    CDC dc;
+    screen.Draw(dc, kScreenWidth, kScreenHeight);
+    EXPECT_THAT(dc.Trace(), testing::Contains(LineA("Height(0.00cm)->Distance(nancm)")));
+    EXPECT_THAT(dc.Trace(), testing::Not(testing::Contains(testing::HasSubstr("-nan"))));
 }
 
 // Points nudged to the ends of the 32-bit range: the rows are exact, the marks clamped.
