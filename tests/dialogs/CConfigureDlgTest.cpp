@@ -228,7 +228,7 @@ TEST_P(CConfigureDlgAngles, AcceptsMinus90To90Only)
 
 INSTANTIATE_TEST_SUITE_P(Values, CConfigureDlgAngles,
     testing::Values(AngleCase { "BothBounds", "90", "-90", true }, AngleCase { "TopAbove", "90.5", "0", false },
-        AngleCase { "BottomBelow", "0", "-90.5", false }),
+        AngleCase { "BottomBelow", "0", "-90.5", false }, AngleCase { "PlusSigns", "+45", "+.5", true }),
     [](const testing::TestParamInfo<AngleCase>& info) { return info.param.name; });
 
 TEST_F(CConfigureDlgTest, AStoredAngleOutOfRangeIsRefusedEvenWithAutomaticAngles)
@@ -255,6 +255,33 @@ TEST_F(CConfigureDlgTest, TextThatIsNotANumberIsRefusedAndGetsTheFocus)
     EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), kHeightEdit);
     EXPECT_EQ(StoredBytes("MountainHeight"), std::nullopt);
 }
+
+struct KnownLengthCase {
+    std::string name;
+    std::string typed;
+    double stored;
+};
+
+void PrintTo(const KnownLengthCase& row, std::ostream* stream) { *stream << row.name; }
+
+class CConfigureDlgKnownLength : public CConfigureDlgTest, public testing::WithParamInterface<KnownLengthCase> { };
+
+TEST_P(CConfigureDlgKnownLength, TakesWhatTheNumberConversionReads)
+{
+    Open();
+    Act(m_dialog, "set 1011 " + GetParam().typed);
+    Act(m_dialog, "ok");
+
+    EXPECT_EQ(m_dialog.GetResult(), IDOK);
+    EXPECT_THAT(m_messages.Texts(), IsEmpty());
+    EXPECT_EQ(Stored().MountainHeight, GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CConfigureDlgKnownLength,
+    testing::Values(KnownLengthCase { "PlusFive", "+5", 5.0 }, KnownLengthCase { "LeadingPoint", ".5", 0.5 },
+        KnownLengthCase { "TrailingPoint", "5.", 5.0 }, KnownLengthCase { "Exponent", "1e2", 100.0 },
+        KnownLengthCase { "NegativeLeadingPoint", "-.5", -0.5 }),
+    [](const testing::TestParamInfo<KnownLengthCase>& info) { return info.param.name; });
 
 TEST_F(CConfigureDlgTest, AStoredMethodOfTwoChecksNeitherButtonAndSavesMinusOne)
 {

@@ -132,7 +132,7 @@ TEST_P(CScreenSizeDlgAccepted, StoresTheCustomValue)
 
 INSTANTIATE_TEST_SUITE_P(Values, CScreenSizeDlgAccepted,
     testing::Values(CustomCase { "Two", "2", 2.0f }, CustomCase { "FifteenPointNine", "15.9", 15.9f },
-        CustomCase { "BlanksAround", " 4.2 ", 4.2f }),
+        CustomCase { "BlanksAround", " 4.2 ", 4.2f }, CustomCase { "PlusSign", "+5", 5.0f }),
     [](const testing::TestParamInfo<CustomCase>& info) { return info.param.name; });
 
 struct RefusedCase {
@@ -164,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Values, CScreenSizeDlgRefused,
     testing::Values(RefusedCase { "BelowTwo", "1.99", kRangeMessage }, RefusedCase { "Sixteen", "16", kRangeMessage },
         RefusedCase { "Negative", "-3", kRangeMessage }, RefusedCase { "Huge", "1e30", kRangeMessage },
         RefusedCase { "Letters", "abc", "Enter a number." }, RefusedCase { "Empty", "", "Enter a number." },
-        RefusedCase { "TrailingJunk", "3.5in", "Enter a number." }),
+        RefusedCase { "TrailingJunk", "3.5in", "Enter a number." },
+        RefusedCase { "TwoSigns", "+-5", "Enter a number." }),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 TEST_F(CScreenSizeDlgTest, AStandardSizeIsRefusedWhileTheDisabledEditHoldsAnOutOfRangeValue)

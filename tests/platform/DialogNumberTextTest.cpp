@@ -20,6 +20,17 @@ TEST(DialogNumberText, IsTheShortestTextThatReadsBackToTheSameValue)
     EXPECT_EQ(FormatNumber(static_cast<double>(3.7f)), "3.700000047683716");
 }
 
+TEST(DialogNumberText, WritesNotANumberWithoutSignAndInfinitiesWithTheirs)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(FormatNumber(nan), "nan");
+    EXPECT_EQ(FormatNumber(-nan), "nan");
+    EXPECT_EQ(FormatNumber(static_cast<float>(-nan)), "nan");
+    EXPECT_EQ(FormatNumber(inf), "inf");
+    EXPECT_EQ(FormatNumber(-inf), "-inf");
+}
+
 struct ParseCase {
     std::string name;
     std::string text;
@@ -48,8 +59,16 @@ INSTANTIATE_TEST_SUITE_P(Texts, DialogNumberParse,
         ParseCase { "BlanksAround", "  2.5\t", true, 2.5 }, ParseCase { "Empty", "", false, 0.0 },
         ParseCase { "OnlyBlanks", "   ", false, 0.0 }, ParseCase { "Letters", "abc", false, 0.0 },
         ParseCase { "TrailingJunk", "3.5in", false, 0.0 }, ParseCase { "InnerBlank", "3 5", false, 0.0 },
-        ParseCase { "LeadingPlus", "+4", false, 0.0 }, ParseCase { "Infinity", "inf", false, 0.0 },
-        ParseCase { "NotANumber", "nan", false, 0.0 }, ParseCase { "BeyondDouble", "1e999", false, 0.0 }),
+        ParseCase { "LeadingPlus", "+4", true, 4.0 }, ParseCase { "AuditPlusFive", "+5", true, 5.0 },
+        ParseCase { "PlusWithBlanks", " +5 ", true, 5.0 }, ParseCase { "LeadingPoint", ".5", true, 0.5 },
+        ParseCase { "TrailingPoint", "5.", true, 5.0 }, ParseCase { "NegativeLeadingPoint", "-.5", true, -0.5 },
+        ParseCase { "PlusLeadingPoint", "+.5", true, 0.5 }, ParseCase { "BlanksAroundSign", "\v\f-2 \n", true, -2.0 },
+        ParseCase { "TwoPluses", "++5", false, 0.0 }, ParseCase { "PlusMinus", "+-5", false, 0.0 },
+        ParseCase { "MinusPlus", "-+5", false, 0.0 }, ParseCase { "BlankAfterSign", "+ 5", false, 0.0 },
+        ParseCase { "OnlyPlus", "+", false, 0.0 }, ParseCase { "PlusThenJunk", "+5x", false, 0.0 },
+        ParseCase { "PlusInfinity", "+inf", false, 0.0 }, ParseCase { "Hexadecimal", "0x10", false, 0.0 },
+        ParseCase { "Infinity", "inf", false, 0.0 }, ParseCase { "NotANumber", "nan", false, 0.0 },
+        ParseCase { "BeyondDouble", "1e999", false, 0.0 }),
     [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
 
 TEST(DialogNumberParse, RefusesAFloatOutOfItsRange)
