@@ -120,12 +120,10 @@ bool DeliverQtKey(const QKeyEvent& event, bool down)
     // A held key repeats its press; the platform reports no release until the real one.
     if (!down && event.isAutoRepeat())
         return true;
-    if (event.modifiers() & Qt::ControlModifier) {
-        if (down && DeliverAccelerator(*virtualKey))
-            return true;
-        if (*virtualKey != 0x11)
-            return true;
-    }
+    // The accelerator table takes only the press of its Ctrl keys; their release, and every
+    // other key, still reaches the view.
+    if (down && (event.modifiers() & Qt::ControlModifier) && DeliverAccelerator(*virtualKey))
+        return true;
     DeliverKey(*virtualKey, down);
     return true;
 }
