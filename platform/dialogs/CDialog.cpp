@@ -33,8 +33,20 @@ BOOL CDialog::CreateWindowFromTemplate()
     auto* window = new DialogWidget(
         *dialogTemplate, [this](int id) { ExecuteCommand(id); }, screen);
     AttachWidget(window);
-    window->Place(m_bFullScreen);
+    window->Place(m_bFullScreen, OwnerClientOrigin());
     return TRUE;
+}
+
+// A template's position counts from the owner's client area: the parent, else the main
+// window; without either, from the work area.
+QPoint CDialog::OwnerClientOrigin() const
+{
+    const CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
+    if (!owner || !owner->Widget())
+        return DeviceScreen::Instance()->WorkArea().topLeft();
+    CRect client;
+    owner->GetWindowRect(&client);
+    return QPoint(client.left, client.top);
 }
 
 void CDialog::InitialiseWindow()

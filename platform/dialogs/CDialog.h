@@ -11,6 +11,7 @@
 class CDataExchange;
 class DialogWidget;
 class ModalLoop;
+class QPoint;
 
 // A dialog built from a dialog template (DialogTemplate.h): a window on the device
 // screen with the template's controls. Button clicks reach the command map (OnCmdMsg)
@@ -58,7 +59,7 @@ public:
     DialogWidget* Window() const;
 
     // Read when the window is created: a full-screen dialog covers the work area below the
-    // task bar, any other takes its template size, centred on the screen.
+    // task bar, any other takes its template size at its template position.
     BOOL m_bFullScreen { TRUE };
 
 protected:
@@ -69,6 +70,7 @@ protected:
 
 private:
     BOOL CreateWindowFromTemplate();
+    QPoint OwnerClientOrigin() const;
     void InitialiseWindow();
 
     UINT m_nIDTemplate;

@@ -23,6 +23,7 @@ DialogWidget::DialogWidget(const DialogTemplate& dialogTemplate, std::function<v
     , m_command(std::move(command))
     , m_units(DialogFont(dialogTemplate.fontFace, dialogTemplate.pointSize))
     , m_clientSize(m_units.ToPixelsX(dialogTemplate.cx), m_units.ToPixelsY(dialogTemplate.cy))
+    , m_templateOffset(m_units.ToPixelsX(dialogTemplate.x), m_units.ToPixelsY(dialogTemplate.y))
     , m_pScroller(new QScrollArea(this))
     , m_pClient(new QWidget)
 {
@@ -69,7 +70,7 @@ void DialogWidget::BuildControls(const DialogTemplate& dialogTemplate)
     }
 }
 
-void DialogWidget::Place(bool fullScreen)
+void DialogWidget::Place(bool fullScreen, QPoint ownerOrigin)
 {
     auto* screen = DeviceScreen::Instance();
     m_bFramed = !fullScreen;
@@ -77,8 +78,7 @@ void DialogWidget::Place(bool fullScreen)
         setGeometry(screen->WorkArea());
     } else {
         const QSize size = m_clientSize + QSize(2 * kFrameWidth, 2 * kFrameWidth + CaptionHeight());
-        QRect rect(QPoint(0, 0), size.boundedTo(screen->WorkArea().size()));
-        rect.moveCenter(screen->rect().center());
+        const QRect rect(ownerOrigin + m_templateOffset, size.boundedTo(screen->WorkArea().size()));
         setGeometry(KeptInWorkArea(rect));
     }
     LayOutParts();

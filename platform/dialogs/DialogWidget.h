@@ -25,8 +25,9 @@ public:
 
     DialogWidget(const DialogTemplate& dialogTemplate, std::function<void(int)> command, QWidget* screen);
 
-    // Covers the device screen's work area, or takes the template's size centred on the screen.
-    void Place(bool fullScreen);
+    // Covers the device screen's work area, or takes the template's size at the template's
+    // position from `ownerOrigin`, the top-left corner of the owner's client area.
+    void Place(bool fullScreen, QPoint ownerOrigin);
     // Moves the window so that its centre is the centre of `area`, kept inside the work area.
     void CenterOver(const QRect& area);
 
@@ -68,6 +69,7 @@ private:
     std::function<void(int)> m_command;
     DialogUnits m_units;
     QSize m_clientSize;
+    QPoint m_templateOffset;
     DialogCaption* m_pCaption { nullptr };
     QScrollArea* m_pScroller;
     QWidget* m_pClient;

@@ -30,6 +30,7 @@ void PrintTo(const ScreenCase& row, std::ostream* stream) { *stream << row.name;
 struct DialogCase {
     std::string name;
     std::function<std::unique_ptr<CDialog>()> make;
+    bool centred; // else at its template's position, 0,0 of the work area
 };
 
 void PrintTo(const DialogCase& row, std::ostream* stream) { *stream << row.name; }
@@ -41,7 +42,7 @@ protected:
 };
 
 // Small screens (240 pixels or less either way) get full-screen dialogs below the task bar;
-// larger ones get the template's size, centred, with the command bar hidden.
+// larger ones get the template's size, with the command bar hidden.
 TEST_P(CAdaptiveDlgTest, FitsTheDialogToTheScreen)
 {
     const auto& [screenCase, dialogCase] = GetParam();
@@ -59,7 +60,10 @@ TEST_P(CAdaptiveDlgTest, FitsTheDialogToTheScreen)
         EXPECT_EQ(window, (CRect { 0, kTaskBarHeight, screenCase.width, screenCase.height }));
     } else {
         EXPECT_LT(window.Width(), screenCase.width);
-        EXPECT_NEAR(window.left + window.right, screenCase.width, 1);
+        if (dialogCase.centred)
+            EXPECT_NEAR(window.left + window.right, screenCase.width, 1);
+        else
+            EXPECT_EQ((CPoint { window.left, window.top }), (CPoint { 0, kTaskBarHeight }));
         EXPECT_GE(window.top, kTaskBarHeight);
         EXPECT_LE(window.bottom, screenCase.height);
     }
@@ -73,25 +77,31 @@ INSTANTIATE_TEST_SUITE_P(Screens, CAdaptiveDlgTest,
     testing::Combine(testing::Values(ScreenCase { "Portrait240x320", 240, 320, true },
                          ScreenCase { "Landscape320x240", 320, 240, true }, ScreenCase { "Square240", 240, 240, true },
                          ScreenCase { "Square241", 241, 241, false }, ScreenCase { "Large480x640", 480, 640, false }),
-        testing::Values(DialogCase { "About", About }, DialogCase { "ScreenSize", ScreenSize },
-            DialogCase { "Configure", Configure })),
+        testing::Values(DialogCase { "About", About, true }, DialogCase { "ScreenSize", ScreenSize, false },
+            DialogCase { "Configure", Configure, false })),
     [](const auto& info) { return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name; });
 
-// At its template size a dialog is centred on the screen; the About box then centres itself
-// over its owner, the program's window below the task bar.
-TEST(CAdaptiveDlgCentring, CentresOnTheScreenAndTheAboutBoxOverTheWorkArea)
+// At its template size a dialog sits at its template's position, 0,0 of its owner's client
+// area (the work area when the program's window is not there); the About box then centres
+// itself over its owner.
+TEST(CAdaptiveDlgPlacement, TemplatePositionAndTheAboutBoxCentredOverTheWorkArea)
 {
     TemporaryRegistry registry;
     EmulatedScreen screen(480, 640);
     CScreenSizeDlg screenSize;
+    CConfigureDlg configure;
     CAboutDlg about;
     ASSERT_TRUE(screenSize.Create());
+    ASSERT_TRUE(configure.Create());
     ASSERT_TRUE(about.Create());
     CRect window;
     screenSize.GetWindowRect(&window);
-    EXPECT_NEAR(window.top + window.bottom, 640, 1);
+    EXPECT_EQ((CPoint { window.left, window.top }), (CPoint { 0, kTaskBarHeight }));
+    configure.GetWindowRect(&window);
+    EXPECT_EQ((CPoint { window.left, window.top }), (CPoint { 0, kTaskBarHeight }));
     about.GetWindowRect(&window);
     EXPECT_NEAR(window.top + window.bottom, kTaskBarHeight + 640, 1);
+    EXPECT_NEAR(window.left + window.right, 480, 1);
 }
 
 TEST(CAboutDlgTest, HasNoButtonsOfItsOwnAndClosesWithTheCaptionOk)

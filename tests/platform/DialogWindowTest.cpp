@@ -59,7 +59,7 @@ TEST_F(DialogWindowTest, AFullScreenDialogCoversTheWorkArea)
     EXPECT_EQ(m_dialog.Window()->geometry(), m_screen.WorkArea());
 }
 
-TEST_F(DialogWindowTest, AnOrdinaryDialogTakesItsTemplateSizeCentredOnTheScreen)
+TEST_F(DialogWindowTest, AnOrdinaryDialogTakesItsTemplateSizeAtItsTemplatePosition)
 {
     m_dialog.m_bFullScreen = FALSE;
     ASSERT_TRUE(m_dialog.Create());
@@ -67,9 +67,50 @@ TEST_F(DialogWindowTest, AnOrdinaryDialogTakesItsTemplateSizeCentredOnTheScreen)
     const DialogUnits units(DialogFont("System", 10));
     const QSize client(units.ToPixelsX(120), units.ToPixelsY(110));
     EXPECT_EQ(m_dialog.Window()->Client()->minimumSize(), client);
-    EXPECT_EQ(m_dialog.Window()->geometry().center(), m_screen.rect().center());
+    EXPECT_EQ(m_dialog.Window()->geometry().topLeft(), m_screen.WorkArea().topLeft());
     EXPECT_TRUE(DialogProbe::ShowsWholeClient(m_dialog));
 }
+
+struct PlacementCase {
+    std::string name;
+    int templateX;
+    int templateY;
+    QRect owner; // empty: no owner window
+    QPoint expected;
+};
+
+void PrintTo(const PlacementCase& row, std::ostream* stream) { *stream << row.name; }
+
+class DialogPlacementTest : public testing::TestWithParam<PlacementCase> { };
+
+// The template's x and y are dialog units from the owner's client area, on a 480 x 640 screen.
+TEST_P(DialogPlacementTest, PlacesTheDialogAtItsTemplatePosition)
+{
+    const PlacementCase& row = GetParam();
+    DeviceScreen screen(480, 640);
+    CWnd owner;
+    if (!row.owner.isEmpty()) {
+        auto* ownerWidget = new QWidget(&screen);
+        ownerWidget->setGeometry(row.owner);
+        owner.AttachWidget(ownerWidget);
+    }
+    constexpr UINT kPlacedDialogId = 901;
+    AddDialogTemplate(DialogTemplate { kPlacedDialogId, "Placed", row.templateX, row.templateY, 60, 40, "System", 10,
+        WS_CAPTION, 0, { { DialogControlKind::DefaultPushButton, 1, "OK", 4, 20, 36, 14, WS_TABSTOP } } });
+    CDialog dialog(kPlacedDialogId, row.owner.isEmpty() ? nullptr : &owner);
+    dialog.m_bFullScreen = FALSE;
+    ASSERT_TRUE(dialog.Create());
+    EXPECT_EQ(dialog.Window()->geometry().topLeft(), row.expected);
+}
+
+// One dialog unit of the 10-point "System" font is 6 / 4 pixels across and 11 / 8 down.
+INSTANTIATE_TEST_SUITE_P(Templates, DialogPlacementTest,
+    testing::Values(PlacementCase { "NoOwnerAtZero", 0, 0, {}, { 0, 26 } },
+        PlacementCase { "NoOwnerOffset", 10, 16, {}, { 15, 26 + 22 } },
+        PlacementCase { "OwnerAtZero", 0, 0, { 0, 26, 480, 614 }, { 0, 26 } },
+        PlacementCase { "OwnerMoved", 10, 16, { 50, 80, 200, 200 }, { 65, 102 } },
+        PlacementCase { "KeptInsideTheWorkArea", 400, 600, {}, { 480 - 92, 640 - 75 } }),
+    [](const testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
 
 TEST_F(DialogWindowTest, DialogUnitsFollowTheFont)
 {
