@@ -16,7 +16,6 @@ constexpr unsigned IDM_MEASURE_AGAIN = 32779;
 constexpr unsigned IDM_DIAGONAL_RULER = 32780;
 
 constexpr unsigned ID_APP_ABOUT = 57664;
-constexpr unsigned ID_FILE_OPEN = 57601;
 constexpr unsigned ID_FILE_SAVE = 57603;
 constexpr unsigned ID_APP_EXIT = 57665;
 constexpr unsigned ID_EDIT_UNDO = 57643;

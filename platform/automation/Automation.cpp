@@ -2,6 +2,7 @@
 
 #include "platform/automation/DialogScript.h"
 #include "platform/dialogs/CDialog.h"
+#include "platform/dialogs/CFileDialog.h"
 #include "platform/window/HostDriver.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CView.h"
@@ -105,8 +106,11 @@ void ApplyToProgram(const ScriptLine& line, size_t lineNumber)
     }
 }
 
+// Acts out one 'dialog' line on the open dialog; false with `error` set when it does not apply.
+using DialogAction = std::function<bool(const std::vector<std::string>& words, std::string& error)>;
+
 // Runs lines until the script ends, Exit is chosen or, when a dialog is given, it closes.
-void RunLines(CDialog* dialog, const std::function<bool()>& dialogOpen)
+void RunLines(const DialogAction& dialog, const std::function<bool()>& dialogOpen)
 {
     while (s_run.next < s_run.lines.size() && !s_run.quit && (!dialog || dialogOpen())) {
         const size_t lineNumber = ++s_run.next;
@@ -119,7 +123,7 @@ void RunLines(CDialog* dialog, const std::function<bool()>& dialogOpen)
         if (line->action == ScriptLine::Action::Dialog) {
             if (!dialog)
                 FailLine(lineNumber, "no dialog is open");
-            if (!ApplyDialogScriptAction(*dialog, line->dialogWords, error))
+            if (!dialog(line->dialogWords, error))
                 FailLine(lineNumber, error);
         } else {
             if (dialog)
@@ -149,7 +153,7 @@ class HeadlessDriver : public HostDriver {
 public:
     int RunApplication() override
     {
-        RunLines(nullptr, {});
+        RunLines({}, {});
         return WriteOutputs();
     }
 
@@ -162,10 +166,14 @@ public:
     // Without a script nobody could close the dialog: the run ends with it shown.
     bool RunModal(CWnd& window, const std::function<bool()>& isOpen) override
     {
-        auto* dialog = dynamic_cast<CDialog*>(&window);
         PaintPending();
-        if (dialog)
-            RunLines(dialog, isOpen);
+        if (auto* dialog = dynamic_cast<CDialog*>(&window))
+            RunLines(
+                [dialog](const auto& words, auto& error) { return ApplyDialogScriptAction(*dialog, words, error); },
+                isOpen);
+        else if (auto* files = dynamic_cast<CFileDialog*>(&window))
+            RunLines([files](const auto& words, auto& error) { return ApplyDialogScriptAction(*files, words, error); },
+                isOpen);
         if (isOpen())
             EndProcess(WriteOutputs());
         return true;

@@ -1,6 +1,7 @@
 #include "platform/automation/DialogScript.h"
 
 #include "platform/dialogs/CDialog.h"
+#include "platform/dialogs/CFileDialog.h"
 #include "platform/dialogs/DialogComboBox.h"
 #include "platform/dialogs/DialogWidget.h"
 
@@ -106,5 +107,29 @@ bool ApplyDialogScriptAction(CDialog& dialog, const Words& words, std::string& e
         return true;
     }
     error = "unknown dialog action '" + JoinedFrom(words, 0) + "': use set, click, select, ok or cancel";
+    return false;
+}
+
+bool ApplyDialogScriptAction(CFileDialog& dialog, const Words& words, std::string& error)
+{
+    error.clear();
+    const std::string verb = words.empty() ? std::string() : words[0];
+    int id = 0;
+    if (verb == "set" && words.size() >= 2 && ParseInteger(words[1], id) && id == CFileDialog::kFileNameId) {
+        if (dialog.SetFileName(JoinedFrom(words, 2)))
+            return true;
+        error = "the file dialog is closed";
+        return false;
+    }
+    if (verb == "ok" && words.size() == 1) {
+        dialog.OnOK();
+        return true;
+    }
+    if (verb == "cancel" && words.size() == 1) {
+        dialog.OnCancel();
+        return true;
+    }
+    error = "the file dialog takes 'set " + std::to_string(CFileDialog::kFileNameId) + " NAME', ok or cancel, not '"
+        + JoinedFrom(words, 0) + "'";
     return false;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 class CDialog;
+class CFileDialog;
 
 // Acts on an open dialog as its user would, for automation scripts:
 //   set ID TEXT...  replaces the text of edit (or typed-in combo box) ID with TEXT, the
@@ -15,3 +16,7 @@ class CDialog;
 // False with `error` set when the action does not apply: an unknown verb or control,
 // a disabled control, a control of the wrong kind or an entry that is not in the list.
 bool ApplyDialogScriptAction(CDialog& dialog, const std::vector<std::string>& words, std::string& error);
+
+// The same for the open-file dialog: "set 1152 NAME" types the file's name (a path, or a
+// name in the folder shown), "ok" opens it and "cancel" leaves.
+bool ApplyDialogScriptAction(CFileDialog& dialog, const std::vector<std::string>& words, std::string& error);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::string_view kUsage = R"(Usage: gradix [OPTION]...
+constexpr std::string_view kUsage = R"(Usage: gradix [OPTION]... [FILE]
 A pocket measuring kit: a true-size ruler, a diagonal ruler, a protractor and a
 sight-line height and distance meter on an emulated handheld screen.
 
@@ -20,12 +20,14 @@ sight-line height and distance meter on an emulated handheld screen.
   --snapshot FILE.png   (headless) at the end, save the whole screen as a PNG
   --trace FILE          (headless) at the end, write the view's last paint, one operation a line
   --sound-log FILE      (headless) log each sound request instead of playing it
+  --                    end of options: the next argument is the FILE
   --help                show this help and exit
   --version             show the version and exit
 
 Script actions: command ID | tap X Y | keydown VK | keyup VK | press N | release N |
   dialog set ID TEXT | dialog click ID | dialog select ID N | dialog ok | dialog cancel
 Keys: arrows move the newest measuring point, F1-F4 are the hardware buttons 1-4.
+FILE becomes the name of the document, which reads nothing from it; it need not exist.
 )";
 
 bool ParseInt(std::string_view text, int& value)
@@ -108,14 +110,30 @@ ParsedCommandLine Fail(std::ostream& err, const std::string& message)
     return { {}, 2 };
 }
 
+bool IsOption(std::string_view argument) { return argument.starts_with('-'); }
+
 }
 
 ParsedCommandLine ParseRunOptions(int argc, char** argv, std::ostream& out, std::ostream& err)
 {
     ParsedCommandLine parsed;
     bool headlessOnlyGiven = false;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
+        if (optionsEnded || !IsOption(argument)) {
+            if (argument.empty())
+                return Fail(err, "the file name is empty");
+            // A single document: a second file would be dropped without a word.
+            if (!parsed.options.documentFile.empty())
+                return Fail(err, "unexpected argument '" + std::string(argument) + "': name one file at most");
+            parsed.options.documentFile = argument;
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
         if (argument == "--help") {
             out << kUsage;
             return { {}, 0 };

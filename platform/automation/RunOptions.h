@@ -20,11 +20,14 @@ struct RunOptions {
     int screenHeight { 320 };
     bool nativeScreen { false };
     int zoom { 1 };
+    // The one argument that is no option: the document's file, which the document never reads.
+    std::string documentFile;
 };
 
 struct ParsedCommandLine {
     RunOptions options;
-    // Set when the program ends at once: 0 after --help or --version, 2 after a bad option.
+    // Set when the program ends at once: 0 after --help or --version, 2 after a bad option
+    // or a second file.
     std::optional<int> exitCode;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/automation/Automation.h"
+#include "platform/dialogs/CFileDialog.h"
 #include "platform/window/CWinApp.h"
 #include "platform/window/EmulatedScreen.h"
 #include "platform/window/PlatformSession.h"
@@ -60,6 +61,8 @@ int AfxWinMain(CWinApp& app, int argc, char** argv)
     PlatformSession session(
         argc, argv, options.headless ? PlatformSession::Display::Offscreen : PlatformSession::Display::Screen);
     auto screen = ShowDeviceScreen(options);
+    app.m_strCmdLineFile = options.documentFile;
+    CFileDialog::InstallAsOpenFilePrompt();
     if (!app.InitInstance()) {
         app.ExitInstance();
         return 1;

@@ -18,11 +18,21 @@ CSingleDocTemplate::~CSingleDocTemplate()
 
 CFrameWnd* CSingleDocTemplate::OpenNewDocument()
 {
+    return OpenDocument([](CDocument& document) { return document.OnNewDocument(); });
+}
+
+CFrameWnd* CSingleDocTemplate::OpenDocumentFile(const std::string& pathName)
+{
+    return OpenDocument([&pathName](CDocument& document) { return document.OnOpenDocument(pathName); });
+}
+
+CFrameWnd* CSingleDocTemplate::OpenDocument(const std::function<BOOL(CDocument&)>& start)
+{
     if (m_pFrame)
-        return m_pDocument->OnNewDocument() ? m_pFrame.get() : nullptr;
+        return start(*m_pDocument) ? m_pFrame.get() : nullptr;
 
     m_pDocument = m_createDocument();
-    if (!m_pDocument->OnNewDocument())
+    if (!start(*m_pDocument))
         return nullptr;
     auto frame = m_createFrame();
     if (!frame->LoadFrame(m_createView, m_pDocument.get()))

@@ -7,6 +7,7 @@
 namespace {
 
 CWinApp* s_pApp = nullptr;
+OpenFilePrompt s_openFilePrompt;
 
 }
 
@@ -36,9 +37,12 @@ int CWinApp::Run()
 
 BOOL CWinApp::OnCmdMsg(UINT id)
 {
-    if (id != ID_FILE_NEW)
+    if (id == ID_FILE_NEW)
+        OnFileNew();
+    else if (id == ID_FILE_OPEN)
+        OnFileOpen();
+    else
         return FALSE;
-    OnFileNew();
     return TRUE;
 }
 
@@ -47,11 +51,18 @@ void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate)
     m_pDocTemplate = std::move(docTemplate);
 }
 
-void CWinApp::ParseCommandLine(CCommandLineInfo& info) { info.m_nShellCommand = CCommandLineInfo::FileNew; }
-
-BOOL CWinApp::ProcessShellCommand(CCommandLineInfo&)
+void CWinApp::ParseCommandLine(CCommandLineInfo& info)
 {
-    OnFileNew();
+    info.m_strFileName = m_strCmdLineFile;
+    info.m_nShellCommand = m_strCmdLineFile.empty() ? CCommandLineInfo::FileNew : CCommandLineInfo::FileOpen;
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
+{
+    if (info.m_nShellCommand == CCommandLineInfo::FileOpen)
+        OpenDocumentFile(info.m_strFileName);
+    else
+        OnFileNew();
     return m_pMainWnd != nullptr;
 }
 
@@ -62,6 +73,27 @@ void CWinApp::OnFileNew()
     if (CFrameWnd* frame = m_pDocTemplate->OpenNewDocument())
         m_pMainWnd = frame;
 }
+
+void CWinApp::OnFileOpen()
+{
+    if (!s_openFilePrompt)
+        return;
+    if (const auto pathName = s_openFilePrompt())
+        OpenDocumentFile(*pathName);
+}
+
+CDocument* CWinApp::OpenDocumentFile(const std::string& pathName)
+{
+    if (!m_pDocTemplate)
+        return nullptr;
+    CFrameWnd* frame = m_pDocTemplate->OpenDocumentFile(pathName);
+    if (!frame)
+        return nullptr;
+    m_pMainWnd = frame;
+    return m_pDocTemplate->Document();
+}
+
+void CWinApp::SetOpenFilePrompt(OpenFilePrompt prompt) { s_openFilePrompt = std::move(prompt); }
 
 CWinApp* AfxGetApp() { return s_pApp; }
 

@@ -116,3 +116,47 @@ TEST_F(HeadlessRunTest, HelpVersionAndBadOptions)
     EXPECT_EQ(RunProgram({ "--snapshot", "x.png" }).exitCode, 2);
     EXPECT_EQ(RunProgram({ "--headless", "--script", Path("missing.txt") }).exitCode, 2);
 }
+
+// A file named on the command line is the document's, which reads nothing: the run is the same.
+TEST_F(HeadlessRunTest, AFileArgumentStartsAsUsualWhetherItExistsOrNot)
+{
+    ASSERT_EQ(Run("command 32776\n").exitCode, 0);
+    const std::string plain = Read("trace.txt");
+    std::ofstream(m_directory.File("note.txt")) << "not a measurement\n";
+    for (const char* file : { "note.txt", "missing.txt" }) {
+        const auto result = Run("command 32776\n", { Path(file) });
+        EXPECT_EQ(result.exitCode, 0) << file << ": " << result.err;
+        EXPECT_EQ(Read("trace.txt"), plain) << file;
+    }
+    EXPECT_EQ(RunProgram({ "--headless", Path("note.txt"), Path("missing.txt") }).exitCode, 2);
+}
+
+struct OpenScript {
+    const char* name;
+    std::string script;
+    std::string out;
+};
+
+class HeadlessOpenTest : public HeadlessRunTest, public testing::WithParamInterface<OpenScript> { };
+
+TEST_P(HeadlessOpenTest, ScriptsAnswerTheOpenDialog)
+{
+    std::ofstream(m_directory.File("note.txt")) << "never read\n";
+    const auto expand = [this](std::string text) {
+        if (const auto at = text.find("$DIR"); at != std::string::npos)
+            text.replace(at, 4, m_directory.Path().string());
+        return text;
+    };
+    const auto result = Run(expand(GetParam().script));
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, expand(GetParam().out));
+    EXPECT_NE(Read("trace.txt").find("cm"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, HeadlessOpenTest,
+    testing::Values(OpenScript { "Cancel", "command 57601\ndialog cancel\ncommand 32776\n", "" },
+        OpenScript { "Chosen", "command 57601\ndialog set 1152 $DIR/note.txt\ndialog ok\ncommand 32776\n", "" },
+        OpenScript { "Missing",
+            "command 57601\ndialog set 1152 $DIR/gone.txt\ndialog ok\ndialog cancel\ncommand 32776\n",
+            "message \"File not found: $DIR/gone.txt\"\n" }),
+    [](const auto& info) { return std::string(info.param.name); });

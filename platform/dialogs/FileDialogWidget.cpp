@@ -1,0 +1,116 @@
+#include "platform/dialogs/FileDialogWidget.h"
+
+#include "platform/dialogs/DialogCaption.h"
+#include "platform/dialogs/DialogUnits.h"
+#include "platform/window/DeviceScreen.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int kFrameWidth = 1;
+constexpr int kFontPixelSize = 10;
+// The work area of the usual 240 x 320 handheld, below its task bar.
+const QSize kFramedSize(240, 294);
+const QColor kFrameColor(0x0b, 0x3d, 0x91);
+
+// A file chooser embedded as a plain widget that leaves choosing and leaving to its owner.
+class FileChooser : public QFileDialog {
+public:
+    FileChooser(std::function<void()> ok, std::function<void()> cancel, QWidget* parent)
+        : QFileDialog(parent)
+        , m_ok(std::move(ok))
+        , m_cancel(std::move(cancel))
+    {
+        // A dialog makes itself a window of its own; this one is part of the device screen.
+        setWindowFlags(Qt::Widget);
+        setOption(QFileDialog::DontUseNativeDialog);
+        setFileMode(QFileDialog::ExistingFile);
+        setAcceptMode(QFileDialog::AcceptOpen);
+        setNameFilter(QStringLiteral("All Files (*)"));
+        setSizeGripEnabled(false);
+    }
+
+    void accept() override { m_ok(); }
+    void reject() override { m_cancel(); }
+
+private:
+    std::function<void()> m_ok;
+    std::function<void()> m_cancel;
+};
+
+}
+
+FileDialogWidget::FileDialogWidget(std::function<void()> ok, std::function<void()> cancel, QWidget* screen)
+    : QWidget(screen)
+    , m_pCaption(new DialogCaption(QStringLiteral("Open"), this))
+    , m_pChooser(new FileChooser(ok, cancel, this))
+{
+    setAutoFillBackground(true);
+    setPalette(QPalette(Qt::white));
+    setFont(DialogFont("System", kFontPixelSize));
+    m_pChooser->setFont(font());
+    m_pChooser->show();
+    m_pCaption->AddOkButton(std::move(ok));
+    m_pCaption->AddCloseButton(std::move(cancel));
+}
+
+void FileDialogWidget::Place(bool fullScreen)
+{
+    const QRect work = DeviceScreen::Instance()->WorkArea();
+    m_bFramed = !fullScreen;
+    setGeometry(fullScreen ? work : QRect(work.topLeft(), kFramedSize.boundedTo(work.size())));
+    LayOutParts();
+}
+
+QLineEdit* FileDialogWidget::FileNameEdit() const
+{
+    auto* named = m_pChooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    return named ? named : m_pChooser->findChild<QLineEdit*>();
+}
+
+void FileDialogWidget::TypeFileName(const QString& name)
+{
+    QLineEdit* edit = FileNameEdit();
+    if (!edit)
+        return;
+    const QSignalBlocker noCompletion(edit);
+    edit->setText(name);
+}
+
+QString FileDialogWidget::ChosenPath() const
+{
+    const QString name = FileNameEdit() ? FileNameEdit()->text().trimmed() : QString();
+    return name.isEmpty() ? QString() : m_pChooser->directory().absoluteFilePath(name);
+}
+
+void FileDialogWidget::ShowFolder(const QString& folder)
+{
+    m_pChooser->setDirectory(folder);
+    if (QLineEdit* edit = FileNameEdit())
+        edit->clear();
+}
+
+void FileDialogWidget::LayOutParts()
+{
+    const int frame = m_bFramed ? kFrameWidth : 0;
+    const int inner = width() - 2 * frame;
+    m_pCaption->setGeometry(frame, frame, inner, DialogCaption::kHeight);
+    m_pChooser->setGeometry(
+        frame, frame + DialogCaption::kHeight, inner, height() - 2 * frame - DialogCaption::kHeight);
+}
+
+void FileDialogWidget::resizeEvent(QResizeEvent*) { LayOutParts(); }
+
+void FileDialogWidget::paintEvent(QPaintEvent*)
+{
+    if (!m_bFramed)
+        return;
+    QPainter painter(this);
+    painter.setPen(kFrameColor);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}

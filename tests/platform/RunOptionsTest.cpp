@@ -1,0 +1,52 @@
+#include "platform/automation/RunOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ArgumentsCase {
+    std::string name;
+    std::vector<std::string> arguments;
+    int exitCode; // -1: the program runs
+    std::string documentFile;
+};
+
+void PrintTo(const ArgumentsCase& row, std::ostream* stream) { *stream << row.name; }
+
+class RunOptionsTest : public testing::TestWithParam<ArgumentsCase> { };
+
+TEST_P(RunOptionsTest, TakesOneFileAndRefusesUnknownOptions)
+{
+    const ArgumentsCase& row = GetParam();
+    std::vector<std::string> arguments { "gradix" };
+    arguments.insert(arguments.end(), row.arguments.begin(), row.arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    std::ostringstream out;
+    std::ostringstream err;
+
+    const ParsedCommandLine parsed = ParseRunOptions(static_cast<int>(argv.size()), argv.data(), out, err);
+
+    EXPECT_EQ(parsed.exitCode.value_or(-1), row.exitCode) << err.str();
+    EXPECT_EQ(parsed.options.documentFile, row.documentFile);
+    EXPECT_EQ(err.str().empty(), row.exitCode != 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, RunOptionsTest,
+    testing::Values(ArgumentsCase { "NoArguments", {}, -1, "" },
+        ArgumentsCase { "AuditFileAfterOptions", { "--headless", "--screen", "480x640", "note.txt" }, -1, "note.txt" },
+        ArgumentsCase { "FileBeforeOptions", { "note.txt", "--headless" }, -1, "note.txt" },
+        ArgumentsCase { "MissingFileIsStillAName", { "/nowhere/at/all.gdx" }, -1, "/nowhere/at/all.gdx" },
+        ArgumentsCase { "FileWithBlanks", { "my notes.txt" }, -1, "my notes.txt" },
+        ArgumentsCase { "DashedFileAfterDoubleDash", { "--", "-odd.txt" }, -1, "-odd.txt" },
+        ArgumentsCase { "UnknownLongOption", { "--frobnicate" }, 2, "" },
+        ArgumentsCase { "UnknownShortOption", { "-x" }, 2, "" }, ArgumentsCase { "LoneDash", { "-" }, 2, "" },
+        ArgumentsCase { "TwoFiles", { "a.txt", "b.txt" }, 2, "" }, ArgumentsCase { "EmptyFileName", { "" }, 2, "" }),
+    [](const testing::TestParamInfo<ArgumentsCase>& info) { return info.param.name; });
+
+}
