@@ -1,0 +1,58 @@
+# The installed tree and the Debian package. The program stays beside its data in lib/gradix,
+# because it finds its picture and sounds next to its real path; bin/ only links to it.
+
+set(GRADIX_APP_ID org.orlenby.Gradix)
+set(GRADIX_HOMEPAGE "https://orlenby.org/gradix/" CACHE STRING "Home page named by the package and the AppStream data")
+set(GRADIX_MAINTAINER "Orlenby Gradix maintainers <gradix@orlenby.org>" CACHE STRING "Maintainer of the Debian package")
+# The day this version was released; move it with the version in project().
+set(GRADIX_RELEASE_DATE 2026-12-16)
+
+set(packaging ${CMAKE_SOURCE_DIR}/packaging)
+set(generated ${CMAKE_BINARY_DIR}/packaging)
+configure_file(${packaging}/${GRADIX_APP_ID}.metainfo.xml ${generated}/${GRADIX_APP_ID}.metainfo.xml @ONLY)
+configure_file(${packaging}/gradix.1.in ${generated}/gradix.1 @ONLY)
+file(CREATE_LINK ../lib/gradix/gradix ${generated}/gradix SYMBOLIC)
+
+install(TARGETS gradix DESTINATION lib/gradix)
+install(FILES ${GRADIX_RUNTIME_FILES} DESTINATION lib/gradix)
+install(FILES ${generated}/gradix DESTINATION bin)
+install(FILES ${packaging}/${GRADIX_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${generated}/${GRADIX_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${packaging}/icons/${GRADIX_APP_ID}.svg DESTINATION share/icons/hicolor/scalable/apps)
+foreach(size 48 64 128 256)
+    install(FILES ${packaging}/icons/${size}/${GRADIX_APP_ID}.png DESTINATION share/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${generated}/gradix.1 DESTINATION share/man/man1)
+install(FILES ${packaging}/gradix.bash-completion DESTINATION share/bash-completion/completions RENAME gradix)
+
+set(CPACK_PACKAGE_NAME gradix)
+set(CPACK_PACKAGE_VENDOR Orlenby)
+set(CPACK_PACKAGE_CONTACT "${GRADIX_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pocket measuring kit: true-size rulers, protractor, height meter")
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Gradix turns a screen into measuring instruments: a true-size straight ruler in
+centimetres and inches, a ruler along the screen diagonal, a protractor, and a
+sight-line meter that finds the height or the distance of a far object from two
+lines tapped onto the screen.
+
+It runs on a Linux phone, full screen on a monitor, or in a desktop window that
+shows a handheld's screen at any zoom. The rulers are calibrated against an ID-1
+bank card held to the screen.]=])
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${GRADIX_HOMEPAGE}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The labels' font is opened by its path, which dpkg-shlibdeps cannot see.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+# Debian wants the manual compressed and a copyright file and changelog beside every package.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebianFiles.cmake)
+set(CPACK_GRADIX_DEBIAN_FILES ${packaging}/debian)
+set(CPACK_GRADIX_RELEASE_DATE ${GRADIX_RELEASE_DATE})
+include(CPack)
+
+if(BUILD_TESTING)
+    add_subdirectory(tests/install)
+endif()

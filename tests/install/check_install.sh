@@ -1,0 +1,83 @@
+#!/bin/sh
+# Checks of the installed tree: the desktop entry, the AppStream data and the manual pass their
+# validators without a remark, and an install into a scratch DESTDIR holds exactly the expected
+# files and runs from its link with its data found.
+#   sh check_install.sh desktop FILE | metainfo FILE | manual FILE
+#   sh check_install.sh install BUILD_DIR DESTDIR
+#   sh check_install.sh tree DESTDIR EXPECTED_LIST
+#   sh check_install.sh picture DESTDIR BUILT_PROGRAM
+set -eu
+
+prefix=/usr/local
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+need() {
+    command -v "$1" >/dev/null || fail "$1 is missing; 'sh tools/gradix.sh test' installs it"
+}
+
+# Runs a validator that must exit 0 and say nothing but "passed"-style lines.
+quiet_validator() { # pattern-of-allowed-lines command...
+    allowed=$1
+    shift
+    need "$1"
+    status=0
+    output=$("$@" 2>&1) || status=$?
+    remarks=$(printf '%s\n' "$output" | grep -Ev "$allowed" || true)
+    [ "$status" -eq 0 ] && [ -z "$remarks" ] || fail "$* (status $status):
+$output"
+}
+
+snapshot() { # program picture
+    "$1" --headless --registry "$work/registry.reg" --snapshot "$2" || fail "$1 --headless --snapshot exited $?"
+}
+
+command=$1
+shift
+case "$command" in
+desktop)
+    quiet_validator '^$' desktop-file-validate "$1"
+    ;;
+metainfo)
+    # Pedantic remarks and infos are advice; errors and warnings fail.
+    quiet_validator '^$|^[IP]: |^ |Validation was successful' appstreamcli validate --no-net "$1"
+    ;;
+manual)
+    quiet_validator '^$' mandoc -Tlint "$1"
+    ;;
+install)
+    rm -rf "$2"
+    DESTDIR="$2" cmake --install "$1" --prefix "$prefix" >/dev/null
+    ;;
+tree)
+    destdir=$1
+    actual=$(cd "$destdir" && find . \( -type f -o -type l \) | sed "s|^\./${prefix#/}/||" | LC_ALL=C sort)
+    expected=$(grep -v '^#' "$2" | LC_ALL=C sort)
+    [ "$actual" = "$expected" ] || fail "installed files differ from $2:
+$(printf '%s\n' "$expected" >"$destdir.expected"; printf '%s\n' "$actual" | diff "$destdir.expected" - || true)"
+    link=$(readlink "$destdir$prefix/bin/gradix")
+    [ "$link" = ../lib/gradix/gradix ] || fail "bin/gradix links to '$link', not ../lib/gradix/gradix"
+    ;;
+picture)
+    destdir=$1 built=$2
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    snapshot "$destdir$prefix/bin/gradix" "$work/installed.png"
+    snapshot "$built" "$work/built.png"
+    cmp -s "$work/installed.png" "$work/built.png" ||
+        fail "the installed program's start screen differs from the built program's"
+    # Without its data beside it the program shows a white start screen, so the match above
+    # means the link led the installed program to its picture.
+    mkdir "$work/alone"
+    cp "$destdir$prefix/lib/gradix/gradix" "$work/alone/"
+    snapshot "$work/alone/gradix" "$work/alone.png"
+    ! cmp -s "$work/alone.png" "$work/installed.png" ||
+        fail "a program without images.jpg draws the same start screen; the check proves nothing"
+    ;;
+*)
+    fail "unknown check '$command'"
+    ;;
+esac
