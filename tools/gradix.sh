@@ -1,13 +1,16 @@
 #!/bin/sh
-# Installs what Gradix needs (Debian 12), builds it, then runs the program or its tests.
+# Installs what Gradix needs (Debian 12), builds it, then runs the program or its tests,
+# or makes its Debian package.
 #   sh tools/gradix.sh run [gradix options...]
 #   sh tools/gradix.sh test     (also the sanitizer suite and short fuzz runs)
+#   sh tools/gradix.sh package  (a Release build in build-release/ and its .deb there)
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
 packages="g++ cmake ninja-build pkg-config qt6-base-dev libsndfile1-dev libasound2-dev
-    libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core"
+    libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+    desktop-file-utils appstream mandoc dpkg-dev file"
 
 install_missing() {
     sh "$root/tools/install_missing.sh" $packages
@@ -16,6 +19,17 @@ install_missing() {
 build() { # extra cmake options...
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$build"
+}
+
+# Debian's hardening flags (fortify, stack protector, relro); -O and the floating-point
+# options of the project still come after them and win.
+package() {
+    release="$root/build-release"
+    cmake -S "$root" -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DGRADIX_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+        -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+    cmake --build "$release"
+    (cd "$release" && cpack -G DEB)
 }
 
 command=${1:-}
@@ -38,8 +52,12 @@ test)
     # The same suite again under the sanitizers, then short fuzz runs.
     sh "$root/tools/reliability.sh"
     ;;
+package)
+    install_missing
+    package
+    ;;
 *)
-    echo "usage: sh tools/gradix.sh run [gradix options...] | sh tools/gradix.sh test" >&2
+    echo "usage: sh tools/gradix.sh run [gradix options...] | sh tools/gradix.sh test | sh tools/gradix.sh package" >&2
     exit 2
     ;;
 esac
