@@ -15,3 +15,7 @@ configure_file(${CPACK_GRADIX_DEBIAN_FILES}/changelog.in ${doc}/changelog @ONLY)
 
 # -n leaves the name and time out of the header, so that equal inputs give an equal package.
 execute_process(COMMAND gzip -9nf ${doc}/changelog ${usr}/share/man/man1/gradix.1 COMMAND_ERROR_IS_FATAL ANY)
+
+# What dh_strip removes as well: the compiler's comment and the notes.
+execute_process(COMMAND strip --remove-section=.comment --remove-section=.note
+    ${usr}/lib/${CPACK_PACKAGE_NAME}/${CPACK_PACKAGE_NAME} COMMAND_ERROR_IS_FATAL ANY)

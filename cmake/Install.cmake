@@ -30,14 +30,14 @@ set(CPACK_PACKAGE_VENDOR Orlenby)
 set(CPACK_PACKAGE_CONTACT "${GRADIX_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pocket measuring kit: true-size rulers, protractor, height meter")
 set(CPACK_PACKAGE_DESCRIPTION [=[
-Gradix turns a screen into measuring instruments: a true-size straight ruler in
-centimetres and inches, a ruler along the screen diagonal, a protractor, and a
-sight-line meter that finds the height or the distance of a far object from two
-lines tapped onto the screen.
+Gradix turns a screen into measuring instruments: a true-size straight
+ruler in centimetres and inches, a ruler along the screen diagonal, a
+protractor, and a sight-line meter that finds the height or the distance
+of a far object from two lines tapped onto the screen.
 
-It runs on a Linux phone, full screen on a monitor, or in a desktop window that
-shows a handheld's screen at any zoom. The rulers are calibrated against an ID-1
-bank card held to the screen.]=])
+It runs on a Linux phone, full screen on a monitor, or in a desktop
+window that shows a handheld's screen at any zoom. The rulers are
+calibrated against an ID-1 bank card held to the screen.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -21,10 +21,11 @@ build() { # extra cmake options...
     cmake --build "$build"
 }
 
-# Debian's hardening flags (fortify, stack protector, relro); -O and the floating-point
-# options of the project still come after them and win.
+# Debian's hardening flags (fortify, stack protector, relro, bindnow); -O and the
+# floating-point options of the project still come after them and win.
 package() {
     release="$root/build-release"
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
     cmake -S "$root" -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
         -DGRADIX_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
         -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
