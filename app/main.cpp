@@ -1,3 +1,21 @@
 #include "app/CGradixApp.h"
+#include "platform/core/AppIdentity.h"
 
-int main(int argc, char** argv) { return AfxWinMain(theApp, argc, argv); }
+namespace {
+
+AppIdentity GradixIdentity()
+{
+    return AppIdentity {
+        .name = "gradix",
+        .version = GRADIX_VERSION,
+        .summary = "A pocket measuring kit: a true-size ruler, a diagonal ruler, a protractor and a\n"
+                   "sight-line height and distance meter on an emulated handheld screen.\n",
+        .title = "Gradix",
+        .configFolder = "gradix",
+        .desktopFileId = "org.orlenby.Gradix",
+    };
+}
+
+}
+
+int main(int argc, char** argv) { return AfxWinMain(theApp, GradixIdentity(), argc, argv); }

@@ -29,3 +29,9 @@ function(gradix_header_library name folder)
     gradix_stage_headers(${name} ${folder} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARGN})
 endfunction()
+
+# platform_library(CONCERN [LINKS...]): the platform's library platform_CONCERN, of the
+# folder platform/CONCERN.
+function(platform_library concern)
+    gradix_library(platform_${concern} platform/${concern} ${ARGN})
+endfunction()

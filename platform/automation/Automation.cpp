@@ -1,15 +1,16 @@
 #include "platform/automation/Automation.h"
 
 #include "platform/automation/DialogScript.h"
+#include "platform/automation/ScriptLine.h"
+#include "platform/core/AppIdentity.h"
 #include "platform/dialogs/CDialog.h"
 #include "platform/dialogs/CFileDialog.h"
-#include "platform/window/HostDriver.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CView.h"
 #include "platform/window/CWinApp.h"
 #include "platform/window/DeviceScreen.h"
+#include "platform/window/HostDriver.h"
 #include "platform/window/Keyboard.h"
-#include "platform/automation/ScriptLine.h"
 
 #include <QApplication>
 #include <QImage>
@@ -31,6 +32,8 @@ struct Run {
 
 Run s_run;
 
+const std::string& ProgramName() { return AppIdentity::Current().name; }
+
 [[noreturn]] void EndProcess(int status)
 {
     std::cout.flush();
@@ -41,7 +44,7 @@ Run s_run;
 
 [[noreturn]] void FailLine(size_t lineNumber, const std::string& message)
 {
-    std::cerr << "gradix: script line " << lineNumber << ": " << message << "\n";
+    std::cerr << ProgramName() << ": script line " << lineNumber << ": " << message << "\n";
     EndProcess(2);
 }
 
@@ -69,11 +72,11 @@ int WriteOutputs()
     auto* screen = DeviceScreen::Instance();
     if (!s_run.options.snapshot.empty()
         && !(screen && screen->Snapshot().save(QString::fromStdString(s_run.options.snapshot), "PNG"))) {
-        std::cerr << "gradix: cannot write the snapshot '" << s_run.options.snapshot << "'\n";
+        std::cerr << ProgramName() << ": cannot write the snapshot '" << s_run.options.snapshot << "'\n";
         status = 1;
     }
     if (!s_run.options.trace.empty() && !WriteTrace(s_run.options.trace)) {
-        std::cerr << "gradix: cannot write the trace '" << s_run.options.trace << "'\n";
+        std::cerr << ProgramName() << ": cannot write the trace '" << s_run.options.trace << "'\n";
         status = 1;
     }
     return status;
@@ -197,7 +200,7 @@ bool Install(const RunOptions& options)
     if (!options.headless)
         return true;
     if (!options.script.empty() && !ReadScript(options.script, s_run.lines)) {
-        std::cerr << "gradix: cannot read the script '" << options.script << "'\n";
+        std::cerr << ProgramName() << ": cannot read the script '" << options.script << "'\n";
         return false;
     }
     HostDriver::Install(&s_driver);

@@ -1,20 +1,23 @@
 #include "platform/automation/RunOptions.h"
 
+#include "platform/core/AppIdentity.h"
+
 #include <charconv>
 #include <ostream>
 #include <string_view>
 
 namespace {
 
-constexpr std::string_view kUsage = R"(Usage: gradix [OPTION]... [FILE]
-A pocket measuring kit: a true-size ruler, a diagonal ruler, a protractor and a
-sight-line height and distance meter on an emulated handheld screen.
-
+// The help is "Usage: NAME [OPTION]... [FILE]", the program's summary, then these options with
+// the registry file's default location between the two parts.
+constexpr std::string_view kOptions = R"(
   --screen WxH          size of the handheld screen in pixels (default 240x320)
   --screen native       use the real screen as the handheld's, full screen
   --zoom N              show each screen pixel as N x N desktop pixels (window only)
   --registry FILE       keep the settings in FILE instead of
-                        $XDG_CONFIG_HOME/gradix/registry.reg
+)";
+
+constexpr std::string_view kMoreOptions = R"(
   --headless            run without a window, on an offscreen screen
   --script FILE         (headless) act out FILE, one action a line; - reads standard input
   --snapshot FILE.png   (headless) at the end, save the whole screen as a PNG
@@ -29,6 +32,13 @@ Script actions: command ID | tap X Y | keydown VK | keyup VK | press N | release
 Keys: arrows move the newest measuring point, F1-F4 are the hardware buttons 1-4.
 FILE becomes the name of the document, which reads nothing from it; it need not exist.
 )";
+
+void WriteUsage(std::ostream& out)
+{
+    const AppIdentity& program = AppIdentity::Current();
+    out << "Usage: " << program.name << " [OPTION]... [FILE]\n" << program.summary << kOptions;
+    out << "                        $XDG_CONFIG_HOME/" << program.configFolder << "/registry.reg" << kMoreOptions;
+}
 
 bool ParseInt(std::string_view text, int& value)
 {
@@ -106,7 +116,8 @@ const ValueOption kValueOptions[] = {
 
 ParsedCommandLine Fail(std::ostream& err, const std::string& message)
 {
-    err << "gradix: " << message << "\nTry 'gradix --help' for more information.\n";
+    const std::string& name = AppIdentity::Current().name;
+    err << name << ": " << message << "\nTry '" << name << " --help' for more information.\n";
     return { {}, 2 };
 }
 
@@ -135,11 +146,11 @@ ParsedCommandLine ParseRunOptions(int argc, char** argv, std::ostream& out, std:
             continue;
         }
         if (argument == "--help") {
-            out << kUsage;
+            WriteUsage(out);
             return { {}, 0 };
         }
         if (argument == "--version") {
-            out << "gradix " << GRADIX_VERSION << "\n";
+            out << AppIdentity::Current().name << " " << AppIdentity::Current().version << "\n";
             return { {}, 0 };
         }
         if (argument == "--headless") {

@@ -1,5 +1,6 @@
 #include "platform/dialogs/MessageBoxWidget.h"
 
+#include "platform/core/AppIdentity.h"
 #include "platform/dialogs/DialogCaption.h"
 #include "platform/dialogs/DialogStyle.h"
 #include "platform/dialogs/DialogUnits.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 
 namespace {
-constexpr const char* kProgramName = "Gradix";
 constexpr int kTextPixelSize = 11;
 constexpr int kMaximumWidth = 200;
 constexpr int kScreenMargin = 10;
@@ -24,7 +24,7 @@ const QColor kBorderColor(0x0b, 0x3d, 0x91);
 
 MessageBoxWidget::MessageBoxWidget(const QString& text, QWidget* screen, const QRect& workArea)
     : QWidget(screen)
-    , m_pCaption(new DialogCaption(QString::fromLatin1(kProgramName), this))
+    , m_pCaption(new DialogCaption(QString::fromStdString(AppIdentity::Current().title), this))
     , m_pText(new QLabel(text, this))
     , m_pOk(new QPushButton(QStringLiteral("OK"), this))
 {

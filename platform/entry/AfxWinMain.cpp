@@ -1,11 +1,12 @@
 #include "platform/automation/Automation.h"
+#include "platform/automation/RunOptions.h"
+#include "platform/core/AppIdentity.h"
 #include "platform/dialogs/CFileDialog.h"
+#include "platform/registry/Registry.h"
+#include "platform/sound/Sound.h"
 #include "platform/window/CWinApp.h"
 #include "platform/window/EmulatedScreen.h"
 #include "platform/window/PlatformSession.h"
-#include "platform/registry/Registry.h"
-#include "platform/automation/RunOptions.h"
-#include "platform/sound/Sound.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -43,15 +44,17 @@ void ApplyPlatformOptions(const RunOptions& options)
 
 }
 
-int AfxWinMain(CWinApp& app, int argc, char** argv)
+int AfxWinMain(CWinApp& app, const AppIdentity& identity, int argc, char** argv)
 {
+    AppIdentity::Set(identity);
     const auto parsed = ParseRunOptions(argc, argv, std::cout, std::cerr);
     if (parsed.exitCode)
         return *parsed.exitCode;
     const RunOptions& options = parsed.options;
     if (!options.headless && !HasDisplay()) {
-        std::cerr << "gradix: no display found ($DISPLAY and $WAYLAND_DISPLAY are unset); "
-                     "run headless instead, e.g. gradix --headless --snapshot gradix.png\n";
+        std::cerr << identity.name << ": no display found ($DISPLAY and $WAYLAND_DISPLAY are unset); "
+                  << "run headless instead, e.g. " << identity.name << " --headless --snapshot " << identity.name
+                  << ".png\n";
         return 2;
     }
     if (!Automation::Install(options))
@@ -60,6 +63,7 @@ int AfxWinMain(CWinApp& app, int argc, char** argv)
 
     PlatformSession session(
         argc, argv, options.headless ? PlatformSession::Display::Offscreen : PlatformSession::Display::Screen);
+    QGuiApplication::setDesktopFileName(QString::fromStdString(identity.desktopFileId));
     auto screen = ShowDeviceScreen(options);
     app.m_strCmdLineFile = options.documentFile;
     CFileDialog::InstallAsOpenFilePrompt();

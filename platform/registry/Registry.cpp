@@ -1,5 +1,6 @@
 #include "platform/registry/Registry.h"
 
+#include "platform/core/AppIdentity.h"
 #include "platform/registry/RegistryFile.h"
 
 #include <algorithm>
@@ -23,7 +24,6 @@ struct RegistryKey {
 namespace {
 
 constexpr const char* kCurrentUserName = "HKEY_CURRENT_USER";
-constexpr const char* kFileInConfigDirectory = "/gradix/registry.reg";
 
 RegistryKey s_currentUser;
 std::string s_strFilePath;
@@ -78,7 +78,9 @@ void SetRegistryFilePath(const std::string& path) { s_strFilePath = path; }
 
 std::string RegistryFilePath()
 {
-    return s_strFilePath.empty() ? ConfigDirectory() + kFileInConfigDirectory : s_strFilePath;
+    if (!s_strFilePath.empty())
+        return s_strFilePath;
+    return ConfigDirectory() + "/" + AppIdentity::Current().configFolder + "/registry.reg";
 }
 
 LONG RegOpenKeyEx(HKEY root, const char* subKey, DWORD, DWORD, HKEY* result)

@@ -8,7 +8,7 @@
 //
 //   Windows Registry Editor Version 5.00
 //
-//   [HKEY_CURRENT_USER\Software\Orlenby\Gradix]
+//   [HKEY_CURRENT_USER\Software\Vendor\Program]
 //   "ScreenSize"=hex:cd,cc,6c,40
 //
 // A key opened for writing collects its changes and commits them all at once when it
@@ -42,7 +42,7 @@ LONG RegSetValueEx(HKEY key, const char* name, DWORD type, const BYTE* data, DWO
 // Commits the key's changes, if any, in one atomic update of the file.
 LONG RegCloseKey(HKEY key);
 
-// The registry file: $XDG_CONFIG_HOME/gradix/registry.reg (~/.config/gradix/registry.reg when unset)
-// unless set otherwise, as with --registry FILE.
+// The registry file: $XDG_CONFIG_HOME/FOLDER/registry.reg (~/.config/FOLDER/registry.reg when
+// unset), FOLDER being the program's configFolder, unless set otherwise, as with --registry FILE.
 void SetRegistryFilePath(const std::string& path);
 std::string RegistryFilePath();

@@ -1,5 +1,6 @@
 #include "platform/registry/RegistryFile.h"
 
+#include "platform/core/AppIdentity.h"
 #include "platform/registry/FileLock.h"
 #include "platform/registry/RegistrySyntax.h"
 
@@ -40,8 +41,8 @@ void WarnOnce(const std::string& path, const std::vector<RegistryFile::Problem>&
 {
     static std::set<std::string> s_warnings;
     const RegistryFile::Problem& first = problems.front();
-    std::string message = "gradix: the registry file " + path + " cannot be read at line " + std::to_string(first.line)
-        + " (" + first.reason + ")";
+    std::string message = AppIdentity::Current().name + ": the registry file " + path + " cannot be read at line "
+        + std::to_string(first.line) + " (" + first.reason + ")";
     if (problems.size() > 1)
         message += " nor at " + std::to_string(problems.size() - 1) + " more line(s)";
     message += "; what cannot be read is ignored, and a copy of the file is kept before it is next written";
@@ -54,8 +55,8 @@ bool KeepDamagedCopy(const std::string& path, std::string_view text)
     const std::string copy = KeepCopy(path, kDamagedCopyLabel, text);
     if (copy.empty())
         return false;
-    std::fprintf(stderr, "gradix: kept a copy of the damaged registry file %s as %s before rewriting it\n",
-        path.c_str(), copy.c_str());
+    std::fprintf(stderr, "%s: kept a copy of the damaged registry file %s as %s before rewriting it\n",
+        AppIdentity::Current().name.c_str(), path.c_str(), copy.c_str());
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/sound/CPcmOutput.h"
 #include "platform/sound/CSoundClip.h"
-#include "platform/sound/Sound.h"
+#include "platform/sound/SoundFlags.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "platform/core/Types.h"
+#include "platform/sound/SoundFlags.h"
 
 #include <string>
-
-constexpr UINT SND_SYNC = 0x0000;
-constexpr UINT SND_ASYNC = 0x0001;
-constexpr UINT SND_FILENAME = 0x20000;
 
 // Plays a sound file. SND_ASYNC returns at once and replaces any sound still playing;
 // otherwise the call returns when the sound has ended. A missing or corrupt file, or no

@@ -9,11 +9,12 @@
 #include <string>
 
 class CWnd;
+struct AppIdentity;
 
 constexpr UINT ID_FILE_NEW = 57600;
 constexpr UINT ID_FILE_OPEN = 57601;
 
-// The command line as the platform's standard parser sees it: Gradix's own options are
+// The command line as the platform's standard parser sees it: the program's own options are
 // taken by the platform; a file named besides them is opened, else a new document starts.
 struct CCommandLineInfo {
     enum ShellCommand { FileNew, FileOpen };
@@ -59,9 +60,9 @@ private:
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
 
-// The program's entry: takes the platform's options, starts the platform, runs the
-// application object's initialisation and then its message loop.
-int AfxWinMain(CWinApp& app, int argc, char** argv);
+// The program's entry: names the program by `identity`, takes the platform's options, starts
+// the platform, runs the application object's initialisation and then its message loop.
+int AfxWinMain(CWinApp& app, const AppIdentity& identity, int argc, char** argv);
 
 // Ends the message loop; the process exits with `exitCode`.
 void PostQuitMessage(int exitCode);

@@ -1,5 +1,6 @@
 #include "platform/window/DeviceScreen.h"
 
+#include "platform/core/AppIdentity.h"
 #include "platform/gdi/DefaultFont.h"
 
 #include <QHBoxLayout>
@@ -31,7 +32,7 @@ DeviceScreen::DeviceScreen(int width, int height)
     setFixedSize(width, height);
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
-    setWindowTitle(QStringLiteral("Gradix"));
+    setWindowTitle(QString::fromStdString(AppIdentity::Current().title));
 
     m_pTaskBar->setGeometry(0, 0, width, kTaskBarHeight);
     m_pTaskBar->setAutoFillBackground(true);

@@ -4,6 +4,7 @@
 // or an exit status with a message.
 #include "platform/automation/RunOptions.h"
 #include "platform/automation/ScriptLine.h"
+#include "platform/core/AppIdentity.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -112,6 +113,13 @@ void CheckCommandLine(FuzzedDataProvider& input)
     FUZZ_CHECK(options.headless || !headlessOnlyGiven);
 }
 
+}
+
+// The command line's messages start with the program's name.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    AppIdentity::Set({ .name = "gradix" });
+    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

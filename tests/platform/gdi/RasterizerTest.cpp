@@ -1,7 +1,7 @@
 #include "platform/gdi/Rasterizer.h"
 #include "platform/gdi/CPen.h"
 
-#include "tests/platform/DrawingTestImage.h"
+#include "tests/platform/gdi/DrawingTestImage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "platform/registry/Registry.h"
 
+#include "platform/core/AppIdentity.h"
 #include "platform/registry/RegistryFile.h"
 #include "tests/helpers/TemporaryRegistry.h"
 
@@ -253,10 +254,12 @@ protected:
         m_savedHome = Get("HOME");
         m_savedConfigHome = Get("XDG_CONFIG_HOME");
         ::setenv("HOME", "/home/someone", 1);
+        AppIdentity::Set({ .configFolder = "gradix" });
     }
 
     void TearDown() override
     {
+        AppIdentity::Set({});
         Restore("HOME", m_savedHome);
         Restore("XDG_CONFIG_HOME", m_savedConfigHome);
     }

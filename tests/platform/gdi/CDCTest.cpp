@@ -1,6 +1,6 @@
 #include "platform/gdi/CDC.h"
 
-#include "tests/platform/DrawingTestImage.h"
+#include "tests/platform/gdi/DrawingTestImage.h"
 
 #include <gtest/gtest.h>
 

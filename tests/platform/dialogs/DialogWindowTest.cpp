@@ -1,4 +1,4 @@
-#include "DialogTestDialog.h"
+#include "tests/platform/dialogs/DialogTestDialog.h"
 
 #include "platform/gdi/CBitmap.h"
 #include "platform/window/DeviceScreen.h"

@@ -1,4 +1,4 @@
-#include "DialogTestDialog.h"
+#include "tests/platform/dialogs/DialogTestDialog.h"
 
 #include "platform/automation/DialogProbe.h"
 #include "platform/window/EmulatedScreen.h"
