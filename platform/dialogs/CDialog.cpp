@@ -1,11 +1,12 @@
 #include "platform/dialogs/CDialog.h"
 
 #include "platform/dialogs/CDataExchange.h"
+#include "platform/dialogs/DialogItemText.h"
+#include "platform/dialogs/DialogStyle.h"
+#include "platform/dialogs/DialogWidget.h"
 #include "platform/window/CWinApp.h"
 #include "platform/window/DeviceScreen.h"
-#include "platform/dialogs/DialogItemText.h"
 #include "platform/window/HostDriver.h"
-#include "platform/dialogs/DialogWidget.h"
 #include "platform/window/ModalLoop.h"
 
 #include <QAbstractButton>
@@ -93,7 +94,10 @@ BOOL CDialog::Create()
 void CDialog::DestroyWindow()
 {
     m_bOpen = FALSE;
-    delete Window();
+    if (DialogWidget* window = Window()) {
+        delete window;
+        DialogStyle::ForgetControlPictures();
+    }
     m_boundControls.clear();
     m_items.clear();
 }

@@ -1,8 +1,9 @@
 #include "platform/dialogs/MessageBox.h"
 
-#include "platform/window/HostDriver.h"
-#include "platform/window/DeviceScreen.h"
+#include "platform/dialogs/DialogStyle.h"
 #include "platform/dialogs/MessageBoxWidget.h"
+#include "platform/window/DeviceScreen.h"
+#include "platform/window/HostDriver.h"
 #include "platform/window/ModalLoop.h"
 
 #include <QPushButton>
@@ -11,7 +12,7 @@ namespace {
 
 std::function<int(const std::string&)> s_handler;
 
-int ShowOnScreen(const std::string& text, DeviceScreen* screen)
+void WaitForOk(const std::string& text, DeviceScreen* screen)
 {
     MessageBoxWidget box(QString::fromStdString(text), screen, screen->WorkArea());
     ModalLoop modal(&box);
@@ -19,6 +20,12 @@ int ShowOnScreen(const std::string& text, DeviceScreen* screen)
     box.show();
     box.OkButton()->setFocus();
     modal.Run();
+}
+
+int ShowOnScreen(const std::string& text, DeviceScreen* screen)
+{
+    WaitForOk(text, screen);
+    DialogStyle::ForgetControlPictures();
     return IDOK;
 }
 
