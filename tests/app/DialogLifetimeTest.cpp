@@ -33,10 +33,20 @@ public:
     bool AnswerMessage(const std::string&) override { return false; }
 };
 
+// The box on the screen; it declares no meta-object of its own, so findChild cannot tell it apart.
+MessageBoxWidget* OpenMessageBox()
+{
+    for (QWidget* child : DeviceScreen::Instance()->findChildren<QWidget*>()) {
+        if (auto* box = dynamic_cast<MessageBoxWidget*>(child))
+            return box;
+    }
+    return nullptr;
+}
+
 void OkLater()
 {
     QTimer::singleShot(0, [] {
-        auto* box = DeviceScreen::Instance()->findChild<MessageBoxWidget*>();
+        auto* box = OpenMessageBox();
         ASSERT_NE(box, nullptr);
         box->repaint();
         box->OkButton()->click();
