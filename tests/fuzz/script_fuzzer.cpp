@@ -118,7 +118,9 @@ void CheckCommandLine(FuzzedDataProvider& input)
 // The command line's messages start with the program's name.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    AppIdentity::Set({ .name = "gradix" });
+    AppIdentity identity;
+    identity.name = "gradix";
+    AppIdentity::Set(identity);
     return 0;
 }
 

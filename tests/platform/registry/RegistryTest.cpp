@@ -254,7 +254,9 @@ protected:
         m_savedHome = Get("HOME");
         m_savedConfigHome = Get("XDG_CONFIG_HOME");
         ::setenv("HOME", "/home/someone", 1);
-        AppIdentity::Set({ .configFolder = "gradix" });
+        AppIdentity identity;
+        identity.configFolder = "gradix";
+        AppIdentity::Set(identity);
     }
 
     void TearDown() override
