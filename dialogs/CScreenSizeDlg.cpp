@@ -1,19 +1,15 @@
 #include "dialogs/CScreenSizeDlg.h"
 
-#include "platform/dialogs/CDataExchange.h"
-#include "platform/registry/Registry.h"
-#include "platform/core/Truncate.h"
 #include "dialogs/DialogTemplates.h"
+#include "platform/core/Truncate.h"
+#include "platform/dialogs/CDataExchange.h"
+#include "settings/CSettingsStore.h"
 
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <span>
 
 namespace {
 
-constexpr const char* kRegistryKey = "Software\\Orlenby\\Gradix";
-constexpr const char* kScreenSizeValue = "ScreenSize";
 constexpr const char* kRegistryFailure = "创建注册表失败";
 
 constexpr int IDC_STANDARD_35 = 1000;
@@ -25,30 +21,9 @@ constexpr int IDC_STANDARD_38 = 1005;
 
 // The diagonals of the standard buttons, by their index in the size group.
 constexpr std::array<float, 4> kStandardInches { 3.5f, 3.7f, 3.8f, 4.0f };
-constexpr int kDefaultChoice = 1;
 constexpr int kCustomChoice = 4;
 constexpr int kMinimumInches = 2;
 constexpr int kMaximumInches = 15;
-
-constexpr DWORD kFloatSize = sizeof(float);
-using FloatBytes = std::array<BYTE, kFloatSize>;
-
-float FromLittleEndian(const FloatBytes& bytes)
-{
-    std::uint32_t bits = 0;
-    for (size_t index = 0; index < bytes.size(); ++index)
-        bits |= static_cast<std::uint32_t>(bytes[index]) << (8 * index);
-    return std::bit_cast<float>(bits);
-}
-
-FloatBytes ToLittleEndian(float value)
-{
-    const auto bits = std::bit_cast<std::uint32_t>(value);
-    FloatBytes bytes {};
-    for (size_t index = 0; index < bytes.size(); ++index)
-        bytes[index] = static_cast<BYTE>(bits >> (8 * index));
-    return bytes;
-}
 
 }
 
@@ -94,17 +69,7 @@ BOOL CScreenSizeDlg::OnInitDialog()
 
 void CScreenSizeDlg::LoadStoredSize()
 {
-    HKEY key = nullptr;
-    FloatBytes bytes {};
-    DWORD size = kFloatSize;
-    const bool opened = RegOpenKeyEx(HKEY_CURRENT_USER, kRegistryKey, 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS;
-    if (opened && RegQueryValueEx(key, kScreenSizeValue, nullptr, bytes.data(), &size) == ERROR_SUCCESS
-        && size == kFloatSize)
-        ChooseSize(FromLittleEndian(bytes));
-    else
-        ChooseSize(kStandardInches[kDefaultChoice]);
-    if (opened)
-        RegCloseKey(key);
+    ChooseSize(CSettingsStore().LoadScreenSize().value_or(static_cast<float>(CSettingsStore::kDefaultScreenInches)));
 }
 
 void CScreenSizeDlg::ChooseSize(float inches)
@@ -129,15 +94,12 @@ void CScreenSizeDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    HKEY key = nullptr;
-    if (RegCreateKeyEx(HKEY_CURRENT_USER, kRegistryKey, &key) != ERROR_SUCCESS) {
+    const float inches = ChosenDiagonal();
+    if (!CSettingsStore().SaveScreenSize(inches)) {
         AfxMessageBox(kRegistryFailure, MB_OK);
         return;
     }
-    m_fScreenInches = ChosenDiagonal();
-    const FloatBytes bytes = ToLittleEndian(m_fScreenInches);
-    RegSetValueEx(key, kScreenSizeValue, REG_BINARY, bytes.data(), kFloatSize);
-    RegCloseKey(key);
+    m_fScreenInches = inches;
     CAdaptiveDialog::OnOK();
 }
 

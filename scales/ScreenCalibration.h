@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/CSettingsStore.h"
+
 // The rulers' conversion from physical lengths to pixels, derived afresh at every paint
 // from the screen's pixel size and its diagonal in inches. The roundings to single
 // precision are part of the result: skipping one moves a mark by a pixel.
@@ -7,7 +9,7 @@
 // A diagonal that is zero, negative, infinite or NaN cannot calibrate anything; it is
 // taken as the default 3.7 inches, so the rulers still show a usable scale.
 struct ScreenCalibration {
-    static constexpr double kDefaultDiagonalInches = 3.7;
+    static constexpr double kDefaultDiagonalInches = CSettingsStore::kDefaultScreenInches;
 
     double D; // screen diagonal in pixels
     float S; // height-to-diagonal ratio

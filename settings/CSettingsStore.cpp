@@ -6,13 +6,13 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 static_assert(std::endian::native == std::endian::little, "registry values hold little-endian bytes");
 
 namespace {
 
-constexpr const char* kSettingsKey = "Software\\Orlenby\\Gradix";
 constexpr char kPathSeparator = '/';
 
 // The values in the order they are read and written: the 8-byte ones first, then the 4-byte ones.
@@ -47,23 +47,43 @@ constexpr std::array<LengthUnit, 6> kLengthUnits { {
 
 constexpr double kOutOfRangeCentimetres = 1.0;
 
-// A field keeps the stored bytes only when the value holds exactly its width; otherwise it is zero.
-template<typename Field> void LoadValue(HKEY key, const char* name, Field& field)
+// A stored value counts only when it holds exactly the field's width, in the machine's byte order.
+template<typename Field> std::optional<Field> ReadValue(HKEY key, const char* name)
 {
     BYTE bytes[sizeof(Field)] {};
     DWORD size = sizeof(Field);
-    if (key && RegQueryValueEx(key, name, nullptr, bytes, &size) == ERROR_SUCCESS && size == sizeof(Field))
-        std::memcpy(&field, bytes, sizeof(Field));
-    else
-        field = Field {};
+    if (!key || RegQueryValueEx(key, name, nullptr, bytes, &size) != ERROR_SUCCESS || size != sizeof(Field))
+        return std::nullopt;
+    Field field;
+    std::memcpy(&field, bytes, sizeof(Field));
+    return field;
 }
 
-template<typename Field> void SaveValue(HKEY key, const char* name, const Field& field)
+template<typename Field> bool WriteValue(HKEY key, const char* name, const Field& field)
 {
     BYTE bytes[sizeof(Field)];
     std::memcpy(bytes, &field, sizeof(Field));
-    RegSetValueEx(key, name, REG_BINARY, bytes, sizeof(Field));
+    return RegSetValueEx(key, name, REG_BINARY, bytes, sizeof(Field)) == ERROR_SUCCESS;
 }
+
+HKEY OpenForReading()
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, CSettingsStore::kRegistryKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+        return nullptr;
+    return key;
+}
+
+HKEY OpenForWriting()
+{
+    HKEY key = nullptr;
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, CSettingsStore::kRegistryKey, &key) != ERROR_SUCCESS)
+        return nullptr;
+    return key;
+}
+
+// Closing commits the changes; the save succeeds only when every step did.
+bool Close(HKEY key, bool written) { return RegCloseKey(key) == ERROR_SUCCESS && written; }
 
 bool IsUnit(int nUnit) { return static_cast<unsigned>(nUnit) < kLengthUnits.size(); }
 
@@ -73,28 +93,45 @@ double CentimetresPer(int nUnit) { return IsUnit(nUnit) ? kLengthUnits[nUnit].ce
 
 int CSettingsStore::LoadMountainSettings(MountainSettings& settings)
 {
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
-        key = nullptr;
+    HKEY key = OpenForReading();
     for (const auto& [name, field] : kDoubleValues)
-        LoadValue(key, name, settings.*field);
+        settings.*field = ReadValue<double>(key, name).value_or(0.0);
     for (const auto& [name, field] : kIntegerValues)
-        LoadValue(key, name, settings.*field);
+        settings.*field = ReadValue<std::int32_t>(key, name).value_or(0);
     if (key)
         RegCloseKey(key);
     return 1;
 }
 
-int CSettingsStore::SaveMountainSettings(MountainSettings settings)
+bool CSettingsStore::SaveMountainSettings(MountainSettings settings)
 {
-    HKEY key = nullptr;
-    if (RegCreateKeyEx(HKEY_CURRENT_USER, kSettingsKey, &key) != ERROR_SUCCESS)
-        return 0;
+    HKEY key = OpenForWriting();
+    if (!key)
+        return false;
+    bool written = true;
     for (const auto& [name, field] : kDoubleValues)
-        SaveValue(key, name, settings.*field);
+        written = WriteValue(key, name, settings.*field) && written;
     for (const auto& [name, field] : kIntegerValues)
-        SaveValue(key, name, settings.*field);
-    return RegCloseKey(key) == ERROR_SUCCESS ? 1 : 0;
+        written = WriteValue(key, name, settings.*field) && written;
+    return Close(key, written);
+}
+
+std::optional<float> CSettingsStore::LoadScreenSize()
+{
+    HKEY key = OpenForReading();
+    const std::optional<float> inches = ReadValue<float>(key, kScreenSizeValue);
+    if (key)
+        RegCloseKey(key);
+    return inches;
+}
+
+bool CSettingsStore::SaveScreenSize(float inches)
+{
+    HKEY key = OpenForWriting();
+    if (!key)
+        return false;
+    const bool written = WriteValue(key, kScreenSizeValue, inches);
+    return Close(key, written);
 }
 
 std::string CSettingsStore::GetProgramDirectory() { return DirectoryOf(GetModuleFileName()); }

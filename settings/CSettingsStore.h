@@ -2,19 +2,32 @@
 
 #include "settings/MountainSettings.h"
 
+#include <optional>
 #include <string>
 
-// Loads and saves the measurement settings under HKEY_CURRENT_USER\Software\Orlenby\Gradix.
+// Loads and saves every stored value of the program: the measurement settings and the
+// screen's diagonal, all under HKEY_CURRENT_USER\Software\Orlenby\Gradix.
 // Holds no state: each call opens the key, does its work and closes it again.
 class CSettingsStore {
 public:
+    static constexpr const char* kRegistryKey = "Software\\Orlenby\\Gradix";
+    static constexpr const char* kScreenSizeValue = "ScreenSize";
+    // The diagonal in inches of a screen whose size was never stated.
+    static constexpr double kDefaultScreenInches = 3.7;
+
     virtual ~CSettingsStore() = default;
 
     // Every value that is missing or not exactly its field's width reads as zero. Always 1.
     int LoadMountainSettings(MountainSettings& settings);
-    // Writes all nine values in one atomic update; 0 when the key cannot be created or
+    // Writes all nine values in one atomic update; false when the key cannot be created or
     // the update cannot be written, and then nothing stored changes.
-    int SaveMountainSettings(MountainSettings settings);
+    bool SaveMountainSettings(MountainSettings settings);
+
+    // The stored diagonal in inches (4 bytes, single precision); nothing when the value is
+    // missing or not exactly 4 bytes long.
+    std::optional<float> LoadScreenSize();
+    // false when the key cannot be created or the update cannot be written.
+    bool SaveScreenSize(float inches);
 
     // The directory of the running executable with its trailing separator; empty when unknown.
     static std::string GetProgramDirectory();

@@ -1,30 +1,27 @@
 #include "view/CGradixView.h"
 
 #include "app/CMainFrame.h"
+#include "dialogs/CConfigureDlg.h"
+#include "dialogs/CScreenSizeDlg.h"
 #include "measure/CMeasurementScreen.h"
 #include "measure/CMeasurementSetup.h"
 #include "platform/gdi/CDC.h"
 #include "platform/window/CWinApp.h"
 #include "platform/window/HotKeys.h"
-#include "platform/registry/Registry.h"
 #include "platform/window/SystemMetrics.h"
 #include "res/resource.h"
 #include "scales/CDiagonalRuler.h"
 #include "scales/CPictureScreen.h"
 #include "scales/CProtractor.h"
 #include "scales/CStraightRuler.h"
-#include "dialogs/CConfigureDlg.h"
-#include "dialogs/CScreenSizeDlg.h"
 #include "settings/CSettingsStore.h"
 
-#include <cstring>
+#include <optional>
 
 int CGradixView::s_bHotKeyHeld = 0;
 
 namespace {
 
-constexpr auto kSettingsKey = "Software\\Orlenby\\Gradix";
-constexpr double kDefaultScreenInches = 3.7;
 constexpr CPoint kFirstRay { 100, 47 };
 constexpr UINT kHotKeyModifiers = MOD_WIN | MOD_KEYUP;
 constexpr UINT kHardwareButtons[] = { VK_APP1, VK_APP2, VK_APP3, VK_APP4 };
@@ -45,16 +42,8 @@ CGradixView::CGradixView()
 
 void CGradixView::ReadScreenSize()
 {
-    m_dScreenInches = kDefaultScreenInches;
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
-        return;
-    float stored = 0.0f;
-    DWORD size = sizeof stored;
-    if (RegQueryValueEx(key, "ScreenSize", nullptr, reinterpret_cast<BYTE*>(&stored), &size) == ERROR_SUCCESS
-        && size == sizeof stored)
-        m_dScreenInches = static_cast<double>(stored);
-    RegCloseKey(key);
+    const std::optional<float> stored = CSettingsStore().LoadScreenSize();
+    m_dScreenInches = stored ? static_cast<double>(*stored) : CSettingsStore::kDefaultScreenInches;
 }
 
 std::span<const CommandEntry<CGradixView>> CGradixView::CommandMap()

@@ -4,6 +4,7 @@
 #include "platform/dialogs/CDialog.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/registry/Registry.h"
+#include "tests/helpers/StoredValues.h"
 
 #include <gtest/gtest.h>
 
@@ -49,38 +50,6 @@ inline std::string EnabledText(CDialog& dialog, int id)
 {
     CWnd* item = dialog.GetDlgItem(id);
     return item && item->IsWindowEnabled() ? "enabled" : "disabled";
-}
-
-constexpr const char* kGradixKey = "Software\\Orlenby\\Gradix";
-
-// The raw bytes of a stored value; nothing when the key or the value is missing.
-inline std::optional<std::vector<BYTE>> StoredBytes(const char* name)
-{
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CURRENT_USER, kGradixKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
-        return std::nullopt;
-    std::vector<BYTE> data(16);
-    DWORD size = static_cast<DWORD>(data.size());
-    const LONG result = RegQueryValueEx(key, name, nullptr, data.data(), &size);
-    RegCloseKey(key);
-    if (result != ERROR_SUCCESS)
-        return std::nullopt;
-    data.resize(size);
-    return data;
-}
-
-inline void StoreBytes(const char* name, const std::vector<BYTE>& data)
-{
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kGradixKey, &key), ERROR_SUCCESS);
-    RegSetValueEx(key, name, REG_BINARY, data.data(), static_cast<DWORD>(data.size()));
-    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
-}
-
-inline std::vector<BYTE> LittleEndian(std::uint32_t bits)
-{
-    return { static_cast<BYTE>(bits), static_cast<BYTE>(bits >> 8), static_cast<BYTE>(bits >> 16),
-        static_cast<BYTE>(bits >> 24) };
 }
 
 // Makes every later registry update fail while the stored values stay readable: the

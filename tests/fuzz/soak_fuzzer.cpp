@@ -8,6 +8,7 @@
 // registry file readable once the program wrote it. A run ends right after OK in a settings
 // dialog, the one action that saves, so the file is checked after every save.
 #include "platform/registry/RegistryFile.h"
+#include "settings/CSettingsStore.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -44,7 +45,6 @@ constexpr const char* kProgramName = "gradix";
 constexpr const char* kSanitizerOptions
     = "ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "
       "LSAN_OPTIONS=print_suppressions=0:suppressions=";
-constexpr const char* kGradixKey = "[HKEY_CURRENT_USER\\Software\\Orlenby\\Gradix]";
 
 // The commands that open no dialog; AddDialogActions gives the others.
 constexpr std::array<unsigned, 10> kCommands { 32771, 32772, 32775, 32776, 32777, 32779, 32780, 57600, 57665, 0 };
@@ -154,8 +154,9 @@ std::string RegistryText(FuzzedDataProvider& input)
     const char* end = input.ConsumeBool() ? "\n" : "\r\n";
     if (input.ConsumeIntegralInRange(0, 3) != 0)
         text << "Windows Registry Editor Version 5.00" << end << end;
-    text << (input.ConsumeIntegralInRange(0, 5) != 0 ? kGradixKey : "[HKEY_CURRENT_USER\\Software\\Other]") << end;
-    std::vector<std::string> names { "ScreenSize" };
+    const char* key = input.ConsumeIntegralInRange(0, 5) != 0 ? CSettingsStore::kRegistryKey : "Software\\Other";
+    text << "[HKEY_CURRENT_USER\\" << key << "]" << end;
+    std::vector<std::string> names { CSettingsStore::kScreenSizeValue };
     names.insert(names.end(), kDoubleValues.begin(), kDoubleValues.end());
     names.insert(names.end(), kIntegerValues.begin(), kIntegerValues.end());
     for (const std::string& name : names) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Module.h"
 #include "platform/registry/Registry.h"
+#include "tests/helpers/StoredValues.h"
 #include "tests/helpers/TemporaryRegistry.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace {
-
-constexpr const char* kSettingsKey = "Software\\Orlenby\\Gradix";
 
 // The record's fields as bits, so that comparisons are exact (negative zero and NaN included).
 auto Bits(const MountainSettings& settings)
@@ -59,14 +58,6 @@ MountainSettings Loaded()
     return settings;
 }
 
-void StoreRaw(const char* name, const std::vector<BYTE>& data)
-{
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kSettingsKey, &key), ERROR_SUCCESS);
-    RegSetValueEx(key, name, REG_BINARY, data.data(), static_cast<DWORD>(data.size()));
-    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
-}
-
 class CSettingsStoreTest : public testing::Test {
 protected:
     TemporaryRegistry m_registry;
@@ -87,7 +78,7 @@ TEST_F(CSettingsStoreTest, SavedBytesLoadExactly)
 
 TEST_F(CSettingsStoreTest, SavingReplacesTheStoredRecordAndKeepsOtherValues)
 {
-    StoreRaw("ScreenSize", { 0xcd, 0xcc, 0x6c, 0x40 });
+    StoreBytes("ScreenSize", { 0xcd, 0xcc, 0x6c, 0x40 });
     ASSERT_EQ(CSettingsStore().SaveMountainSettings(Garbage()), 1);
     ASSERT_EQ(CSettingsStore().SaveMountainSettings(Unusual()), 1);
 
@@ -97,8 +88,8 @@ TEST_F(CSettingsStoreTest, SavingReplacesTheStoredRecordAndKeepsOtherValues)
 
 TEST_F(CSettingsStoreTest, EachMissingValueReadsZeroOnItsOwn)
 {
-    StoreRaw("UnitResult", { 5, 0, 0, 0 });
-    StoreRaw("AngleTop", { 0, 0, 0, 0, 0, 0, 0x24, 0x40 });
+    StoreBytes("UnitResult", { 5, 0, 0, 0 });
+    StoreBytes("AngleTop", { 0, 0, 0, 0, 0, 0, 0x24, 0x40 });
 
     MountainSettings expected;
     expected.UnitResult = 5;
@@ -121,7 +112,7 @@ protected:
 TEST_P(CSettingsStoreWrongSize, ReadsZeroForThatFieldAlone)
 {
     ASSERT_EQ(CSettingsStore().SaveMountainSettings(Unusual()), 1);
-    StoreRaw(GetParam().value, std::vector<BYTE>(GetParam().size, 0x11));
+    StoreBytes(GetParam().value, std::vector<BYTE>(GetParam().size, 0x11));
 
     MountainSettings expected = Unusual();
     if (std::string_view(GetParam().value) == "AngleTop")
@@ -159,6 +150,34 @@ TEST_F(CSettingsStoreTest, SavingUnderARegularFileFails)
 
     EXPECT_EQ(CSettingsStore().SaveMountainSettings(Unusual()), 0);
     EXPECT_EQ(Bits(Loaded()), Bits(MountainSettings {}));
+}
+
+TEST_F(CSettingsStoreTest, TheScreenSizeIsStoredAsItsFourBytes)
+{
+    EXPECT_EQ(CSettingsStore().LoadScreenSize(), std::nullopt);
+    ASSERT_TRUE(CSettingsStore().SaveScreenSize(3.7f));
+
+    EXPECT_NE(m_registry.Text().find("\"ScreenSize\"=hex:cd,cc,6c,40\n"), std::string::npos);
+    EXPECT_EQ(CSettingsStore().LoadScreenSize(), 3.7f);
+}
+
+TEST_F(CSettingsStoreTest, AScreenSizeOfAnotherWidthReadsAsMissing)
+{
+    for (const std::size_t size : { 0, 2, 8 }) {
+        StoreBytes(CSettingsStore::kScreenSizeValue, std::vector<BYTE>(size, 0x40));
+        EXPECT_EQ(CSettingsStore().LoadScreenSize(), std::nullopt) << size << " bytes";
+    }
+}
+
+TEST_F(CSettingsStoreTest, SavingTheScreenSizeWhereTheKeyCannotBeCreatedFailsAndChangesNothing)
+{
+    ASSERT_TRUE(CSettingsStore().SaveScreenSize(3.5f));
+    const std::filesystem::path lock = m_registry.FilePath() + ".lock";
+    std::filesystem::remove(lock);
+    std::filesystem::create_directory(lock);
+
+    EXPECT_FALSE(CSettingsStore().SaveScreenSize(4.0f));
+    EXPECT_EQ(CSettingsStore().LoadScreenSize(), 3.5f);
 }
 
 struct Factor {

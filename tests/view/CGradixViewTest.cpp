@@ -1,7 +1,7 @@
 #include "platform/window/HotKeys.h"
-#include "platform/registry/Registry.h"
 #include "res/resource.h"
 #include "tests/ShellFixture.h"
+#include "tests/helpers/StoredValues.h"
 
 #include <cstring>
 #include <vector>
@@ -13,20 +13,7 @@ LPARAM HotKeyParam(UINT virtualKey, bool released)
     return static_cast<LPARAM>((virtualKey << 16) | MOD_WIN | (released ? MOD_KEYUP : 0));
 }
 
-void StoreScreenSize(const std::vector<BYTE>& bytes)
-{
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Orlenby\\Gradix", &key), ERROR_SUCCESS);
-    RegSetValueEx(key, "ScreenSize", REG_BINARY, bytes.data(), static_cast<DWORD>(bytes.size()));
-    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
-}
-
-template<typename Value> std::vector<BYTE> BytesOf(Value value)
-{
-    std::vector<BYTE> bytes(sizeof value);
-    std::memcpy(bytes.data(), &value, sizeof value);
-    return bytes;
-}
+void StoreScreenSize(const std::vector<BYTE>& bytes) { StoreBytes(CSettingsStore::kScreenSizeValue, bytes); }
 
 }
 
@@ -147,10 +134,7 @@ struct ScreenSizeCase {
     double expected;
 };
 
-void PrintTo(const ScreenSizeCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+void PrintTo(const ScreenSizeCase& row, std::ostream* out) { *out << row.name; }
 
 class ScreenSizeTest : public ShellFixture, public testing::WithParamInterface<ScreenSizeCase> { };
 

@@ -3,7 +3,6 @@
 // bitmaps and memory contexts are where they were before the paint.
 #include "measure/CMeasurementScreen.h"
 #include "platform/gdi/CDC.h"
-#include "platform/registry/Registry.h"
 #include "platform/sound/Sound.h"
 #include "res/resource.h"
 #include "scales/CDiagonalRuler.h"
@@ -11,6 +10,7 @@
 #include "scales/CProtractor.h"
 #include "scales/CStraightRuler.h"
 #include "tests/ShellFixture.h"
+#include "tests/helpers/StoredValues.h"
 
 #include <climits>
 #include <cstdint>
@@ -42,23 +42,13 @@ void PrintTo(const LiveObjects& live, std::ostream* out)
          << live.memoryContexts << " memory contexts";
 }
 
-template<typename Value> void Store(HKEY key, const char* name, Value value)
-{
-    BYTE bytes[sizeof value];
-    std::memcpy(bytes, &value, sizeof value);
-    RegSetValueEx(key, name, REG_BINARY, bytes, sizeof bytes);
-}
-
 // A measurement that places both sight lines itself from the stored angles.
 void StoreManualAngles(double top, double bottom)
 {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Orlenby\\Gradix", &key), ERROR_SUCCESS);
-    Store(key, "MountainHeight", 100.0);
-    Store(key, "AngleMethod", std::int32_t { 1 });
-    Store(key, "AngleTop", top);
-    Store(key, "AngleBottom", bottom);
-    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    StoreValue("MountainHeight", 100.0);
+    StoreValue("AngleMethod", std::int32_t { 1 });
+    StoreValue("AngleTop", top);
+    StoreValue("AngleBottom", bottom);
 }
 
 struct ViewPaintRow {
