@@ -8,21 +8,19 @@
 #include <string>
 
 // The main window: the command bar with the Options menu and the six tool buttons, and
-// the full-screen state that the view and the protractor read.
+// the full-screen state that the view reads through its frame.
 class CMainFrame : public CFrameWnd {
 public:
     CMainFrame();
 
     BOOL OnCmdMsg(UINT id) override;
     int EnterFullScreen();
-    int LeaveFullScreen();
+    int LeaveFullScreen() override;
     void ToggleFullScreen();
+    bool IsFullScreen() const override { return m_bFullScreen != 0; }
     static std::string LoadTipText(UINT id);
 
     const CCommandBar& CommandBar() const { return m_cmdBar; }
-
-    BYTE m_bFullScreen { 0 };
-    CRect m_rcSaved;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -36,4 +34,7 @@ private:
 
     CCommandBar m_cmdBar;
     std::array<std::string, 7> m_tipTexts;
+    BYTE m_bFullScreen { 0 };
+    // The window's place before full screen, where leaving full screen puts it back.
+    CRect m_rcSaved;
 };

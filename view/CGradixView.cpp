@@ -1,11 +1,11 @@
 #include "view/CGradixView.h"
 
-#include "app/CMainFrame.h"
 #include "dialogs/CConfigureDlg.h"
 #include "dialogs/CScreenSizeDlg.h"
 #include "measure/CMeasurementScreen.h"
 #include "measure/CMeasurementSetup.h"
 #include "platform/gdi/CDC.h"
+#include "platform/window/CFrameWnd.h"
 #include "platform/window/CWinApp.h"
 #include "platform/window/HotKeys.h"
 #include "platform/window/SystemMetrics.h"
@@ -28,7 +28,7 @@ constexpr UINT kHardwareButtons[] = { VK_APP1, VK_APP2, VK_APP3, VK_APP4 };
 
 bool IsDirectionKey(UINT key) { return key >= VK_LEFT && key <= VK_DOWN; }
 
-CMainFrame* MainFrame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
+CFrameWnd* MainFrame() { return dynamic_cast<CFrameWnd*>(AfxGetMainWnd()); }
 
 }
 
@@ -103,12 +103,8 @@ void CGradixView::DrawDiagonalRuler(CDC* pDC)
 // The protractor's radius is half the main window's height, or half the screen's in full screen.
 void CGradixView::DrawProtractor(CDC* pDC)
 {
-    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-    int radius = screenHeight / 2;
-    if (CMainFrame* frame = MainFrame(); frame && !frame->m_bFullScreen) {
-        frame->GetWindowRect(&frame->m_rcSaved);
-        radius = (frame->m_rcSaved.bottom - frame->m_rcSaved.top) / 2;
-    }
+    const CFrameWnd* frame = MainFrame();
+    const int radius = (frame ? frame->ScreenArea().Height() : GetSystemMetrics(SM_CYSCREEN)) / 2;
     CProtractor::Draw(*pDC, GetSystemMetrics(SM_CXSCREEN), radius, m_ptLastTap);
 }
 
@@ -229,7 +225,7 @@ void CGradixView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CGradixView::LeaveFullScreen()
 {
-    if (CMainFrame* frame = MainFrame(); frame && frame->m_bFullScreen)
+    if (CFrameWnd* frame = MainFrame(); frame && frame->IsFullScreen())
         frame->LeaveFullScreen();
 }
 

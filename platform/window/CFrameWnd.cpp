@@ -3,6 +3,7 @@
 #include "platform/window/CView.h"
 #include "platform/window/CWinApp.h"
 #include "platform/window/DeviceScreen.h"
+#include "platform/window/SystemMetrics.h"
 #include "platform/window/WindowWidget.h"
 
 #include <QVBoxLayout>
@@ -54,6 +55,15 @@ void CFrameWnd::InitialUpdateFrame()
 {
     if (m_pView)
         m_pView->Activate(TRUE);
+}
+
+CRect CFrameWnd::ScreenArea() const
+{
+    if (IsFullScreen())
+        return { 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
+    CRect window;
+    GetWindowRect(&window);
+    return window;
 }
 
 BOOL CFrameWnd::RouteCommand(UINT id)

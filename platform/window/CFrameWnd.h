@@ -32,6 +32,13 @@ public:
     // Commands go to the view first, then to this frame, then to the application.
     BOOL RouteCommand(UINT id);
 
+    // What the view may ask of its frame. A plain frame never fills the screen.
+    virtual bool IsFullScreen() const { return false; }
+    // Gives the screen back to the other windows; 0 when there was nothing to give back.
+    virtual int LeaveFullScreen() { return 0; }
+    // The part of the screen the frame covers: its window, or the whole screen in full screen.
+    virtual CRect ScreenArea() const;
+
 protected:
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     // Creates the view; 0 on success, -1 on failure.

@@ -38,7 +38,7 @@ TEST_F(ViewTest, CommandsReachViewFrameAndApplication)
     StartProgram();
     EXPECT_TRUE(Command(IDM_RULER)); // the view's
     EXPECT_TRUE(Command(IDM_FULL_SCREEN)); // the frame's
-    EXPECT_TRUE(Frame().m_bFullScreen);
+    EXPECT_TRUE(Frame().IsFullScreen());
     EXPECT_TRUE(Command(ID_FILE_NEW)); // the application's: the view keeps its state
     EXPECT_EQ(View().Mode(), ModeRuler);
     EXPECT_FALSE(Command(12345));
@@ -83,10 +83,10 @@ TEST_F(ViewTest, HardwareButtonPressRepeatAndReleaseLeaveFullScreenOnce)
     View().OnHotKey(1, HotKeyParam(VK_APP1, false));
     EXPECT_EQ(CGradixView::HotKeyHeld(), 1);
     View().OnHotKey(1, HotKeyParam(VK_APP1, false)); // auto-repeat
-    EXPECT_TRUE(Frame().m_bFullScreen);
+    EXPECT_TRUE(Frame().IsFullScreen());
     View().OnHotKey(1, HotKeyParam(VK_APP1, true));
     EXPECT_EQ(CGradixView::HotKeyHeld(), 0);
-    EXPECT_FALSE(Frame().m_bFullScreen);
+    EXPECT_FALSE(Frame().IsFullScreen());
 }
 
 TEST_F(ViewTest, AMissedReleaseLeavesTheFlagStuckUntilTheNextRelease)
@@ -95,16 +95,36 @@ TEST_F(ViewTest, AMissedReleaseLeavesTheFlagStuckUntilTheNextRelease)
     View().OnHotKey(2, HotKeyParam(VK_APP2, false));
     Command(IDM_FULL_SCREEN);
     View().OnHotKey(3, HotKeyParam(VK_APP3, false)); // ignored: a press is still held
-    EXPECT_TRUE(Frame().m_bFullScreen);
+    EXPECT_TRUE(Frame().IsFullScreen());
     View().OnHotKey(3, HotKeyParam(VK_APP3, true));
-    EXPECT_FALSE(Frame().m_bFullScreen);
+    EXPECT_FALSE(Frame().IsFullScreen());
     // The first message after a release always counts as a press, whatever its bit says.
     Command(IDM_FULL_SCREEN);
     View().OnHotKey(1, HotKeyParam(VK_APP1, true));
     EXPECT_EQ(CGradixView::HotKeyHeld(), 1);
-    EXPECT_TRUE(Frame().m_bFullScreen);
+    EXPECT_TRUE(Frame().IsFullScreen());
     View().OnHotKey(1, HotKeyParam(VK_APP1, true));
-    EXPECT_FALSE(Frame().m_bFullScreen);
+    EXPECT_FALSE(Frame().IsFullScreen());
+}
+
+// The protractor's radius comes from this area; painting it leaves the frame as it was, so
+// leaving full screen puts the window back where it stood before entering.
+TEST_F(ViewTest, TheFrameCoversItsWindowOrTheWholeScreenAndPaintingChangesNeither)
+{
+    StartProgram(480, 640);
+    CRect window;
+    Frame().GetWindowRect(&window);
+    Command(IDM_PROTRACTOR);
+    View().UpdateWindow();
+    EXPECT_TRUE(Frame().ScreenArea() == window);
+
+    Command(IDM_FULL_SCREEN);
+    View().UpdateWindow();
+    EXPECT_TRUE(Frame().ScreenArea() == (CRect { 0, 0, 480, 640 }));
+    Command(IDM_FULL_SCREEN);
+    CRect restored;
+    Frame().GetWindowRect(&restored);
+    EXPECT_TRUE(restored == window);
 }
 
 TEST_F(ViewTest, TapsOutsideMeasurementMoveTheProtractorsPoint)
@@ -123,9 +143,9 @@ TEST_F(ViewTest, InMeasurementDirectionKeysAndButtonTwoKeepFullScreen)
     Command(IDM_FULL_SCREEN);
     View().OnKeyUp(VK_LEFT, 1, 0);
     View().OnKeyUp(VK_APP2, 1, 0);
-    EXPECT_TRUE(Frame().m_bFullScreen);
+    EXPECT_TRUE(Frame().IsFullScreen());
     View().OnKeyUp('A', 1, 0);
-    EXPECT_FALSE(Frame().m_bFullScreen);
+    EXPECT_FALSE(Frame().IsFullScreen());
 }
 
 struct ScreenSizeCase {
