@@ -1,6 +1,6 @@
 #include "dialogs/CAboutDlg.h"
 
-#include "dialogs/DialogTemplates.h"
+#include "dialogs/AboutDlgIds.h"
 
 CAboutDlg::CAboutDlg()
     : CAdaptiveDialog(IDD_ABOUTBOX)

@@ -1,7 +1,7 @@
 #include "dialogs/CAdaptiveDialog.h"
 
-#include "platform/window/SystemMetrics.h"
 #include "dialogs/DialogTemplates.h"
+#include "platform/window/SystemMetrics.h"
 
 namespace {
 constexpr int kSmallScreenLimit = 240;

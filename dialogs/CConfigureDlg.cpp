@@ -1,9 +1,9 @@
 #include "dialogs/CConfigureDlg.h"
 
-#include "platform/gdi/CBitmap.h"
+#include "dialogs/ConfigureDlgIds.h"
 #include "platform/dialogs/CDataExchange.h"
+#include "platform/gdi/CBitmap.h"
 #include "settings/CSettingsStore.h"
-#include "dialogs/DialogTemplates.h"
 
 #include <array>
 #include <memory>
@@ -13,21 +13,6 @@ namespace {
 
 constexpr const char* kRegistryFailure = "创建注册表失败";
 
-constexpr int IDC_INPUT_DISTANCE = 1009;
-constexpr int IDC_INPUT_HEIGHT = 1011;
-constexpr int IDC_METHOD_PICTURE = 1012;
-constexpr int IDC_HEIGHT_UNIT = 1014;
-constexpr int IDC_DISTANCE_UNIT = 1015;
-constexpr int IDC_RESULT_UNIT = 1016;
-constexpr int IDC_DISTANCE_FROM_HEIGHT = 1008;
-constexpr int IDC_HEIGHT_FROM_DISTANCE = 1010;
-constexpr int IDC_ANGLE_BOTTOM = 1019;
-constexpr int IDC_ANGLE_TOP = 1020;
-constexpr int IDC_AUTO_ANGLE = 1021;
-constexpr int IDC_MANUAL_ANGLE = 1022;
-
-constexpr UINT kHeightKnownDiagram = 134;
-constexpr UINT kDistanceKnownDiagram = 135;
 constexpr double kLowestAngle = -90.0;
 constexpr double kHighestAngle = 90.0;
 
@@ -159,7 +144,7 @@ void CConfigureDlg::OnDistanceFromHeight()
     EnableItem(IDC_HEIGHT_UNIT, TRUE);
     EnableItem(IDC_INPUT_DISTANCE, FALSE);
     EnableItem(IDC_DISTANCE_UNIT, FALSE);
-    ShowDiagram(kHeightKnownDiagram);
+    ShowDiagram(IDB_HEIGHT_KNOWN);
     if (CWnd* edit = GetDlgItem(IDC_INPUT_HEIGHT))
         edit->SetFocus();
 }
@@ -170,7 +155,7 @@ void CConfigureDlg::OnHeightFromDistance()
     EnableItem(IDC_HEIGHT_UNIT, FALSE);
     EnableItem(IDC_INPUT_DISTANCE, TRUE);
     EnableItem(IDC_DISTANCE_UNIT, TRUE);
-    ShowDiagram(kDistanceKnownDiagram);
+    ShowDiagram(IDB_DISTANCE_KNOWN);
     if (CWnd* edit = GetDlgItem(IDC_INPUT_DISTANCE))
         edit->SetFocus();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "dialogs/CAdaptiveDialog.h"
 #include "platform/dialogs/CComboBox.h"
 #include "platform/dialogs/CStatic.h"
-#include "dialogs/CAdaptiveDialog.h"
 
 #include <span>
 

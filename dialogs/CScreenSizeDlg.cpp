@@ -1,6 +1,6 @@
 #include "dialogs/CScreenSizeDlg.h"
 
-#include "dialogs/DialogTemplates.h"
+#include "dialogs/ScreenSizeDlgIds.h"
 #include "platform/core/Truncate.h"
 #include "platform/dialogs/CDataExchange.h"
 #include "settings/CSettingsStore.h"
@@ -11,13 +11,6 @@
 namespace {
 
 constexpr const char* kRegistryFailure = "创建注册表失败";
-
-constexpr int IDC_STANDARD_35 = 1000;
-constexpr int IDC_STANDARD_37 = 1001;
-constexpr int IDC_STANDARD_40 = 1002;
-constexpr int IDC_CUSTOM_SIZE = 1003;
-constexpr int IDC_CUSTOM_INCHES = 1004;
-constexpr int IDC_STANDARD_38 = 1005;
 
 // The diagonals of the standard buttons, by their index in the size group.
 constexpr std::array<float, 4> kStandardInches { 3.5f, 3.7f, 3.8f, 4.0f };

@@ -1,5 +1,8 @@
 #include "dialogs/DialogTemplates.h"
 
+#include "dialogs/AboutDlgIds.h"
+#include "dialogs/ConfigureDlgIds.h"
+#include "dialogs/ScreenSizeDlgIds.h"
 #include "platform/dialogs/DialogTemplate.h"
 
 namespace {
@@ -7,17 +10,14 @@ namespace {
 using Kind = DialogControlKind;
 
 constexpr DWORD kEditStyle = WS_BORDER | WS_TABSTOP;
-constexpr UINT kProgramIcon = 128;
-constexpr UINT kAboutLogo = 132;
-constexpr UINT kHeightKnownDiagram = 134;
 
 DialogTemplate AboutTemplate()
 {
     return DialogTemplate { IDD_ABOUTBOX, "About Gradix", 0, 0, 138, 153, "System", 8, WS_CAPTION, WS_EX_CAPTIONOKBTN,
         {
-            { Kind::Icon, IDC_STATIC, "", 58, 1, 21, 20, 0, kProgramIcon },
+            { Kind::Icon, IDC_STATIC, "", 58, 1, 21, 20, 0, IDI_PROGRAM_ICON },
             { Kind::CentredText, IDC_STATIC, "Tessmark Version 5.0", 25, 29, 88, 8 },
-            { Kind::Picture, IDC_STATIC, "", 53, 46, 32, 33, 0, kAboutLogo },
+            { Kind::Picture, IDC_STATIC, "", 53, 46, 32, 33, 0, IDB_ABOUT_LOGO },
             { Kind::Text, IDC_STATIC, "Tree: set up, measure", 23, 83, 83, 8 },
             { Kind::Text, IDC_STATIC, "House: measure again", 23, 96, 92, 8 },
             { Kind::Text, IDC_STATIC, "F2: take back a point", 23, 109, 90, 8 },
@@ -31,12 +31,12 @@ DialogTemplate ScreenSizeTemplate()
         {
             { Kind::DefaultPushButton, 1, "SET", 9, 93, 37, 14, WS_TABSTOP },
             { Kind::PushButton, 2, "CANCEL", 50, 93, 37, 14, WS_TABSTOP },
-            { Kind::AutoRadioButton, 1000, "Standard 3.5 inch", 10, 15, 74, 10, WS_GROUP },
-            { Kind::AutoRadioButton, 1001, "Standard 3.7 inch", 10, 26, 74, 10 },
-            { Kind::AutoRadioButton, 1005, "Standard 3.8 inch", 10, 37, 74, 10 },
-            { Kind::AutoRadioButton, 1002, "Standard 4.0 inch", 10, 48, 74, 10 },
-            { Kind::AutoRadioButton, 1003, "Custom size", 10, 59, 55, 10 },
-            { Kind::Edit, 1004, "", 10, 72, 62, 12, kEditStyle | WS_DISABLED },
+            { Kind::AutoRadioButton, IDC_STANDARD_35, "Standard 3.5 inch", 10, 15, 74, 10, WS_GROUP },
+            { Kind::AutoRadioButton, IDC_STANDARD_37, "Standard 3.7 inch", 10, 26, 74, 10 },
+            { Kind::AutoRadioButton, IDC_STANDARD_38, "Standard 3.8 inch", 10, 37, 74, 10 },
+            { Kind::AutoRadioButton, IDC_STANDARD_40, "Standard 4.0 inch", 10, 48, 74, 10 },
+            { Kind::AutoRadioButton, IDC_CUSTOM_SIZE, "Custom size", 10, 59, 55, 10 },
+            { Kind::Edit, IDC_CUSTOM_INCHES, "", 10, 72, 62, 12, kEditStyle | WS_DISABLED },
             { Kind::GroupBox, IDC_STATIC, "Screen Size", 2, 7, 93, 83 },
         } };
 }
@@ -47,25 +47,26 @@ DialogTemplate ConfigureTemplate()
         {
             { Kind::DefaultPushButton, 1, "OK", 2, 111, 36, 14, WS_TABSTOP },
             { Kind::PushButton, 2, "Cancel", 2, 135, 36, 14, WS_TABSTOP },
-            { Kind::AutoRadioButton, 1008, "Caculate Distance from Height", 6, 9, 114, 10, WS_GROUP },
-            { Kind::AutoRadioButton, 1010, "Caculate Height From Distance", 6, 35, 116, 10 },
+            { Kind::AutoRadioButton, IDC_DISTANCE_FROM_HEIGHT, "Caculate Distance from Height", 6, 9, 114, 10,
+                WS_GROUP },
+            { Kind::AutoRadioButton, IDC_HEIGHT_FROM_DISTANCE, "Caculate Height From Distance", 6, 35, 116, 10 },
             { Kind::Text, IDC_STATIC, "Height", 11, 22, 22, 8, WS_GROUP },
-            { Kind::Edit, 1011, "", 40, 21, 49, 12, kEditStyle },
+            { Kind::Edit, IDC_INPUT_HEIGHT, "", 40, 21, 49, 12, kEditStyle },
             { Kind::Text, IDC_STATIC, "Distance", 11, 48, 28, 8 },
-            { Kind::Edit, 1009, "", 40, 47, 49, 12, kEditStyle | WS_DISABLED },
-            { Kind::DropDownList, 1014, "", 95, 21, 31, 60, WS_TABSTOP },
-            { Kind::DropDownList, 1015, "", 95, 47, 30, 60, WS_TABSTOP },
+            { Kind::Edit, IDC_INPUT_DISTANCE, "", 40, 47, 49, 12, kEditStyle | WS_DISABLED },
+            { Kind::DropDownList, IDC_HEIGHT_UNIT, "", 95, 21, 31, 60, WS_TABSTOP },
+            { Kind::DropDownList, IDC_DISTANCE_UNIT, "", 95, 47, 30, 60, WS_TABSTOP },
             { Kind::Text, IDC_STATIC, "Result Unit", 11, 63, 36, 8 },
-            { Kind::DropDown, 1016, "", 95, 61, 30, 60, WS_TABSTOP },
+            { Kind::DropDown, IDC_RESULT_UNIT, "", 95, 61, 30, 60, WS_TABSTOP },
             { Kind::GroupBox, IDC_STATIC, "Select your method", 2, 0, 131, 77 },
-            { Kind::AutoRadioButton, 1021, "Auto Angle", 6, 82, 51, 10, WS_GROUP },
-            { Kind::AutoRadioButton, 1022, "Manual Angle", 6, 94, 60, 10 },
+            { Kind::AutoRadioButton, IDC_AUTO_ANGLE, "Auto Angle", 6, 82, 51, 10, WS_GROUP },
+            { Kind::AutoRadioButton, IDC_MANUAL_ANGLE, "Manual Angle", 6, 94, 60, 10 },
             { Kind::Text, IDC_STATIC, "Top", 67, 81, 14, 8, WS_GROUP },
-            { Kind::Edit, 1020, "", 94, 81, 32, 12, kEditStyle },
+            { Kind::Edit, IDC_ANGLE_TOP, "", 94, 81, 32, 12, kEditStyle },
             { Kind::Text, IDC_STATIC, "Bottom", 67, 95, 24, 8 },
-            { Kind::Edit, 1019, "", 94, 94, 32, 12, kEditStyle },
+            { Kind::Edit, IDC_ANGLE_BOTTOM, "", 94, 94, 32, 12, kEditStyle },
             { Kind::GroupBox, IDC_STATIC, "", 2, 74, 131, 36 },
-            { Kind::Picture, 1012, "", 50, 111, 80, 40, 0, kHeightKnownDiagram },
+            { Kind::Picture, IDC_METHOD_PICTURE, "", 50, 111, 80, 40, 0, IDB_HEIGHT_KNOWN },
         } };
 }
 

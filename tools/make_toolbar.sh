@@ -2,7 +2,7 @@
 # Draws the command bar's tool strip: six 16 x 16 images side by side, in button order:
 # a monitor, a straight ruler, a slanted ruler with a red "2", a ring, a tree, a house.
 set -eu
-out="${1:-$(dirname "$0")/../res/bitmaps/128.png}"
+out="${1:-$(dirname "$0")/../res/bitmaps/toolbar.png}"
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 convert -size 96x16 xc:none \
     -stroke '#202020' -strokewidth 1 \

@@ -1,11 +1,12 @@
 #include "dialogs/CConfigureDlg.h"
 
-#include "platform/gdi/CBitmap.h"
+#include "dialogs/ConfigureDlgIds.h"
 #include "platform/automation/DialogProbe.h"
+#include "platform/gdi/CBitmap.h"
 #include "platform/window/EmulatedScreen.h"
 #include "settings/CSettingsStore.h"
-#include "tests/helpers/TemporaryRegistry.h"
 #include "tests/dialogs/DlgTestSupport.h"
+#include "tests/helpers/TemporaryRegistry.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,18 +20,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int kDistanceFromHeight = 1008;
-constexpr int kHeightFromDistance = 1010;
-constexpr int kAutoAngle = 1021;
-constexpr int kManualAngle = 1022;
-constexpr int kDistanceEdit = 1009;
-constexpr int kHeightEdit = 1011;
-constexpr int kPicture = 1012;
-constexpr int kHeightUnit = 1014;
-constexpr int kDistanceUnit = 1015;
-constexpr int kResultUnit = 1016;
-constexpr int kTopEdit = 1020;
-constexpr int kBottomEdit = 1019;
 constexpr const char* kAngleMessage = "Enter a number between -90 and 90.";
 
 auto Fields(const MountainSettings& settings)
@@ -56,7 +45,8 @@ protected:
     std::map<int, std::string> Enabled()
     {
         std::map<int, std::string> states;
-        for (int id : { kHeightEdit, kHeightUnit, kDistanceEdit, kDistanceUnit, kResultUnit, kTopEdit, kBottomEdit })
+        for (int id : { IDC_INPUT_HEIGHT, IDC_HEIGHT_UNIT, IDC_INPUT_DISTANCE, IDC_DISTANCE_UNIT, IDC_RESULT_UNIT,
+                 IDC_ANGLE_TOP, IDC_ANGLE_BOTTOM })
             states[id] = EnabledText(m_dialog, id);
         return states;
     }
@@ -64,7 +54,7 @@ protected:
     std::map<int, UINT> Checked()
     {
         std::map<int, UINT> states;
-        for (int id : { kDistanceFromHeight, kHeightFromDistance, kAutoAngle, kManualAngle })
+        for (int id : { IDC_DISTANCE_FROM_HEIGHT, IDC_HEIGHT_FROM_DISTANCE, IDC_AUTO_ANGLE, IDC_MANUAL_ANGLE })
             states[id] = m_dialog.IsDlgButtonChecked(id);
         return states;
     }
@@ -79,19 +69,19 @@ TEST_F(CConfigureDlgTest, FirstRunKnowsTheHeightWithAutomaticAngles)
 {
     Open();
     EXPECT_EQ(Checked(),
-        (std::map<int, UINT> {
-            { kDistanceFromHeight, 1 }, { kHeightFromDistance, 0 }, { kAutoAngle, 1 }, { kManualAngle, 0 } }));
+        (std::map<int, UINT> { { IDC_DISTANCE_FROM_HEIGHT, 1 }, { IDC_HEIGHT_FROM_DISTANCE, 0 }, { IDC_AUTO_ANGLE, 1 },
+            { IDC_MANUAL_ANGLE, 0 } }));
     EXPECT_EQ(Enabled(),
-        (std::map<int, std::string> { { kHeightEdit, "enabled" }, { kHeightUnit, "enabled" },
-            { kDistanceEdit, "disabled" }, { kDistanceUnit, "disabled" }, { kResultUnit, "enabled" },
-            { kTopEdit, "disabled" }, { kBottomEdit, "disabled" } }));
-    for (int id : { kHeightEdit, kDistanceEdit, kTopEdit, kBottomEdit })
+        (std::map<int, std::string> { { IDC_INPUT_HEIGHT, "enabled" }, { IDC_HEIGHT_UNIT, "enabled" },
+            { IDC_INPUT_DISTANCE, "disabled" }, { IDC_DISTANCE_UNIT, "disabled" }, { IDC_RESULT_UNIT, "enabled" },
+            { IDC_ANGLE_TOP, "disabled" }, { IDC_ANGLE_BOTTOM, "disabled" } }));
+    for (int id : { IDC_INPUT_HEIGHT, IDC_INPUT_DISTANCE, IDC_ANGLE_TOP, IDC_ANGLE_BOTTOM })
         EXPECT_EQ(m_dialog.GetDlgItemText(id), "0") << id;
-    for (int id : { kHeightUnit, kDistanceUnit, kResultUnit }) {
+    for (int id : { IDC_HEIGHT_UNIT, IDC_DISTANCE_UNIT, IDC_RESULT_UNIT }) {
         EXPECT_EQ(DialogProbe::SelectedEntry(m_dialog, id), 0) << id;
         EXPECT_EQ(m_dialog.GetDlgItemText(id), "CM") << id;
     }
-    EXPECT_TRUE(DialogProbe::ShowsBitmap(m_dialog, kPicture, 134));
+    EXPECT_TRUE(DialogProbe::ShowsBitmap(m_dialog, IDC_METHOD_PICTURE, 134));
     EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), IDOK);
 }
 
@@ -109,34 +99,34 @@ TEST_F(CConfigureDlgTest, AStoredKnownDistanceOpensOnItsLayout)
     Open();
 
     EXPECT_EQ(Checked(),
-        (std::map<int, UINT> {
-            { kDistanceFromHeight, 0 }, { kHeightFromDistance, 1 }, { kAutoAngle, 0 }, { kManualAngle, 1 } }));
+        (std::map<int, UINT> { { IDC_DISTANCE_FROM_HEIGHT, 0 }, { IDC_HEIGHT_FROM_DISTANCE, 1 }, { IDC_AUTO_ANGLE, 0 },
+            { IDC_MANUAL_ANGLE, 1 } }));
     EXPECT_EQ(Enabled(),
-        (std::map<int, std::string> { { kHeightEdit, "disabled" }, { kHeightUnit, "disabled" },
-            { kDistanceEdit, "enabled" }, { kDistanceUnit, "enabled" }, { kResultUnit, "enabled" },
-            { kTopEdit, "enabled" }, { kBottomEdit, "enabled" } }));
-    EXPECT_EQ(m_dialog.GetDlgItemText(kDistanceEdit), "120.5");
-    EXPECT_EQ(m_dialog.GetDlgItemText(kDistanceUnit), "FEET");
-    EXPECT_EQ(m_dialog.GetDlgItemText(kResultUnit), "METER");
-    EXPECT_EQ(m_dialog.GetDlgItemText(kTopEdit), "30");
-    EXPECT_EQ(m_dialog.GetDlgItemText(kBottomEdit), "-10");
-    EXPECT_TRUE(DialogProbe::ShowsBitmap(m_dialog, kPicture, 135));
+        (std::map<int, std::string> { { IDC_INPUT_HEIGHT, "disabled" }, { IDC_HEIGHT_UNIT, "disabled" },
+            { IDC_INPUT_DISTANCE, "enabled" }, { IDC_DISTANCE_UNIT, "enabled" }, { IDC_RESULT_UNIT, "enabled" },
+            { IDC_ANGLE_TOP, "enabled" }, { IDC_ANGLE_BOTTOM, "enabled" } }));
+    EXPECT_EQ(m_dialog.GetDlgItemText(IDC_INPUT_DISTANCE), "120.5");
+    EXPECT_EQ(m_dialog.GetDlgItemText(IDC_DISTANCE_UNIT), "FEET");
+    EXPECT_EQ(m_dialog.GetDlgItemText(IDC_RESULT_UNIT), "METER");
+    EXPECT_EQ(m_dialog.GetDlgItemText(IDC_ANGLE_TOP), "30");
+    EXPECT_EQ(m_dialog.GetDlgItemText(IDC_ANGLE_BOTTOM), "-10");
+    EXPECT_TRUE(DialogProbe::ShowsBitmap(m_dialog, IDC_METHOD_PICTURE, 135));
 }
 
 TEST_F(CConfigureDlgTest, TheMethodButtonsSwitchTheLayoutAndTheDiagram)
 {
     Open();
     Act(m_dialog, "click 1010");
-    EXPECT_EQ(EnabledText(m_dialog, kDistanceEdit), "enabled");
-    EXPECT_EQ(EnabledText(m_dialog, kHeightEdit), "disabled");
-    EXPECT_TRUE(DialogProbe::ShowsBitmap(m_dialog, kPicture, 135));
-    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), kDistanceEdit);
+    EXPECT_EQ(EnabledText(m_dialog, IDC_INPUT_DISTANCE), "enabled");
+    EXPECT_EQ(EnabledText(m_dialog, IDC_INPUT_HEIGHT), "disabled");
+    EXPECT_TRUE(DialogProbe::ShowsBitmap(m_dialog, IDC_METHOD_PICTURE, 135));
+    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), IDC_INPUT_DISTANCE);
 
     Act(m_dialog, "click 1008");
-    EXPECT_EQ(EnabledText(m_dialog, kHeightUnit), "enabled");
-    EXPECT_EQ(EnabledText(m_dialog, kDistanceUnit), "disabled");
-    EXPECT_TRUE(DialogProbe::ShowsBitmap(m_dialog, kPicture, 134));
-    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), kHeightEdit);
+    EXPECT_EQ(EnabledText(m_dialog, IDC_HEIGHT_UNIT), "enabled");
+    EXPECT_EQ(EnabledText(m_dialog, IDC_DISTANCE_UNIT), "disabled");
+    EXPECT_TRUE(DialogProbe::ShowsBitmap(m_dialog, IDC_METHOD_PICTURE, 134));
+    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), IDC_INPUT_HEIGHT);
 }
 
 TEST_F(CConfigureDlgTest, OkSavesEverySettingAsEnteredAndKeepsTheMembersForTheView)
@@ -174,9 +164,9 @@ TEST_F(CConfigureDlgTest, AResultUnitOutOfRangeOpensWithoutSelectionAndSavesCent
     settings.UnitHeight = -1;
     Store(settings);
     Open();
-    EXPECT_EQ(DialogProbe::SelectedEntry(m_dialog, kResultUnit), -1);
-    EXPECT_EQ(DialogProbe::SelectedEntry(m_dialog, kHeightUnit), -1);
-    EXPECT_EQ(m_dialog.GetDlgItemText(kResultUnit), "");
+    EXPECT_EQ(DialogProbe::SelectedEntry(m_dialog, IDC_RESULT_UNIT), -1);
+    EXPECT_EQ(DialogProbe::SelectedEntry(m_dialog, IDC_HEIGHT_UNIT), -1);
+    EXPECT_EQ(m_dialog.GetDlgItemText(IDC_RESULT_UNIT), "");
 
     Act(m_dialog, "ok");
 
@@ -252,7 +242,7 @@ TEST_F(CConfigureDlgTest, TextThatIsNotANumberIsRefusedAndGetsTheFocus)
 
     EXPECT_TRUE(m_dialog.IsOpen());
     EXPECT_THAT(m_messages.Texts(), ElementsAre("Enter a number."));
-    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), kHeightEdit);
+    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), IDC_INPUT_HEIGHT);
     EXPECT_EQ(StoredBytes("MountainHeight"), std::nullopt);
 }
 
@@ -289,9 +279,9 @@ TEST_F(CConfigureDlgTest, AStoredMethodOfTwoChecksNeitherButtonAndSavesMinusOne)
     settings.MountainMethod = 2;
     Store(settings);
     Open();
-    EXPECT_EQ(m_dialog.IsDlgButtonChecked(kDistanceFromHeight), 0u);
-    EXPECT_EQ(m_dialog.IsDlgButtonChecked(kHeightFromDistance), 0u);
-    EXPECT_EQ(EnabledText(m_dialog, kDistanceEdit), "enabled");
+    EXPECT_EQ(m_dialog.IsDlgButtonChecked(IDC_DISTANCE_FROM_HEIGHT), 0u);
+    EXPECT_EQ(m_dialog.IsDlgButtonChecked(IDC_HEIGHT_FROM_DISTANCE), 0u);
+    EXPECT_EQ(EnabledText(m_dialog, IDC_INPUT_DISTANCE), "enabled");
 
     Act(m_dialog, "ok");
 

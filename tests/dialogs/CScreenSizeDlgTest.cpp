@@ -1,9 +1,10 @@
 #include "dialogs/CScreenSizeDlg.h"
 
+#include "dialogs/ScreenSizeDlgIds.h"
 #include "platform/automation/DialogProbe.h"
 #include "platform/window/EmulatedScreen.h"
-#include "tests/helpers/TemporaryRegistry.h"
 #include "tests/dialogs/DlgTestSupport.h"
+#include "tests/helpers/TemporaryRegistry.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,8 +23,8 @@ using testing::IsEmpty;
 
 constexpr const char* kScreenSize = "ScreenSize";
 constexpr std::uint32_t kBits37 = 0x406CCCCD;
-constexpr int kCustomEdit = 1004;
-const std::vector<int> kSizeButtons { 1000, 1001, 1005, 1002, 1003 };
+const std::vector<int> kSizeButtons { IDC_STANDARD_35, IDC_STANDARD_37, IDC_STANDARD_38, IDC_STANDARD_40,
+    IDC_CUSTOM_SIZE };
 
 std::optional<std::vector<BYTE>> StoredScreenSize() { return StoredBytes(kScreenSize); }
 
@@ -52,8 +53,8 @@ TEST_F(CScreenSizeDlgTest, WithoutAStoredSizeOpensOnStandard37AndStoresItsSingle
 {
     Open();
     EXPECT_THAT(CheckedButtons(), ElementsAre(1001));
-    EXPECT_EQ(m_dialog.GetDlgItemText(kCustomEdit), "3.7");
-    EXPECT_EQ(EnabledText(m_dialog, kCustomEdit), "disabled");
+    EXPECT_EQ(m_dialog.GetDlgItemText(IDC_CUSTOM_INCHES), "3.7");
+    EXPECT_EQ(EnabledText(m_dialog, IDC_CUSTOM_INCHES), "disabled");
     EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), IDOK);
 
     Act(m_dialog, "ok");
@@ -81,8 +82,8 @@ TEST_P(CScreenSizeDlgStored, OpensOnTheMatchingButtonWithTheEditDisabled)
     StoreBytes(kScreenSize, GetParam().stored);
     Open();
     EXPECT_THAT(CheckedButtons(), ElementsAre(GetParam().checked));
-    EXPECT_EQ(m_dialog.GetDlgItemText(kCustomEdit), GetParam().editText);
-    EXPECT_EQ(EnabledText(m_dialog, kCustomEdit), "disabled");
+    EXPECT_EQ(m_dialog.GetDlgItemText(IDC_CUSTOM_INCHES), GetParam().editText);
+    EXPECT_EQ(EnabledText(m_dialog, IDC_CUSTOM_INCHES), "disabled");
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, CScreenSizeDlgStored,
@@ -100,12 +101,12 @@ TEST_F(CScreenSizeDlgTest, OnlyCustomSizeEnablesTheEditWhichKeepsItsText)
     StoreBytes(kScreenSize, LittleEndian(std::bit_cast<std::uint32_t>(5.0f)));
     Open();
     Act(m_dialog, "click 1003");
-    EXPECT_EQ(EnabledText(m_dialog, kCustomEdit), "enabled");
+    EXPECT_EQ(EnabledText(m_dialog, IDC_CUSTOM_INCHES), "enabled");
     Act(m_dialog, "set 1004 7.5");
     Act(m_dialog, "click 1005");
     EXPECT_THAT(CheckedButtons(), ElementsAre(1005));
-    EXPECT_EQ(EnabledText(m_dialog, kCustomEdit), "disabled");
-    EXPECT_EQ(m_dialog.GetDlgItemText(kCustomEdit), "7.5");
+    EXPECT_EQ(EnabledText(m_dialog, IDC_CUSTOM_INCHES), "disabled");
+    EXPECT_EQ(m_dialog.GetDlgItemText(IDC_CUSTOM_INCHES), "7.5");
 }
 
 struct CustomCase {
@@ -155,7 +156,7 @@ TEST_P(CScreenSizeDlgRefused, ShowsTheMessageWritesNothingAndStaysOpen)
     EXPECT_TRUE(m_dialog.IsOpen());
     EXPECT_THAT(m_messages.Texts(), ElementsAre(GetParam().message));
     EXPECT_EQ(StoredScreenSize(), std::nullopt);
-    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), kCustomEdit);
+    EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), IDC_CUSTOM_INCHES);
 }
 
 constexpr const char* kRangeMessage = "Enter a number between 2 and 15.";

@@ -7,6 +7,8 @@
 // (or a bad line reported by number), the last paint complete, no sanitizer report, and the
 // registry file readable once the program wrote it. A run ends right after OK in a settings
 // dialog, the one action that saves, so the file is checked after every save.
+#include "dialogs/ConfigureDlgIds.h"
+#include "dialogs/ScreenSizeDlgIds.h"
 #include "platform/registry/RegistryFile.h"
 #include "settings/CSettingsStore.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -54,20 +56,21 @@ constexpr std::array<unsigned, 4> kDialogCommands { 104, kScreenSet, kMeasure, 5
 constexpr std::array<unsigned, 13> kKeys { 0x25, 0x26, 0x27, 0x28, 0x70, 0x71, 0x72, 0x73, 0xC1, 0xC2, 0xC3, 0xC4,
     0x0D };
 // The dialogs' controls.
-constexpr std::array<unsigned, 5> kScreenSizes { 1000, 1001, 1005, 1002, 1003 };
-constexpr unsigned kCustomSize = 1003;
-constexpr unsigned kCustomSizeEdit = 1004;
-constexpr unsigned kHeightKnown = 1008;
-constexpr unsigned kHeightEdit = 1011;
-constexpr unsigned kDistanceKnown = 1010;
-constexpr unsigned kDistanceEdit = 1009;
-constexpr std::array<unsigned, 3> kUnitLists { 1014, 1015, 1016 };
-constexpr unsigned kResultUnitList = 1016;
+constexpr std::array<unsigned, 5> kScreenSizes { IDC_STANDARD_35, IDC_STANDARD_37, IDC_STANDARD_38, IDC_STANDARD_40,
+    IDC_CUSTOM_SIZE };
+constexpr unsigned kCustomSize = IDC_CUSTOM_SIZE;
+constexpr unsigned kCustomSizeEdit = IDC_CUSTOM_INCHES;
+constexpr unsigned kHeightKnown = IDC_DISTANCE_FROM_HEIGHT;
+constexpr unsigned kHeightEdit = IDC_INPUT_HEIGHT;
+constexpr unsigned kDistanceKnown = IDC_HEIGHT_FROM_DISTANCE;
+constexpr unsigned kDistanceEdit = IDC_INPUT_DISTANCE;
+constexpr std::array<unsigned, 3> kUnitLists { IDC_HEIGHT_UNIT, IDC_DISTANCE_UNIT, IDC_RESULT_UNIT };
+constexpr unsigned kResultUnitList = IDC_RESULT_UNIT;
 constexpr int kUnits = 6;
-constexpr unsigned kAutomaticAngles = 1021;
-constexpr unsigned kManualAngles = 1022;
-constexpr unsigned kTopAngleEdit = 1020;
-constexpr unsigned kBottomAngleEdit = 1019;
+constexpr unsigned kAutomaticAngles = IDC_AUTO_ANGLE;
+constexpr unsigned kManualAngles = IDC_MANUAL_ANGLE;
+constexpr unsigned kTopAngleEdit = IDC_ANGLE_TOP;
+constexpr unsigned kBottomAngleEdit = IDC_ANGLE_BOTTOM;
 constexpr std::array kDoubleValues { "MountainHeight", "MountainDistance", "AngleTop", "AngleBottom" };
 constexpr std::array kIntegerValues { "MountainMethod", "UnitHeight", "UnitDistance", "UnitResult", "AngleMethod" };
 constexpr std::array kProgramFiles { "images.jpg", "right.wav", "wrong.wav", "End.wav" };
