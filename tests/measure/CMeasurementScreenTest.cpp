@@ -64,6 +64,8 @@ struct ScreenCase {
     std::vector<std::string> sounds;
 };
 
+void PrintTo(const ScreenCase& row, std::ostream* out) { *out << row.name; }
+
 class CMeasurementScreenTest : public testing::TestWithParam<ScreenCase> { };
 
 TEST_P(CMeasurementScreenTest, DrawsAndSounds)
@@ -143,6 +145,8 @@ struct KeyCase {
     UINT key;
     CPoint topLeft;
 };
+
+void PrintTo(const KeyCase& row, std::ostream* out) { *out << row.name; }
 
 class CMeasurementScreenKeyTest : public testing::TestWithParam<KeyCase> { };
 

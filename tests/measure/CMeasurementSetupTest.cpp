@@ -24,6 +24,8 @@ struct SeedCase {
     double length;
 };
 
+void PrintTo(const SeedCase& row, std::ostream* out) { *out << row.name; }
+
 class CMeasurementSetupSeedTest : public testing::TestWithParam<SeedCase> { };
 
 TEST_P(CMeasurementSetupSeedTest, SeedsKnownLengthAndClearsPoints)
@@ -61,6 +63,8 @@ struct AngleCase {
     int bottomRow;
 };
 
+void PrintTo(const AngleCase& row, std::ostream* out) { *out << row.name; }
+
 class CMeasurementSetupAngleTest : public testing::TestWithParam<AngleCase> { };
 
 TEST_P(CMeasurementSetupAngleTest, PlacesBothLinesFromTheEye)
@@ -90,6 +94,8 @@ struct StartCase {
     int angleMethod;
     bool placed;
 };
+
+void PrintTo(const StartCase& row, std::ostream* out) { *out << row.name; }
 
 class CMeasurementSetupStartTest : public testing::TestWithParam<StartCase> { };
 

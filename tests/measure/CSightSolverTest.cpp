@@ -65,6 +65,8 @@ struct TapCase {
     CPoint bottomRight;
 };
 
+void PrintTo(const TapCase& row, std::ostream* out) { *out << row.name; }
+
 class CSightSolverTapTest : public testing::TestWithParam<TapCase> { };
 
 TEST_P(CSightSolverTapTest, PlacesOrRefuses)
@@ -117,6 +119,8 @@ struct NudgeCase {
     int succeeds;
     CPoint expectedTopLeft, expectedBottomLeft;
 };
+
+void PrintTo(const NudgeCase& row, std::ostream* out) { *out << row.name; }
 
 class CSightSolverNudgeTest : public testing::TestWithParam<NudgeCase> { };
 

@@ -47,6 +47,8 @@ struct UnitRow {
     std::optional<LineRecord> inchMark;
 };
 
+void PrintTo(const UnitRow& row, std::ostream* out) { *out << row.name; }
+
 class DiagonalRulerUnits : public testing::TestWithParam<UnitRow> { };
 
 TEST_P(DiagonalRulerUnits, WholeUnitMarksStandAcrossTheDiagonal)
@@ -78,6 +80,8 @@ struct DiagonalRow {
     int height;
     LineRecord diagonal;
 };
+
+void PrintTo(const DiagonalRow& row, std::ostream* out) { *out << row.name; }
 
 class DiagonalRulerLine : public testing::TestWithParam<DiagonalRow> { };
 
@@ -113,6 +117,8 @@ struct RoundingRow {
     LineRecord mark;
 };
 
+void PrintTo(const RoundingRow& row, std::ostream* out) { *out << row.name; }
+
 class DiagonalRulerRounding : public testing::TestWithParam<RoundingRow> { };
 
 // Each row is a sub-mark whose exact position lies a hair from a pixel boundary, so that
@@ -147,6 +153,8 @@ struct HiddenZeroRow {
     int height;
     double inches;
 };
+
+void PrintTo(const HiddenZeroRow& row, std::ostream* out) { *out << row.name; }
 
 class DiagonalRulerHiddenZero : public testing::TestWithParam<HiddenZeroRow> { };
 

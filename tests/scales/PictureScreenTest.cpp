@@ -35,6 +35,8 @@ struct DestinationRow {
     int height;
 };
 
+void PrintTo(const DestinationRow& row, std::ostream* out) { *out << row.name; }
+
 class PictureScreenDestination : public testing::TestWithParam<DestinationRow> { };
 
 TEST_P(PictureScreenDestination, StretchesTheWholePictureOverTheDestination)
@@ -60,6 +62,8 @@ struct UnreadableRow {
     bool exists;
     std::string bytes;
 };
+
+void PrintTo(const UnreadableRow& row, std::ostream* out) { *out << row.name; }
 
 class PictureScreenUnreadable : public testing::TestWithParam<UnreadableRow> { };
 

@@ -63,6 +63,8 @@ struct MarkRow {
     LineRecord mark;
 };
 
+void PrintTo(const MarkRow& row, std::ostream* out) { *out << row.name; }
+
 class ProtractorMarks : public testing::TestWithParam<MarkRow> { };
 
 TEST_P(ProtractorMarks, RunFromTheirInnerEndToTheRim)
@@ -97,6 +99,8 @@ struct ReadingRow {
     CPoint tap;
     TextRecord reading;
 };
+
+void PrintTo(const ReadingRow& row, std::ostream* out) { *out << row.name; }
 
 class ProtractorReadings : public testing::TestWithParam<ReadingRow> { };
 

@@ -33,6 +33,8 @@ struct UnusableDiagonal {
     double inches;
 };
 
+void PrintTo(const UnusableDiagonal& row, std::ostream* out) { *out << row.name; }
+
 class ScreenCalibrationUnusableDiagonal : public testing::TestWithParam<UnusableDiagonal> { };
 
 TEST_P(ScreenCalibrationUnusableDiagonal, FallsBackToTheDefaultDiagonal)

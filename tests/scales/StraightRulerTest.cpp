@@ -43,6 +43,8 @@ struct RulerRows {
     std::vector<int> firstTenthRows;
 };
 
+void PrintTo(const RulerRows& row, std::ostream* out) { *out << row.name; }
+
 class StraightRulerRows : public testing::TestWithParam<RulerRows> { };
 
 TEST_P(StraightRulerRows, MarksFallOnTheTrueSizeRows)
@@ -104,6 +106,8 @@ struct LabelRow {
     TextRecord inchLabel;
 };
 
+void PrintTo(const LabelRow& row, std::ostream* out) { *out << row.name; }
+
 class StraightRulerLabels : public testing::TestWithParam<LabelRow> { };
 
 TEST_P(StraightRulerLabels, SitBesideTheirMarksInFixedRectangles)
@@ -138,6 +142,8 @@ struct RoundingRow {
     SubScale scale;
     int row;
 };
+
+void PrintTo(const RoundingRow& row, std::ostream* out) { *out << row.name; }
 
 class StraightRulerRounding : public testing::TestWithParam<RoundingRow> { };
 

@@ -103,6 +103,8 @@ struct WrongSize {
     std::size_t size;
 };
 
+void PrintTo(const WrongSize& row, std::ostream* out) { *out << row.name; }
+
 class CSettingsStoreWrongSize : public testing::TestWithParam<WrongSize> {
 protected:
     TemporaryRegistry m_registry;
@@ -186,6 +188,8 @@ struct Factor {
     int to;
     double expected;
 };
+
+void PrintTo(const Factor& row, std::ostream* out) { *out << row.name; }
 
 class CSettingsStoreUnitFactor : public testing::TestWithParam<Factor> { };
 

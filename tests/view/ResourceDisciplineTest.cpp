@@ -62,6 +62,8 @@ struct ViewPaintRow {
     double bottomAngle { 0.0 };
 };
 
+void PrintTo(const ViewPaintRow& row, std::ostream* out) { *out << row.name; }
+
 class ViewPaintTest : public ShellFixture, public testing::WithParamInterface<ViewPaintRow> {
 protected:
     void SetUp() override { SetSoundLogPath(m_directory.File("sounds.log")); }
@@ -121,6 +123,8 @@ struct DrawRow {
     std::function<void(CDC&)> draw;
     bool drawsSomething { true };
 };
+
+void PrintTo(const DrawRow& row, std::ostream* out) { *out << row.name; }
 
 class DrawingClassTest : public testing::TestWithParam<DrawRow> { };
 

@@ -88,6 +88,8 @@ struct BadScript {
     const char* message;
 };
 
+void PrintTo(const BadScript& row, std::ostream* out) { *out << row.name; }
+
 class BadScriptTest : public HeadlessRunTest, public testing::WithParamInterface<BadScript> { };
 
 TEST_P(BadScriptTest, StopsWithTheLineNumberAndStatusTwo)

@@ -15,6 +15,8 @@ struct TraceCase {
     std::string expected;
 };
 
+void PrintTo(const TraceCase& row, std::ostream* out) { *out << row.name; }
+
 class CDCTrace : public testing::TestWithParam<TraceCase> { };
 
 TEST_P(CDCTrace, RecordsOneLinePerOperation)

@@ -7,6 +7,13 @@
 
 #include <climits>
 
+// A failing box reads as its corners. Outside the unnamed namespace, so that the printer
+// finds it beside CRect.
+static void PrintTo(const CRect& box, std::ostream* out)
+{
+    *out << "(" << box.left << ", " << box.top << ")-(" << box.right << ", " << box.bottom << ")";
+}
+
 namespace {
 constexpr COLORREF kInk = RGB(0, 0, 0);
 constexpr COLORREF kPen = RGB(200, 0, 0);
@@ -53,6 +60,8 @@ struct LineCase {
     std::string expected;
 };
 
+void PrintTo(const LineCase& row, std::ostream* out) { *out << row.name; }
+
 class RasterizerLine : public testing::TestWithParam<LineCase> { };
 
 TEST_P(RasterizerLine, PaintsTheBresenhamPixelsWithoutTheEndPoint)
@@ -96,6 +105,8 @@ struct DashCase {
     CPoint to;
     std::string expected;
 };
+
+void PrintTo(const DashCase& row, std::ostream* out) { *out << row.name; }
 
 class RasterizerDash : public testing::TestWithParam<DashCase> { };
 
@@ -142,6 +153,8 @@ struct ClipCase {
     CPoint to;
     int style;
 };
+
+void PrintTo(const ClipCase& row, std::ostream* out) { *out << row.name; }
 
 class RasterizerLineClip : public testing::TestWithParam<ClipCase> { };
 

@@ -39,6 +39,8 @@ struct RoundTrip {
     RegistryFile::Value value;
 };
 
+void PrintTo(const RoundTrip& row, std::ostream* out) { *out << row.name; }
+
 class RegistryFileRoundTrip : public testing::TestWithParam<RoundTrip> { };
 
 TEST_P(RegistryFileRoundTrip, ReadsBackWhatItWrote)
@@ -142,6 +144,8 @@ struct Damage {
     const char* line;
     int lineNumber;
 };
+
+void PrintTo(const Damage& row, std::ostream* out) { *out << row.name; }
 
 class RegistryFileDamage : public testing::TestWithParam<Damage> { };
 

@@ -247,6 +247,8 @@ struct Location {
     const char* expected;
 };
 
+void PrintTo(const Location& row, std::ostream* out) { *out << row.name; }
+
 class RegistryLocation : public testing::TestWithParam<Location> {
 protected:
     void SetUp() override

@@ -41,6 +41,8 @@ struct LogCase {
     std::string line;
 };
 
+void PrintTo(const LogCase& row, std::ostream* out) { *out << row.name; }
+
 class SoundLogTest : public SoundTest, public testing::WithParamInterface<LogCase> { };
 
 TEST_P(SoundLogTest, LogsFileNameAndFlagsInsteadOfPlaying)
@@ -81,6 +83,8 @@ struct UnplayableCase {
     const char* contents;
     UINT flags;
 };
+
+void PrintTo(const UnplayableCase& row, std::ostream* out) { *out << row.name; }
 
 class SoundUnplayableTest : public SoundTest, public testing::WithParamInterface<UnplayableCase> { };
 
