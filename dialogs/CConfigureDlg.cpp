@@ -20,19 +20,20 @@ constexpr double kHighestAngle = 90.0;
 constexpr std::array<const char*, 6> kUnitNames { "CM", "METER", "KM", "INCH", "FEET", "MILE" };
 constexpr int kUnitCount = static_cast<int>(kUnitNames.size());
 
-// Units of 6 or more leave the list without a selection; a negative one is passed on and
-// selects nothing either.
-void SelectUnit(CComboBox& list, int unit)
+// A unit's entry in the lists is its number. Units of 6 or more leave the list without a
+// selection; a negative one is passed on and selects nothing either.
+void SelectUnit(CComboBox& list, LengthUnit unit)
 {
-    if (unit < kUnitCount)
-        list.SetCurSel(unit);
+    const int entry = static_cast<int>(unit);
+    if (entry < kUnitCount)
+        list.SetCurSel(entry);
 }
 
 // The list's unit; a list without a selection counts as centimetres.
-int SelectedUnit(const CComboBox& list)
+LengthUnit SelectedUnit(const CComboBox& list)
 {
-    const int unit = list.GetCurSel();
-    return unit == CB_ERR ? 0 : unit;
+    const int entry = list.GetCurSel();
+    return entry == CB_ERR ? LengthUnit::Centimetre : static_cast<LengthUnit>(entry);
 }
 
 }
@@ -86,18 +87,19 @@ BOOL CConfigureDlg::OnInitDialog()
     FillUnitLists();
     m_dInputHeight = settings.MountainHeight;
     m_dInputDistance = settings.MountainDistance;
-    m_nMethod = settings.MountainMethod;
-    m_nAngleMethod = settings.AngleMethod;
+    // The radio buttons stand in the order of the enumerations' numbers.
+    m_nMethod = static_cast<int>(settings.MountainMethod);
+    m_nAngleMethod = static_cast<int>(settings.AngleMethod);
     m_dAngleBottom = settings.AngleBottom;
     m_dAngleTop = settings.AngleTop;
     SelectUnit(m_cbDistanceUnit, settings.UnitDistance);
     SelectUnit(m_cbResultUnit, settings.UnitResult);
     SelectUnit(m_cbHeightUnit, settings.UnitHeight);
-    if (settings.AngleMethod != 0)
+    if (settings.AngleMethod != AngleSource::Automatic)
         OnManualAngle();
     else
         OnAutoAngle();
-    if (settings.MountainMethod != 0)
+    if (settings.MountainMethod != KnownLength::Height)
         OnHeightFromDistance();
     else
         OnDistanceFromHeight();
@@ -123,8 +125,8 @@ void CConfigureDlg::OnOK()
     settings.UnitResult = SelectedUnit(m_cbResultUnit);
     settings.MountainHeight = m_dInputHeight;
     settings.MountainDistance = m_dInputDistance;
-    settings.MountainMethod = m_nMethod;
-    settings.AngleMethod = m_nAngleMethod;
+    settings.MountainMethod = Known();
+    settings.AngleMethod = static_cast<AngleSource>(m_nAngleMethod);
     settings.AngleTop = m_dAngleTop;
     settings.AngleBottom = m_dAngleBottom;
     CSettingsStore store;

@@ -3,6 +3,7 @@
 #include "dialogs/CAdaptiveDialog.h"
 #include "platform/dialogs/CComboBox.h"
 #include "platform/dialogs/CStatic.h"
+#include "settings/MountainSettings.h"
 
 #include <span>
 
@@ -23,8 +24,8 @@ private:
     CStatic m_picMethod;
 
 public:
-    // What the view reads after OK: the known lengths and the method (0: the height is
-    // known; 1: the distance is known).
+    // What the view reads after OK: the known lengths and which of them is known.
+    KnownLength Known() const { return static_cast<KnownLength>(m_nMethod); }
     double m_dInputDistance { 0.0 };
     double m_dInputHeight { 0.0 };
     int m_nMethod { -1 };

@@ -1,5 +1,6 @@
 #include "measure/CMeasurementScreen.h"
 
+#include "platform/core/KeyCodes.h"
 #include "platform/gdi/CObjectSelection.h"
 #include "platform/sound/Sound.h"
 #include "settings/CSettingsStore.h"
@@ -20,11 +21,6 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr int kMarkRadius = 4;
 constexpr int kHairlineWidth = 0;
 
-constexpr UINT kKeyLeft = 0x25;
-constexpr UINT kKeyUp = 0x26;
-constexpr UINT kKeyRight = 0x27;
-constexpr UINT kKeyDown = 0x28;
-
 // printf writes a NaN's sign bit ("-nan"); a result that is not a number reads "nan".
 template<typename Arg> Arg WithoutNanSign(Arg arg)
 {
@@ -42,7 +38,7 @@ template<typename... Args> std::string Format(const char* format, Args... args)
     return text;
 }
 
-std::string UnitName(int unit) { return CSettingsStore::GetUnitName(unit); }
+std::string UnitName(LengthUnit unit) { return CSettingsStore::GetUnitName(unit); }
 
 void PlayProgramSound(const char* fileName, UINT flags)
 {
@@ -165,13 +161,13 @@ void CMeasurementScreen::DrawResult(CDC& dc)
 // The known length stays in its own unit; only the computed one is converted.
 std::string CMeasurementScreen::ResultText(double height, double distance) const
 {
-    const int resultUnit = m_settings.UnitResult;
+    const LengthUnit resultUnit = m_settings.UnitResult;
     if (m_solver.Known() == CSightSolver::KNOWN_HEIGHT) {
-        const int unit = m_settings.UnitHeight;
+        const LengthUnit unit = m_settings.UnitHeight;
         return Format("Height(%.2f%s)->Distance(%.2f%s)", height, UnitName(unit).c_str(),
             distance * CSettingsStore::GetUnitFactor(unit, resultUnit), UnitName(resultUnit).c_str());
     }
-    const int unit = m_settings.UnitDistance;
+    const LengthUnit unit = m_settings.UnitDistance;
     return Format("Distance(%.2f%s)->Height(%.2f%s)", distance, UnitName(unit).c_str(),
         height * CSettingsStore::GetUnitFactor(unit, resultUnit), UnitName(resultUnit).c_str());
 }
@@ -192,16 +188,16 @@ void CMeasurementScreen::OnTap(CPoint point)
 void CMeasurementScreen::OnDirectionKey(UINT virtualKey)
 {
     switch (virtualKey) {
-    case kKeyLeft:
+    case VK_LEFT:
         m_solver.NudgeLastPoint(TRUE, -1);
         break;
-    case kKeyUp:
+    case VK_UP:
         m_solver.NudgeLastPoint(FALSE, -1);
         break;
-    case kKeyRight:
+    case VK_RIGHT:
         m_solver.NudgeLastPoint(TRUE, 1);
         break;
-    case kKeyDown:
+    case VK_DOWN:
         m_solver.NudgeLastPoint(FALSE, 1);
         break;
     default:

@@ -19,9 +19,9 @@ int RowAtRightEdge(double angle, int eyeRow, int screenWidth)
 
 }
 
-void CMeasurementSetup::Seed(CSightSolver& solver, int nMethod, double dHeight, double dDistance)
+void CMeasurementSetup::Seed(CSightSolver& solver, KnownLength known, double dHeight, double dDistance)
 {
-    if (nMethod == kMethodHeightKnown)
+    if (known == KnownLength::Height)
         solver.SetHeight(dHeight);
     else
         solver.SetDistance(dDistance);
@@ -31,7 +31,7 @@ void CMeasurementSetup::Seed(CSightSolver& solver, int nMethod, double dHeight, 
 void CMeasurementSetup::ApplyAngleMethod(
     CSightSolver& solver, const MountainSettings& settings, int screenWidth, int screenHeight)
 {
-    if (settings.AngleMethod == kAngleMethodManual)
+    if (settings.AngleMethod == AngleSource::Manual)
         PlaceSightLines(solver, settings.AngleTop, settings.AngleBottom, screenWidth, screenHeight);
 }
 

@@ -7,11 +7,8 @@
 // for manually entered angles, places both sight lines on the screen at once.
 class CMeasurementSetup {
 public:
-    static constexpr int kMethodHeightKnown = 0;
-    static constexpr int kAngleMethodManual = 1;
-
-    // Method 0 knows the height; any other value knows the distance. Clears the points.
-    static void Seed(CSightSolver& solver, int nMethod, double dHeight, double dDistance);
+    // Seeds the height when it is known, else the distance. Clears the points.
+    static void Seed(CSightSolver& solver, KnownLength known, double dHeight, double dDistance);
     // Places the sight lines from the settings' angles when they ask for manual angles.
     static void ApplyAngleMethod(
         CSightSolver& solver, const MountainSettings& settings, int screenWidth, int screenHeight);

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 static_assert(std::endian::native == std::endian::little, "registry values hold little-endian bytes");
@@ -23,20 +24,27 @@ constexpr std::array<std::pair<const char*, double MountainSettings::*>, 4> kDou
     { "AngleBottom", &MountainSettings::AngleBottom },
 } };
 
-constexpr std::array<std::pair<const char*, std::int32_t MountainSettings::*>, 5> kIntegerValues { {
-    { "MountainMethod", &MountainSettings::MountainMethod },
-    { "UnitHeight", &MountainSettings::UnitHeight },
-    { "UnitDistance", &MountainSettings::UnitDistance },
-    { "UnitResult", &MountainSettings::UnitResult },
-    { "AngleMethod", &MountainSettings::AngleMethod },
-} };
+// The 4-byte values are enumerations, stored as their numbers.
+template<typename Enum> struct EnumValue {
+    const char* name;
+    Enum MountainSettings::*field;
+};
 
-struct LengthUnit {
+constexpr std::tuple kIntegerValues {
+    EnumValue<KnownLength> { "MountainMethod", &MountainSettings::MountainMethod },
+    EnumValue<LengthUnit> { "UnitHeight", &MountainSettings::UnitHeight },
+    EnumValue<LengthUnit> { "UnitDistance", &MountainSettings::UnitDistance },
+    EnumValue<LengthUnit> { "UnitResult", &MountainSettings::UnitResult },
+    EnumValue<AngleSource> { "AngleMethod", &MountainSettings::AngleMethod },
+};
+
+struct LengthUnitEntry {
     const char* name;
     double centimetres;
 };
 
-constexpr std::array<LengthUnit, 6> kLengthUnits { {
+// By the units' numbers.
+constexpr std::array<LengthUnitEntry, 6> kLengthUnits { {
     { "cm", 1.0 },
     { "meter", 100.0 },
     { "km", 100000.0 },
@@ -66,6 +74,16 @@ template<typename Field> bool WriteValue(HKEY key, const char* name, const Field
     return RegSetValueEx(key, name, REG_BINARY, bytes, sizeof(Field)) == ERROR_SUCCESS;
 }
 
+template<typename Enum> void LoadEnum(HKEY key, const EnumValue<Enum>& value, MountainSettings& settings)
+{
+    settings.*value.field = static_cast<Enum>(ReadValue<std::int32_t>(key, value.name).value_or(0));
+}
+
+template<typename Enum> bool SaveEnum(HKEY key, const EnumValue<Enum>& value, const MountainSettings& settings)
+{
+    return WriteValue(key, value.name, static_cast<std::int32_t>(settings.*value.field));
+}
+
 HKEY OpenForReading()
 {
     HKEY key = nullptr;
@@ -85,9 +103,20 @@ HKEY OpenForWriting()
 // Closing commits the changes; the save succeeds only when every step did.
 bool Close(HKEY key, bool written) { return RegCloseKey(key) == ERROR_SUCCESS && written; }
 
-bool IsUnit(int nUnit) { return static_cast<unsigned>(nUnit) < kLengthUnits.size(); }
+// The unit's entry; none for a number out of range.
+const LengthUnitEntry* Entry(LengthUnit unit)
+{
+    const auto number = static_cast<std::int32_t>(unit);
+    if (number < 0 || static_cast<std::size_t>(number) >= kLengthUnits.size())
+        return nullptr;
+    return &kLengthUnits[static_cast<std::size_t>(number)];
+}
 
-double CentimetresPer(int nUnit) { return IsUnit(nUnit) ? kLengthUnits[nUnit].centimetres : kOutOfRangeCentimetres; }
+double CentimetresPer(LengthUnit unit)
+{
+    const LengthUnitEntry* entry = Entry(unit);
+    return entry ? entry->centimetres : kOutOfRangeCentimetres;
+}
 
 } // namespace
 
@@ -96,8 +125,7 @@ int CSettingsStore::LoadMountainSettings(MountainSettings& settings)
     HKEY key = OpenForReading();
     for (const auto& [name, field] : kDoubleValues)
         settings.*field = ReadValue<double>(key, name).value_or(0.0);
-    for (const auto& [name, field] : kIntegerValues)
-        settings.*field = ReadValue<std::int32_t>(key, name).value_or(0);
+    std::apply([&](const auto&... value) { (LoadEnum(key, value, settings), ...); }, kIntegerValues);
     if (key)
         RegCloseKey(key);
     return 1;
@@ -111,8 +139,8 @@ bool CSettingsStore::SaveMountainSettings(MountainSettings settings)
     bool written = true;
     for (const auto& [name, field] : kDoubleValues)
         written = WriteValue(key, name, settings.*field) && written;
-    for (const auto& [name, field] : kIntegerValues)
-        written = WriteValue(key, name, settings.*field) && written;
+    std::apply(
+        [&](const auto&... value) { ((written = SaveEnum(key, value, settings) && written), ...); }, kIntegerValues);
     return Close(key, written);
 }
 
@@ -142,6 +170,13 @@ std::string CSettingsStore::DirectoryOf(const std::string& fileName)
     return separator == std::string::npos ? std::string() : fileName.substr(0, separator + 1);
 }
 
-std::string CSettingsStore::GetUnitName(int nUnit) { return IsUnit(nUnit) ? kLengthUnits[nUnit].name : ""; }
+std::string CSettingsStore::GetUnitName(LengthUnit unit)
+{
+    const LengthUnitEntry* entry = Entry(unit);
+    return entry ? entry->name : "";
+}
 
-double CSettingsStore::GetUnitFactor(int nFrom, int nTo) { return CentimetresPer(nFrom) / CentimetresPer(nTo); }
+double CSettingsStore::GetUnitFactor(LengthUnit from, LengthUnit to)
+{
+    return CentimetresPer(from) / CentimetresPer(to);
+}

@@ -33,7 +33,8 @@ public:
     static std::string GetProgramDirectory();
     static std::string DirectoryOf(const std::string& fileName);
 
-    // LengthUnit: 0 cm, 1 meter, 2 km, 3 inch, 4 feet, 5 mile; others are out of range.
-    static std::string GetUnitName(int nUnit);
-    static double GetUnitFactor(int nFrom, int nTo);
+    // "cm", "meter", "km", "inch", "feet", "mile"; empty for a unit out of range.
+    static std::string GetUnitName(LengthUnit unit);
+    // How many `to` make one `from`; a unit out of range counts as centimetres.
+    static double GetUnitFactor(LengthUnit from, LengthUnit to);
 };

@@ -4,6 +4,7 @@
 #include "dialogs/CScreenSizeDlg.h"
 #include "measure/CMeasurementScreen.h"
 #include "measure/CMeasurementSetup.h"
+#include "platform/core/KeyCodes.h"
 #include "platform/gdi/CDC.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CWinApp.h"
@@ -151,8 +152,11 @@ void CGradixView::OnMeasure()
         CSettingsStore store;
         store.LoadMountainSettings(m_settings);
         // The known length comes from the dialog, not from the record just reloaded.
-        CMeasurementSetup::Seed(m_solver, dialog.m_nMethod, dialog.m_dInputHeight, dialog.m_dInputDistance);
-        StartMeasurement();
+        MountainSettings setup = m_settings;
+        setup.MountainMethod = dialog.Known();
+        setup.MountainHeight = dialog.m_dInputHeight;
+        setup.MountainDistance = dialog.m_dInputDistance;
+        StartMeasurement(setup);
     }
     Invalidate();
 }
@@ -161,18 +165,14 @@ void CGradixView::OnMeasureAgain()
 {
     CSettingsStore store;
     store.LoadMountainSettings(m_settings);
-    CMeasurementSetup::Seed(
-        m_solver, m_settings.MountainMethod, m_settings.MountainHeight, m_settings.MountainDistance);
-    StartMeasurement();
+    StartMeasurement(m_settings);
     SetMode(ModeMeasure);
     Invalidate();
 }
 
-void CGradixView::StartMeasurement()
+void CGradixView::StartMeasurement(const MountainSettings& setup)
 {
-    if (m_settings.AngleMethod == 1)
-        CMeasurementSetup::PlaceSightLines(m_solver, m_settings.AngleTop, m_settings.AngleBottom,
-            GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    CMeasurementSetup::StartFromSettings(m_solver, setup, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
 }
 
 void CGradixView::OnScreenSet()

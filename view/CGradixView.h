@@ -54,7 +54,7 @@ private:
     void OnMeasure();
     void OnMeasureAgain();
     void OnScreenSet();
-    void StartMeasurement();
+    void StartMeasurement(const MountainSettings& setup);
 
     CSightSolver m_solver;
     int m_nMode { ModePicture };

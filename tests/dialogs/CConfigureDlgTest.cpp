@@ -6,6 +6,7 @@
 #include "platform/window/EmulatedScreen.h"
 #include "settings/CSettingsStore.h"
 #include "tests/dialogs/DlgTestSupport.h"
+#include "tests/helpers/SettingsPrinting.h"
 #include "tests/helpers/TemporaryRegistry.h"
 
 #include <gmock/gmock.h>
@@ -88,11 +89,11 @@ TEST_F(CConfigureDlgTest, FirstRunKnowsTheHeightWithAutomaticAngles)
 TEST_F(CConfigureDlgTest, AStoredKnownDistanceOpensOnItsLayout)
 {
     MountainSettings settings;
-    settings.MountainMethod = 1;
+    settings.MountainMethod = KnownLength::Distance;
     settings.MountainDistance = 120.5;
-    settings.UnitDistance = 4;
-    settings.UnitResult = 1;
-    settings.AngleMethod = 1;
+    settings.UnitDistance = LengthUnit::Foot;
+    settings.UnitResult = LengthUnit::Metre;
+    settings.AngleMethod = AngleSource::Manual;
     settings.AngleTop = 30;
     settings.AngleBottom = -10;
     Store(settings);
@@ -148,10 +149,10 @@ TEST_F(CConfigureDlgTest, OkSavesEverySettingAsEnteredAndKeepsTheMembersForTheVi
     EXPECT_EQ(m_dialog.m_dInputHeight, 0.0);
     MountainSettings expected;
     expected.MountainDistance = 250.0;
-    expected.MountainMethod = 1;
-    expected.UnitDistance = 1;
-    expected.UnitResult = 3;
-    expected.AngleMethod = 1;
+    expected.MountainMethod = KnownLength::Distance;
+    expected.UnitDistance = LengthUnit::Metre;
+    expected.UnitResult = LengthUnit::Inch;
+    expected.AngleMethod = AngleSource::Manual;
     expected.AngleTop = 12.5;
     expected.AngleBottom = -3.0;
     EXPECT_EQ(Fields(Stored()), Fields(expected));
@@ -160,8 +161,8 @@ TEST_F(CConfigureDlgTest, OkSavesEverySettingAsEnteredAndKeepsTheMembersForTheVi
 TEST_F(CConfigureDlgTest, AResultUnitOutOfRangeOpensWithoutSelectionAndSavesCentimetres)
 {
     MountainSettings settings;
-    settings.UnitResult = 6;
-    settings.UnitHeight = -1;
+    settings.UnitResult = LengthUnit { 6 };
+    settings.UnitHeight = LengthUnit { -1 };
     Store(settings);
     Open();
     EXPECT_EQ(DialogProbe::SelectedEntry(m_dialog, IDC_RESULT_UNIT), -1);
@@ -171,19 +172,19 @@ TEST_F(CConfigureDlgTest, AResultUnitOutOfRangeOpensWithoutSelectionAndSavesCent
     Act(m_dialog, "ok");
 
     EXPECT_EQ(m_dialog.GetResult(), IDOK);
-    EXPECT_EQ(Stored().UnitResult, 0);
-    EXPECT_EQ(Stored().UnitHeight, 0);
+    EXPECT_EQ(Stored().UnitResult, LengthUnit::Centimetre);
+    EXPECT_EQ(Stored().UnitHeight, LengthUnit::Centimetre);
 }
 
 TEST_F(CConfigureDlgTest, ATypedResultUnitThatIsNoEntrySavesCentimetres)
 {
     MountainSettings settings;
-    settings.UnitResult = 2;
+    settings.UnitResult = LengthUnit::Kilometre;
     Store(settings);
     Open();
     Act(m_dialog, "set 1016 LEAGUE");
     Act(m_dialog, "ok");
-    EXPECT_EQ(Stored().UnitResult, 0);
+    EXPECT_EQ(Stored().UnitResult, LengthUnit::Centimetre);
 }
 
 struct AngleCase {
@@ -276,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, CConfigureDlgKnownLength,
 TEST_F(CConfigureDlgTest, AStoredMethodOfTwoChecksNeitherButtonAndSavesMinusOne)
 {
     MountainSettings settings;
-    settings.MountainMethod = 2;
+    settings.MountainMethod = KnownLength { 2 };
     Store(settings);
     Open();
     EXPECT_EQ(m_dialog.IsDlgButtonChecked(IDC_DISTANCE_FROM_HEIGHT), 0u);
@@ -286,7 +287,7 @@ TEST_F(CConfigureDlgTest, AStoredMethodOfTwoChecksNeitherButtonAndSavesMinusOne)
     Act(m_dialog, "ok");
 
     EXPECT_EQ(m_dialog.m_nMethod, -1);
-    EXPECT_EQ(Stored().MountainMethod, -1);
+    EXPECT_EQ(Stored().MountainMethod, KnownLength { -1 });
 }
 
 TEST_F(CConfigureDlgTest, CancelSavesNothing)

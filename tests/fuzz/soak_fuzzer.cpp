@@ -9,6 +9,7 @@
 // dialog, the one action that saves, so the file is checked after every save.
 #include "dialogs/ConfigureDlgIds.h"
 #include "dialogs/ScreenSizeDlgIds.h"
+#include "platform/core/KeyCodes.h"
 #include "platform/registry/RegistryFile.h"
 #include "settings/CSettingsStore.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -53,8 +54,8 @@ constexpr std::array<unsigned, 10> kCommands { 32771, 32772, 32775, 32776, 32777
 constexpr unsigned kScreenSet = 32773;
 constexpr unsigned kMeasure = 32778;
 constexpr std::array<unsigned, 4> kDialogCommands { 104, kScreenSet, kMeasure, 57664 };
-constexpr std::array<unsigned, 13> kKeys { 0x25, 0x26, 0x27, 0x28, 0x70, 0x71, 0x72, 0x73, 0xC1, 0xC2, 0xC3, 0xC4,
-    0x0D };
+constexpr std::array<unsigned, 13> kKeys { VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_F1, VK_F2, VK_F3, VK_F4, VK_APP1,
+    VK_APP2, VK_APP3, VK_APP4, VK_RETURN };
 // The dialogs' controls.
 constexpr std::array<unsigned, 5> kScreenSizes { IDC_STANDARD_35, IDC_STANDARD_37, IDC_STANDARD_38, IDC_STANDARD_40,
     IDC_CUSTOM_SIZE };

@@ -1,6 +1,7 @@
 #include "measure/CMeasurementScreen.h"
 
 #include "MeasureTestSupport.h"
+#include "platform/core/KeyCodes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,10 +18,6 @@ constexpr int kScreenWidth = 240;
 constexpr int kScreenHeight = 320;
 constexpr int kMeter = 1;
 constexpr int kFeet = 4;
-constexpr UINT kKeyLeft = 0x25;
-constexpr UINT kKeyUp = 0x26;
-constexpr UINT kKeyRight = 0x27;
-constexpr UINT kKeyDown = 0x28;
 
 const std::string kRightSound = "right.wav 0x20000";
 const std::string kWrongSound = "wrong.wav 0x20000";
@@ -78,9 +75,9 @@ TEST_P(CMeasurementScreenTest, DrawsAndSounds)
     else
         solver.SetDistance(row.known.length);
     MountainSettings settings;
-    settings.UnitHeight = row.known.unitHeight;
-    settings.UnitDistance = row.known.unitDistance;
-    settings.UnitResult = row.known.unitResult;
+    settings.UnitHeight = LengthUnit { row.known.unitHeight };
+    settings.UnitDistance = LengthUnit { row.known.unitDistance };
+    settings.UnitResult = LengthUnit { row.known.unitResult };
     CMeasurementScreen screen(solver, settings);
     for (const Action& action : row.actions) {
         if (action.kind == Action::Tap)
@@ -108,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedExample, CMeasurementScreenTest,
             { kTenMeters, kMarkP2, kMarkP1, kTopLine, kMarkP4, kMarkP3,
                 LineA("Distance(10.00meter)->Height(23.16feet)"), kAngles, kBottomLine },
             { kRightSound, kRightSound, kRightSound, kEndSound } },
-        ScreenCase { "LeftKeyMovesNewestPoint", kTenMetersInFeet, WorkedTapsThen({ Key(kKeyLeft) }),
+        ScreenCase { "LeftKeyMovesNewestPoint", kTenMetersInFeet, WorkedTapsThen({ Key(VK_LEFT) }),
             { kTenMeters, kMarkP2, kMarkP1, kTopLine, kMarkP4, "ellipse 25 206 33 214 ff0000 ff0000",
                 LineA("Distance(10.00meter)->Height(23.11feet)"),
                 R"x(text 0 25 240 40 32 ff0000 "Angle:38.37(T=25.20\",B=-13.17\")")x",
@@ -161,8 +158,8 @@ TEST_P(CMeasurementScreenKeyTest, MovesNewestPointOnePixel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, CMeasurementScreenKeyTest,
-    testing::Values(KeyCase { "Left", kKeyLeft, { 29, 200 } }, KeyCase { "Up", kKeyUp, { 30, 199 } },
-        KeyCase { "Right", kKeyRight, { 31, 200 } }, KeyCase { "Down", kKeyDown, { 30, 201 } },
+    testing::Values(KeyCase { "Left", VK_LEFT, { 29, 200 } }, KeyCase { "Up", VK_UP, { 30, 199 } },
+        KeyCase { "Right", VK_RIGHT, { 31, 200 } }, KeyCase { "Down", VK_DOWN, { 30, 201 } },
         KeyCase { "OtherKey", 0x41, { 30, 200 } }),
     [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
@@ -171,8 +168,8 @@ protected:
     CMeasurementScreenDrawTest()
     {
         m_solver.SetDistance(10.0);
-        m_settings.UnitDistance = kMeter;
-        m_settings.UnitResult = kFeet;
+        m_settings.UnitDistance = LengthUnit { kMeter };
+        m_settings.UnitResult = LengthUnit { kFeet };
     }
 
     std::vector<std::string> Draw()

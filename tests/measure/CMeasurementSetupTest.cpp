@@ -15,11 +15,11 @@ using namespace WorkedTrace;
 
 constexpr int kScreenWidth = 240;
 constexpr int kScreenHeight = 320;
-constexpr int kMeter = 1;
+constexpr LengthUnit kMeter = LengthUnit::Metre;
 
 struct SeedCase {
     std::string name;
-    int method;
+    KnownLength method;
     int known;
     double length;
 };
@@ -46,10 +46,10 @@ TEST_P(CMeasurementSetupSeedTest, SeedsKnownLengthAndClearsPoints)
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, CMeasurementSetupSeedTest,
-    testing::Values(SeedCase { "HeightKnown", 0, CSightSolver::KNOWN_HEIGHT, 50.0 },
-        SeedCase { "DistanceKnown", 1, CSightSolver::KNOWN_DISTANCE, 100.0 },
-        SeedCase { "AnyOtherMethodKnowsDistance", 2, CSightSolver::KNOWN_DISTANCE, 100.0 },
-        SeedCase { "NegativeMethodKnowsDistance", -1, CSightSolver::KNOWN_DISTANCE, 100.0 }),
+    testing::Values(SeedCase { "HeightKnown", KnownLength::Height, CSightSolver::KNOWN_HEIGHT, 50.0 },
+        SeedCase { "DistanceKnown", KnownLength::Distance, CSightSolver::KNOWN_DISTANCE, 100.0 },
+        SeedCase { "AnyOtherMethodKnowsDistance", KnownLength { 2 }, CSightSolver::KNOWN_DISTANCE, 100.0 },
+        SeedCase { "NegativeMethodKnowsDistance", KnownLength { -1 }, CSightSolver::KNOWN_DISTANCE, 100.0 }),
     [](const testing::TestParamInfo<SeedCase>& info) { return info.param.name; });
 
 struct AngleCase {
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, CMeasurementSetupAngleTest,
 
 struct StartCase {
     std::string name;
-    int angleMethod;
+    AngleSource angleMethod;
     bool placed;
 };
 
@@ -113,8 +113,9 @@ TEST_P(CMeasurementSetupStartTest, PlacesLinesOnlyForManualAngles)
 }
 
 INSTANTIATE_TEST_SUITE_P(AngleMethods, CMeasurementSetupStartTest,
-    testing::Values(StartCase { "Automatic", 0, false }, StartCase { "Manual", 1, true },
-        StartCase { "AnyOtherIsAutomatic", 2, false }),
+    testing::Values(StartCase { "Automatic", AngleSource::Automatic, false },
+        StartCase { "Manual", AngleSource::Manual, true },
+        StartCase { "AnyOtherIsAutomatic", AngleSource { 2 }, false }),
     [](const testing::TestParamInfo<StartCase>& info) { return info.param.name; });
 
 class CMeasurementSetupScreenTest : public testing::Test {
@@ -133,11 +134,11 @@ protected:
 // Manual angles show the result at the first paint, and taps are ignored from then on.
 TEST_F(CMeasurementSetupScreenTest, ManualAnglesShowResultAtOnce)
 {
-    m_settings.MountainMethod = 1;
+    m_settings.MountainMethod = KnownLength::Distance;
     m_settings.MountainDistance = 100.0;
     m_settings.UnitDistance = kMeter;
     m_settings.UnitResult = kMeter;
-    m_settings.AngleMethod = 1;
+    m_settings.AngleMethod = AngleSource::Manual;
     m_settings.AngleTop = 30.0;
     m_settings.AngleBottom = -10.0;
     CMeasurementSetup::StartFromSettings(m_solver, m_settings, kScreenWidth, kScreenHeight);
@@ -156,7 +157,7 @@ TEST_F(CMeasurementSetupScreenTest, ManualAnglesShowResultAtOnce)
 TEST_F(CMeasurementSetupScreenTest, LevelAnglesWithKnownHeightGiveInfiniteDistance)
 {
     m_settings.MountainHeight = 5.0;
-    m_settings.AngleMethod = 1;
+    m_settings.AngleMethod = AngleSource::Manual;
     CMeasurementSetup::StartFromSettings(m_solver, m_settings, kScreenWidth, kScreenHeight);
     const std::vector<std::string> trace = Draw();
     EXPECT_EQ(trace.at(6), LineA("Height(5.00cm)->Distance(infcm)"));

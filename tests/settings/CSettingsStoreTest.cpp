@@ -2,6 +2,7 @@
 
 #include "platform/core/Module.h"
 #include "platform/registry/Registry.h"
+#include "tests/helpers/SettingsPrinting.h"
 #include "tests/helpers/StoredValues.h"
 #include "tests/helpers/TemporaryRegistry.h"
 
@@ -32,11 +33,11 @@ MountainSettings Unusual()
     MountainSettings settings;
     settings.MountainHeight = 1234.5;
     settings.MountainDistance = -0.0;
-    settings.MountainMethod = 1;
-    settings.UnitHeight = 9;
-    settings.UnitDistance = -1;
-    settings.UnitResult = INT_MIN;
-    settings.AngleMethod = 7;
+    settings.MountainMethod = KnownLength::Distance;
+    settings.UnitHeight = LengthUnit { 9 };
+    settings.UnitDistance = LengthUnit { -1 };
+    settings.UnitResult = LengthUnit { INT_MIN };
+    settings.AngleMethod = AngleSource { 7 };
     settings.AngleTop = -45.25;
     settings.AngleBottom = std::numeric_limits<double>::quiet_NaN();
     return settings;
@@ -46,8 +47,9 @@ MountainSettings Garbage()
 {
     MountainSettings settings;
     settings.MountainHeight = settings.MountainDistance = settings.AngleTop = settings.AngleBottom = 99.0;
-    settings.MountainMethod = settings.UnitHeight = settings.UnitDistance = settings.UnitResult = settings.AngleMethod
-        = 99;
+    settings.MountainMethod = KnownLength { 99 };
+    settings.UnitHeight = settings.UnitDistance = settings.UnitResult = LengthUnit { 99 };
+    settings.AngleMethod = AngleSource { 99 };
     return settings;
 }
 
@@ -92,7 +94,7 @@ TEST_F(CSettingsStoreTest, EachMissingValueReadsZeroOnItsOwn)
     StoreBytes("AngleTop", { 0, 0, 0, 0, 0, 0, 0x24, 0x40 });
 
     MountainSettings expected;
-    expected.UnitResult = 5;
+    expected.UnitResult = LengthUnit::Mile;
     expected.AngleTop = 10.0;
     EXPECT_EQ(Bits(Loaded()), Bits(expected));
 }
@@ -120,7 +122,7 @@ TEST_P(CSettingsStoreWrongSize, ReadsZeroForThatFieldAlone)
     if (std::string_view(GetParam().value) == "AngleTop")
         expected.AngleTop = 0.0;
     else
-        expected.UnitHeight = 0;
+        expected.UnitHeight = LengthUnit::Centimetre;
     EXPECT_EQ(Bits(Loaded()), Bits(expected));
 }
 
@@ -195,7 +197,8 @@ class CSettingsStoreUnitFactor : public testing::TestWithParam<Factor> { };
 
 TEST_P(CSettingsStoreUnitFactor, IsOneDivisionOfTheCentimetresPerUnit)
 {
-    EXPECT_EQ(CSettingsStore::GetUnitFactor(GetParam().from, GetParam().to), GetParam().expected);
+    EXPECT_EQ(CSettingsStore::GetUnitFactor(LengthUnit { GetParam().from }, LengthUnit { GetParam().to }),
+        GetParam().expected);
 }
 
 // A mile is 160934.4 cm; dividing by a kilometre's 100000 gives the double just below 1.609344.
@@ -211,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Units, CSettingsStoreUnitFactor,
 TEST(CSettingsStoreUnits, AUnitConvertsToItselfExactly)
 {
     for (int unit = -1; unit <= 6; ++unit)
-        EXPECT_EQ(CSettingsStore::GetUnitFactor(unit, unit), 1.0) << unit;
+        EXPECT_EQ(CSettingsStore::GetUnitFactor(LengthUnit { unit }, LengthUnit { unit }), 1.0) << unit;
 }
 
 TEST(CSettingsStoreUnits, NamesTheSixUnitsAndNoOther)
@@ -219,7 +222,7 @@ TEST(CSettingsStoreUnits, NamesTheSixUnitsAndNoOther)
     const std::vector<std::pair<int, std::string>> names { { 0, "cm" }, { 1, "meter" }, { 2, "km" }, { 3, "inch" },
         { 4, "feet" }, { 5, "mile" }, { 6, "" }, { -1, "" }, { INT_MIN, "" }, { INT_MAX, "" } };
     for (const auto& [unit, name] : names)
-        EXPECT_EQ(CSettingsStore::GetUnitName(unit), name) << unit;
+        EXPECT_EQ(CSettingsStore::GetUnitName(LengthUnit { unit }), name) << unit;
 }
 
 TEST(CSettingsStoreDirectory, KeepsEverythingUpToTheLastSeparator)

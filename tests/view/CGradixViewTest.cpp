@@ -1,3 +1,4 @@
+#include "platform/core/KeyCodes.h"
 #include "platform/window/HotKeys.h"
 #include "res/resource.h"
 #include "tests/ShellFixture.h"

@@ -144,7 +144,7 @@ TEST_P(DrawingClassTest, HandsTheContextBackAsItCame)
     EXPECT_EQ(dc.Trace().empty(), !GetParam().drawsSomething);
 }
 
-void DrawMeasurement(CDC& dc, int points, int method)
+void DrawMeasurement(CDC& dc, int points, KnownLength method)
 {
     CSightSolver solver;
     MountainSettings settings;
@@ -173,9 +173,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, DrawingClassTest,
         DrawRow { "PictureStretchedInsideOut", [](CDC& dc) { CPictureScreen::Draw(dc, kPicture, -5, INT_MAX); } },
         DrawRow { "MissingPicture", [](CDC& dc) { CPictureScreen::Draw(dc, kPicture + ".missing", 240, 294); }, false },
         DrawRow { "CorruptPicture", [](CDC& dc) { CPictureScreen::Draw(dc, kNotAPicture, 240, 294); }, false },
-        DrawRow { "MeasurementWithOnePoint", [](CDC& dc) { DrawMeasurement(dc, 1, 0); } },
-        DrawRow { "MeasurementCompleteHeightKnown", [](CDC& dc) { DrawMeasurement(dc, 4, 0); } },
-        DrawRow { "MeasurementCompleteDistanceKnown", [](CDC& dc) { DrawMeasurement(dc, 4, 1); } }),
+        DrawRow { "MeasurementWithOnePoint", [](CDC& dc) { DrawMeasurement(dc, 1, KnownLength::Height); } },
+        DrawRow { "MeasurementCompleteHeightKnown", [](CDC& dc) { DrawMeasurement(dc, 4, KnownLength::Height); } },
+        DrawRow { "MeasurementCompleteDistanceKnown", [](CDC& dc) { DrawMeasurement(dc, 4, KnownLength::Distance); } }),
     [](const testing::TestParamInfo<DrawRow>& info) { return info.param.name; });
 
 }
