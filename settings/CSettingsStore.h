@@ -6,7 +6,7 @@
 #include <string>
 
 // Loads and saves every stored value of the program: the measurement settings and the
-// screen's diagonal, all under HKEY_CURRENT_USER\Software\Orlenby\Gradix.
+// screen's diagonal, all under HKEY_CURRENT_USER\kRegistryKey.
 // Holds no state: each call opens the key, does its work and closes it again.
 class CSettingsStore {
 public:

@@ -139,6 +139,8 @@ struct OpenScript {
     std::string out;
 };
 
+void PrintTo(const OpenScript& row, std::ostream* out) { *out << row.name; }
+
 class HeadlessOpenTest : public HeadlessRunTest, public testing::WithParamInterface<OpenScript> { };
 
 TEST_P(HeadlessOpenTest, ScriptsAnswerTheOpenDialog)
