@@ -14,6 +14,8 @@ public:
     static constexpr const char* kScreenSizeValue = "ScreenSize";
     // The diagonal in inches of a screen whose size was never stated.
     static constexpr double kDefaultScreenInches = 3.7;
+    // What the user is told when a save cannot be written.
+    static constexpr const char* kSaveFailureText = "创建注册表失败";
 
     virtual ~CSettingsStore() = default;
 

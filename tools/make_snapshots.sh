@@ -22,6 +22,7 @@ for screen in 240x320 480x640; do
     shoot ruler "$screen" "command 32776"
     shoot diagonal "$screen" "command 32780"
     shoot protractor "$screen" "command 32777" "tap 120 60"
+    shoot calibrate "$screen" "command 32781"
     shoot about "$screen" "command 104"
     shoot screen-size "$screen" "command 32773"
     shoot configure "$screen" "command 32778" "dialog click 1010" "dialog set 1009 10" \

@@ -5,12 +5,14 @@
 #include "measure/CMeasurementScreen.h"
 #include "measure/CMeasurementSetup.h"
 #include "platform/core/KeyCodes.h"
+#include "platform/dialogs/MessageBox.h"
 #include "platform/gdi/CDC.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CWinApp.h"
 #include "platform/window/HotKeys.h"
 #include "platform/window/SystemMetrics.h"
 #include "res/resource.h"
+#include "scales/CCalibrationScreen.h"
 #include "scales/CDiagonalRuler.h"
 #include "scales/CPictureScreen.h"
 #include "scales/CProtractor.h"
@@ -56,6 +58,7 @@ std::span<const CommandEntry<CGradixView>> CGradixView::CommandMap()
         { IDM_MEASURE, &CGradixView::OnMeasure },
         { IDM_MEASURE_AGAIN, &CGradixView::OnMeasureAgain },
         { IDM_SCREEN_SET, &CGradixView::OnScreenSet },
+        { IDM_CALIBRATE, &CGradixView::OnCalibrate },
     };
     return map;
 }
@@ -64,6 +67,9 @@ BOOL CGradixView::OnCmdMsg(UINT id) { return DispatchCommand(this, CommandMap(),
 
 int CGradixView::SetMode(int mode)
 {
+    // Leaving the calibration by any other way than OK or Cancel drops it unsaved.
+    if (mode != ModeCalibrate)
+        m_calibration.reset();
     m_nMode = mode;
     return 1;
 }
@@ -85,6 +91,9 @@ void CGradixView::OnDraw(CDC* pDC)
         break;
     case ModeDiagonalRuler:
         DrawDiagonalRuler(pDC);
+        break;
+    case ModeCalibrate:
+        DrawCalibration(pDC);
         break;
     default:
         break;
@@ -187,7 +196,9 @@ void CGradixView::OnScreenSet()
 
 void CGradixView::OnLButtonDown(UINT flags, CPoint point)
 {
-    if (m_nMode == ModeMeasure) {
+    if (m_nMode == ModeCalibrate && m_calibration) {
+        OnCalibrationTap(point);
+    } else if (m_nMode == ModeMeasure) {
         CMeasurementScreen(m_solver, m_settings).OnTap(point);
         Invalidate();
     } else {
@@ -199,7 +210,10 @@ void CGradixView::OnLButtonDown(UINT flags, CPoint point)
 
 void CGradixView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (m_nMode == ModeMeasure && IsDirectionKey(nChar)) {
+    if (m_nMode == ModeCalibrate && m_calibration && OnCalibrationKey(nChar)) {
+        Invalidate();
+        UpdateWindow();
+    } else if (m_nMode == ModeMeasure && IsDirectionKey(nChar)) {
         CMeasurementScreen(m_solver, m_settings).OnDirectionKey(nChar);
         Invalidate();
         UpdateWindow();
@@ -209,7 +223,7 @@ void CGradixView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CGradixView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (m_nMode == ModeMeasure && IsDirectionKey(nChar)) {
+    if ((m_nMode == ModeMeasure || m_nMode == ModeCalibrate) && IsDirectionKey(nChar)) {
         CView::OnKeyUp(nChar, nRepCnt, nFlags);
         return;
     }
@@ -253,4 +267,92 @@ void CGradixView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
             UnregisterHotKey(this, id);
     }
     CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+}
+
+void CGradixView::OnCalibrate()
+{
+    if (m_nMode != ModeCalibrate)
+        m_nModeBeforeCalibration = m_nMode;
+    CRect client;
+    GetClientRect(&client);
+    m_calibration.emplace(
+        GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), client.Width(), m_dScreenInches);
+    SetMode(ModeCalibrate);
+    Invalidate();
+}
+
+void CGradixView::DrawCalibration(CDC* pDC)
+{
+    if (!m_calibration)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    CCalibrationScreen::Draw(*pDC, *m_calibration, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+        client.Width(), client.Height());
+}
+
+void CGradixView::OnCalibrationTap(CPoint point)
+{
+    CRect client;
+    GetClientRect(&client);
+    switch (CCalibrationScreen::ControlAt(point, client.Width(), client.Height())) {
+    case CCalibrationScreen::Control::Ok:
+        ConfirmCalibration();
+        break;
+    case CCalibrationScreen::Control::Cancel:
+        EndCalibration();
+        break;
+    case CCalibrationScreen::Control::None:
+        m_calibration->SetCardWidth(point.x);
+        Invalidate();
+        break;
+    }
+}
+
+// FALSE for a key the calibration does not use.
+bool CGradixView::OnCalibrationKey(UINT key)
+{
+    constexpr int kFineStep = 1;
+    constexpr int kCoarseStep = 10;
+    switch (key) {
+    case VK_RIGHT:
+        m_calibration->Nudge(kFineStep);
+        return true;
+    case VK_LEFT:
+        m_calibration->Nudge(-kFineStep);
+        return true;
+    case VK_UP:
+        m_calibration->Nudge(kCoarseStep);
+        return true;
+    case VK_DOWN:
+        m_calibration->Nudge(-kCoarseStep);
+        return true;
+    case VK_RETURN:
+        ConfirmCalibration();
+        return true;
+    case VK_ESCAPE:
+        EndCalibration();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Stored as the Screen size dialog stores its value, then used as the stored float reads back.
+void CGradixView::ConfirmCalibration()
+{
+    const float diagonal = m_calibration->StoredDiagonal();
+    if (!CSettingsStore().SaveScreenSize(diagonal)) {
+        AfxMessageBox(CSettingsStore::kSaveFailureText);
+        return;
+    }
+    m_dScreenInches = static_cast<double>(diagonal);
+    EndCalibration();
+}
+
+void CGradixView::EndCalibration()
+{
+    SetMode(m_nModeBeforeCalibration);
+    Invalidate();
+    UpdateWindow();
 }

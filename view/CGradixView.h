@@ -2,8 +2,10 @@
 
 #include "measure/CSightSolver.h"
 #include "platform/window/CView.h"
+#include "scales/CardCalibration.h"
 #include "settings/MountainSettings.h"
 
+#include <optional>
 #include <span>
 
 enum ViewMode : int {
@@ -12,6 +14,7 @@ enum ViewMode : int {
     ModePicture = 3,
     ModeMeasure = 4,
     ModeDiagonalRuler = 5,
+    ModeCalibrate = 6,
 };
 
 // The one view: holds the display mode, the screen diagonal, the last tapped point, the
@@ -47,6 +50,7 @@ private:
     void DrawPicture(CDC* pDC);
     void DrawMeasurement(CDC* pDC);
     void DrawDiagonalRuler(CDC* pDC);
+    void DrawCalibration(CDC* pDC);
 
     void OnRuler();
     void OnProtractor();
@@ -54,6 +58,11 @@ private:
     void OnMeasure();
     void OnMeasureAgain();
     void OnScreenSet();
+    void OnCalibrate();
+    void OnCalibrationTap(CPoint point);
+    bool OnCalibrationKey(UINT key);
+    void ConfirmCalibration();
+    void EndCalibration();
     void StartMeasurement(const MountainSettings& setup);
 
     CSightSolver m_solver;
@@ -61,6 +70,9 @@ private:
     CPoint m_ptLastTap;
     double m_dScreenInches { 0.0 };
     MountainSettings m_settings;
+    // While calibrating: the card being fitted and the mode to return to.
+    std::optional<CardCalibration> m_calibration;
+    int m_nModeBeforeCalibration { ModePicture };
 
     static int s_bHotKeyHeld;
 };

@@ -6,6 +6,7 @@
 // send them: the four direction keys, Return, and the application buttons (F1 to F4 on a
 // desktop keyboard).
 constexpr UINT VK_RETURN = 0x0D;
+constexpr UINT VK_ESCAPE = 0x1B;
 constexpr UINT VK_LEFT = 0x25;
 constexpr UINT VK_UP = 0x26;
 constexpr UINT VK_RIGHT = 0x27;
