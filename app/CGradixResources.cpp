@@ -7,6 +7,7 @@ void CGradixResources::Register()
 {
     Resources::AddString(IDR_MAINFRAME, "Gradix\n\nGradix\n\n\nGradix.Document\nGradix Document");
     Resources::AddString(IDS_OPTIONS, "Options");
+    // Kept as shipped: the tip texts do not match the tool buttons they end up on.
     Resources::AddString(IDS_TIP_NEW, "New");
     Resources::AddString(IDS_TIP_FILE, "File");
     Resources::AddString(IDS_TIP_HELP, "Help");

@@ -15,6 +15,7 @@ constexpr int kRequestedHeight = 320;
 constexpr DWORD kCommandBarStyle = 0x50002800;
 constexpr UINT kCommandBarId = 0xE800;
 constexpr DWORD kExtraBarStyle = CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_FIXED;
+// Kept as shipped: seven tips go in order to Options and the six tools; their texts never named the buttons.
 constexpr UINT kTipIds[]
     = { IDS_TIP_NEW, IDS_TIP_FILE, IDS_TIP_HELP, IDS_TIP_CUT, IDS_TIP_COPY, IDS_TIP_PASTE, IDS_TIP_ABOUT };
 constexpr int kStringCapacity = 255;
@@ -43,6 +44,7 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
     cs.y = 0;
     if (!CFrameWnd::PreCreateWindow(cs))
         return FALSE;
+    // Kept as shipped: the window has always been titled "Tessmark", not Gradix.
     cs.title = "Tessmark";
     return TRUE;
 }
@@ -56,6 +58,7 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs)
     if (!CreateCommandBar())
         return -1;
     m_cmdBar.SetBarStyle(m_cmdBar.GetBarStyle() | kExtraBarStyle);
+    // Kept as shipped: only Ctrl+N and Ctrl+O have handlers; the other six keys reach none.
     Keyboard::SetAccelerators(
         { { 'N', ID_FILE_NEW }, { 'O', ID_FILE_OPEN }, { 'S', ID_FILE_SAVE }, { 'Q', ID_APP_EXIT },
             { 'Z', ID_EDIT_UNDO }, { 'X', ID_EDIT_CUT }, { 'C', ID_EDIT_COPY }, { 'V', ID_EDIT_PASTE } },

@@ -16,6 +16,7 @@ DialogTemplate AboutTemplate()
     return DialogTemplate { IDD_ABOUTBOX, "About Gradix", 0, 0, 138, 153, "System", 8, WS_CAPTION, WS_EX_CAPTIONOKBTN,
         {
             { Kind::Icon, IDC_STATIC, "", 58, 1, 21, 20, 0, IDI_PROGRAM_ICON },
+            // Kept as shipped: the About box has always named the program "Tessmark Version 5.0".
             { Kind::CentredText, IDC_STATIC, "Tessmark Version 5.0", 25, 29, 88, 8 },
             { Kind::Picture, IDC_STATIC, "", 53, 46, 32, 33, 0, IDB_ABOUT_LOGO },
             { Kind::Text, IDC_STATIC, "Tree: set up, measure", 23, 83, 83, 8 },
@@ -47,6 +48,7 @@ DialogTemplate ConfigureTemplate()
         {
             { Kind::DefaultPushButton, 1, "OK", 2, 111, 36, 14, WS_TABSTOP },
             { Kind::PushButton, 2, "Cancel", 2, 135, 36, 14, WS_TABSTOP },
+            // Kept as shipped: both method buttons have always read "Caculate".
             { Kind::AutoRadioButton, IDC_DISTANCE_FROM_HEIGHT, "Caculate Distance from Height", 6, 9, 114, 10,
                 WS_GROUP },
             { Kind::AutoRadioButton, IDC_HEIGHT_FROM_DISTANCE, "Caculate Height From Distance", 6, 35, 116, 10 },

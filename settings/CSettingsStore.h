@@ -10,6 +10,7 @@
 // Holds no state: each call opens the key, does its work and closes it again.
 class CSettingsStore {
 public:
+    // Kept as shipped: the key keeps its Orlenby name, so settings saved before are still found.
     static constexpr const char* kRegistryKey = "Software\\Orlenby\\Gradix";
     static constexpr const char* kScreenSizeValue = "ScreenSize";
     // The diagonal in inches of a screen whose size was never stated.
