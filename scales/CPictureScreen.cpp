@@ -5,7 +5,7 @@
 
 void CPictureScreen::Draw(CDC& dc, const std::string& picturePath, int destinationWidth, int destinationHeight)
 {
-    std::unique_ptr<CBitmap> picture = SHLoadImageFile(picturePath);
+    std::unique_ptr<CBitmap> picture = SHLoadImageFile(picturePath, destinationWidth, destinationHeight);
     if (!picture)
         return;
     BITMAP size;

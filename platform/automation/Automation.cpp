@@ -5,6 +5,7 @@
 #include "platform/core/AppIdentity.h"
 #include "platform/dialogs/CDialog.h"
 #include "platform/dialogs/CFileDialog.h"
+#include "platform/gdi/CDC.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CView.h"
 #include "platform/window/CWinApp.h"
@@ -204,6 +205,8 @@ bool Install(const RunOptions& options)
         return false;
     }
     HostDriver::Install(&s_driver);
+    // Drawing records its operations only for a trace that will be written.
+    CDC::SetTraceRecording(!options.trace.empty());
     return true;
 }
 

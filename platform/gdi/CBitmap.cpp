@@ -53,6 +53,15 @@ BOOL CBitmap::LoadFromFile(const std::string& path)
     return TRUE;
 }
 
+BOOL CBitmap::LoadFromImage(const QImage& image)
+{
+    if (IsCreated() || image.isNull())
+        return FALSE;
+    m_pImage = std::make_unique<QImage>(image);
+    MarkCreated();
+    return TRUE;
+}
+
 BOOL CBitmap::LoadBitmap(UINT id) { return LoadFromFile(":/bitmaps/" + std::to_string(id) + ".png"); }
 
 int CBitmap::GetBitmap(BITMAP* info) const

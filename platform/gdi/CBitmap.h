@@ -26,6 +26,8 @@ public:
 
     // Decodes a picture file (JPEG, PNG, BMP); FALSE when missing or not decodable.
     BOOL LoadFromFile(const std::string& path);
+    // Takes `image`'s pixels, shared with it; FALSE when the image is null.
+    BOOL LoadFromImage(const QImage& image);
     // Loads bitmap resource `id` of the program; FALSE when there is none.
     BOOL LoadBitmap(UINT id);
     int GetBitmap(BITMAP* info) const;

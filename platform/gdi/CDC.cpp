@@ -2,22 +2,25 @@
 
 #include "platform/gdi/DefaultFont.h"
 #include "platform/gdi/DrawingTrace.h"
+#include "platform/gdi/LabelCache.h"
 #include "platform/gdi/Rasterizer.h"
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 struct CDC::Impl {
     QImage* target { nullptr };
+    std::optional<Rasterizer> raster;
 };
 
 namespace {
 int s_nLiveMemoryDCs = 0;
+bool s_bTraceRecording = false;
 
 // The part of [left, right) x [top, bottom) inside the image; empty when they do not meet.
 QRect ClipToImage(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, const QImage& image)
@@ -33,23 +36,26 @@ QRect ClipToImage(std::int64_t left, std::int64_t top, std::int64_t right, std::
 }
 
 // One line at the rectangle's top left, clipped to it: the text's own extent is filled white, then the
-// glyphs are drawn. Text wholly outside the clip is not handed to the painter at all.
-void PaintText(QImage& image, const CRect& rect, const QString& text, COLORREF color)
+// glyphs are drawn. Text wholly outside the clip is not handed to the painter at all. A label whose glyphs
+// keep inside its box is copied from the cache, which rendered it the same way once.
+void PaintText(QImage& image, Rasterizer& raster, const CRect& rect, const std::string& text,
+    const RenderedLabel& label, COLORREF color)
 {
-    const QFont font = DefaultFont();
-    const QFontMetrics metrics(font);
     const QRect clip = ClipToImage(rect.left, rect.top, rect.right, rect.bottom, image);
-    const QRect extent = clip.intersected(
-        ClipToImage(rect.left, rect.top, std::int64_t { rect.left } + metrics.horizontalAdvance(text),
-            std::int64_t { rect.top } + metrics.height(), image));
+    const QRect extent = clip.intersected(ClipToImage(rect.left, rect.top, std::int64_t { rect.left } + label.width,
+        std::int64_t { rect.top } + label.height, image));
     if (extent.isEmpty())
         return;
+    if (!label.pixels.isNull()) {
+        raster.CopyBlock(extent.left(), extent.top(), label.pixels, extent.translated(-rect.left, -rect.top));
+        return;
+    }
     QPainter painter(&image);
     painter.setClipRect(clip);
     painter.fillRect(extent, Qt::white);
-    painter.setFont(font);
+    painter.setFont(DefaultFont());
     painter.setPen(QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
-    painter.drawText(QPoint(rect.left, rect.top + metrics.ascent()), text);
+    painter.drawText(QPoint(rect.left, rect.top + label.ascent), QString::fromStdString(text));
 }
 }
 
@@ -59,10 +65,11 @@ CDC::CDC()
 }
 
 CDC::CDC(QImage* target)
-    : m_pImpl(std::make_unique<Impl>(Impl { target }))
+    : m_pImpl(std::make_unique<Impl>())
     , m_pPen(&m_stockPen)
     , m_pBrush(&m_stockBrush)
 {
+    m_pImpl->target = target;
 }
 
 CDC::~CDC() { DeleteDC(); }
@@ -77,9 +84,10 @@ CPoint CDC::MoveTo(int x, int y)
 BOOL CDC::LineTo(int x, int y)
 {
     const CPoint end { x, y };
-    m_trace.push_back(DrawingTrace::Line(m_ptCurrent, end, m_pPen->Style(), m_pPen->Color()));
-    if (QImage* target = Target())
-        Rasterizer(*target).DrawLine(m_ptCurrent, end, m_pPen->Style(), m_pPen->Color());
+    if (s_bTraceRecording)
+        m_trace.push_back(DrawingTrace::Line(m_ptCurrent, end, m_pPen->Style(), m_pPen->Color()));
+    if (Rasterizer* raster = Raster())
+        raster->DrawLine(m_ptCurrent, end, m_pPen->Style(), m_pPen->Color());
     m_ptCurrent = end;
     return TRUE;
 }
@@ -87,9 +95,10 @@ BOOL CDC::LineTo(int x, int y)
 BOOL CDC::Ellipse(int left, int top, int right, int bottom)
 {
     const CRect box { left, top, right, bottom };
-    m_trace.push_back(DrawingTrace::Ellipse(box, m_pPen->Color(), m_pBrush->Color()));
-    if (QImage* target = Target())
-        Rasterizer(*target).DrawEllipse(box, m_pPen->Color(), m_pBrush->Color());
+    if (s_bTraceRecording)
+        m_trace.push_back(DrawingTrace::Ellipse(box, m_pPen->Color(), m_pBrush->Color()));
+    if (Rasterizer* raster = Raster())
+        raster->DrawEllipse(box, m_pPen->Color(), m_pBrush->Color());
     return TRUE;
 }
 
@@ -121,10 +130,12 @@ int CDC::DrawText(const std::string& text, CRect* rect, UINT format)
 {
     if (!rect)
         return 0;
-    m_trace.push_back(DrawingTrace::Text(*rect, format, m_textColor, text));
-    if (QImage* target = Target())
-        PaintText(*target, *rect, QString::fromStdString(text), m_textColor);
-    return QFontMetrics(DefaultFont()).height();
+    if (s_bTraceRecording)
+        m_trace.push_back(DrawingTrace::Text(*rect, format, m_textColor, text));
+    const RenderedLabel& label = LabelCache::Find(text, format, m_textColor, DefaultFont());
+    if (Rasterizer* raster = Raster())
+        PaintText(*Target(), *raster, *rect, text, label, m_textColor);
+    return label.height;
 }
 
 BOOL CDC::CreateCompatibleDC(CDC*)
@@ -151,21 +162,39 @@ BOOL CDC::DeleteDC()
 BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, int sourceWidth,
     int sourceHeight, DWORD rop)
 {
-    m_trace.push_back(DrawingTrace::Bitmap(x, y, width, height));
+    if (s_bTraceRecording)
+        m_trace.push_back(DrawingTrace::Bitmap(x, y, width, height));
     const QImage* pixels = source ? source->Target() : nullptr;
     if (!pixels || rop != SRCCOPY)
         return FALSE;
-    if (QImage* target = Target())
-        Rasterizer(*target).StretchCopy(
-            { x, y, width, height }, *pixels, { sourceX, sourceY, sourceWidth, sourceHeight });
+    if (Rasterizer* raster = Raster())
+        raster->StretchCopy({ x, y, width, height }, *pixels, { sourceX, sourceY, sourceWidth, sourceHeight });
     return TRUE;
 }
 
 int CDC::LiveMemoryDCCount() { return s_nLiveMemoryDCs; }
+
+void CDC::SetTraceRecording(bool record) { s_bTraceRecording = record; }
+
+bool CDC::IsTraceRecording() { return s_bTraceRecording; }
 
 QImage* CDC::Target() const
 {
     if (m_bMemory)
         return m_pBitmap ? m_pBitmap->Image() : nullptr;
     return m_pImpl->target;
+}
+
+// Rebuilt only when the target changes or its pixels have come to be shared, so that the pixels are
+// located once per paint and a copy taken meanwhile is never drawn into.
+Rasterizer* CDC::Raster()
+{
+    QImage* target = Target();
+    if (!target) {
+        m_pImpl->raster.reset();
+        return nullptr;
+    }
+    if (!m_pImpl->raster || !m_pImpl->raster->Draws(*target))
+        m_pImpl->raster.emplace(*target);
+    return &*m_pImpl->raster;
 }

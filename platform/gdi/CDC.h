@@ -1,22 +1,24 @@
 #pragma once
 
+#include "platform/core/Types.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CPen.h"
-#include "platform/core/Types.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 class QImage;
+class Rasterizer;
 
 constexpr UINT DT_SINGLELINE = 0x20;
 constexpr DWORD SRCCOPY = 0xCC0020;
 
 // A device context: draws into an image with the handheld's rules (1-pixel pens,
 // a line's end point left unpainted, dashed pens, ellipses inside their box, opaque
-// text on white) and records every operation for --trace and the tests.
+// text on white). While trace recording is on (--trace, or a test), it also records every
+// operation; otherwise drawing formats and keeps nothing for the trace.
 //
 // Trace lines, one per operation drawn:
 //   line X1 Y1 X2 Y2 STYLE RRGGBB          STYLE is solid or dash
@@ -58,11 +60,17 @@ public:
     CBrush* CurrentBrush() const { return m_pBrush; }
     const std::vector<std::string>& Trace() const { return m_trace; }
 
+    // Whether contexts record their operations; off until someone asks for a trace.
+    static void SetTraceRecording(bool record);
+    static bool IsTraceRecording();
+
     static int LiveMemoryDCCount();
 
 private:
     // The pixels drawn on: the target given at construction, or the bitmap selected into a memory context.
     QImage* Target() const;
+    // The rasterizer over the current target, kept for the whole paint; null when there is no target.
+    Rasterizer* Raster();
 
     struct Impl;
     std::unique_ptr<Impl> m_pImpl;

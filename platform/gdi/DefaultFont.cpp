@@ -14,12 +14,18 @@ bool RegisterFontFile()
     const QString path = QString::fromLatin1(kFontFile);
     return QFile::exists(path) && QFontDatabase::addApplicationFont(path) != -1;
 }
-}
 
-QFont DefaultFont()
+QFont MakeDefaultFont()
 {
-    static const bool s_bRegistered = RegisterFontFile();
-    QFont font = s_bRegistered ? QFont(QString::fromLatin1(kFontFamily)) : QFont();
+    QFont font = RegisterFontFile() ? QFont(QString::fromLatin1(kFontFamily)) : QFont();
     font.setPixelSize(kFontPixelSize);
     return font;
+}
+}
+
+// Made at the first text drawn, not at start-up.
+QFont DefaultFont()
+{
+    static const QFont s_font = MakeDefaultFont();
+    return s_font;
 }

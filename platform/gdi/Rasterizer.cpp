@@ -3,7 +3,10 @@
 #include "platform/gdi/CPen.h"
 
 #include <QImage>
+#include <QRect>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 // Products of two 33-bit coordinate differences need more than 64 bits.
@@ -23,18 +26,16 @@ Wide FloorDiv(Wide numerator, Wide divisor)
 
 Wide CeilDiv(Wide numerator, Wide divisor) { return -FloorDiv(-numerator, divisor); }
 
+// Values stay below 2^126. The floating-point root is off by at most a unit; the integer checks settle it.
 std::uint64_t IntegerSqrt(unsigned __int128 value)
 {
-    unsigned __int128 root = 0;
-    for (unsigned __int128 bit = static_cast<unsigned __int128>(1) << 126; bit; bit >>= 2) {
-        if (value >= root + bit) {
-            value -= root + bit;
-            root = (root >> 1) + bit;
-        } else {
-            root >>= 1;
-        }
-    }
-    return static_cast<std::uint64_t>(root);
+    using Unsigned = unsigned __int128;
+    auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<long double>(value)));
+    while (root > 0 && Unsigned { root } * root > value)
+        --root;
+    while ((Unsigned { root } + 1) * (Unsigned { root } + 1) <= value)
+        ++root;
+    return root;
 }
 
 struct StepRange {
@@ -62,12 +63,12 @@ struct SteppedLine {
     Axis minor;
     bool xMajor;
 
-    static SteppedLine Between(CPoint from, CPoint to, const QImage& image)
+    static SteppedLine Between(CPoint from, CPoint to, std::int64_t width, std::int64_t height)
     {
         const std::int64_t dx = static_cast<std::int64_t>(to.x) - from.x;
         const std::int64_t dy = static_cast<std::int64_t>(to.y) - from.y;
-        const Axis x { from.x, dx < 0 ? -dx : dx, dx < 0 ? -1 : 1, image.width() };
-        const Axis y { from.y, dy < 0 ? -dy : dy, dy < 0 ? -1 : 1, image.height() };
+        const Axis x { from.x, dx < 0 ? -dx : dx, dx < 0 ? -1 : 1, width };
+        const Axis y { from.y, dy < 0 ? -dy : dy, dy < 0 ? -1 : 1, height };
         if (x.delta >= y.delta)
             return { x, y, true };
         return { y, x, false };
@@ -134,7 +135,19 @@ struct EllipseQuadrant {
 
 Rasterizer::Rasterizer(QImage& image)
     : m_image(image)
+    , m_width(image.width())
+    , m_height(image.height())
 {
+    if (image.depth() == 32 && !image.isNull()) {
+        m_pBits = reinterpret_cast<std::uint32_t*>(image.bits());
+        m_stride = image.bytesPerLine() / 4;
+    }
+}
+
+bool Rasterizer::Draws(const QImage& image) const
+{
+    return &image == &m_image && image.width() == m_width && image.height() == m_height
+        && (!m_pBits || (image.isDetached() && image.constBits() == reinterpret_cast<const uchar*>(m_pBits)));
 }
 
 // Integer Bresenham, end point excluded, entered at the first visible step rather than walked from the start.
@@ -142,7 +155,7 @@ void Rasterizer::DrawLine(CPoint from, CPoint to, int penStyle, COLORREF color)
 {
     if (from == to)
         return;
-    const SteppedLine line = SteppedLine::Between(from, to, m_image);
+    const SteppedLine line = SteppedLine::Between(from, to, m_width, m_height);
     const StepRange steps = line.VisibleSteps();
     if (steps.first > steps.last)
         return;
@@ -151,13 +164,37 @@ void Rasterizer::DrawLine(CPoint from, CPoint to, int penStyle, COLORREF color)
     std::int64_t k = static_cast<std::int64_t>(line.MinorStepAt(steps.first));
     std::int64_t error = static_cast<std::int64_t>(Wide { 2 } * line.minor.delta * (Wide { steps.first } + 1)
         - line.major.delta - Wide { 2 } * line.major.delta * k);
+    if (!m_pBits) {
+        for (std::int64_t i = steps.first; i <= steps.last; ++i) {
+            const std::int64_t major = line.major.start + line.major.sign * i;
+            const std::int64_t minor = line.minor.start + line.minor.sign * k;
+            if (!dashed || i % kDashPeriod < kDashOn)
+                PaintPixel(line.xMajor ? major : minor, line.xMajor ? minor : major, argb);
+            if (error > 0) {
+                ++k;
+                error -= 2 * line.major.delta;
+            }
+            error += 2 * line.minor.delta;
+        }
+        return;
+    }
+    // Every step from first to last lies inside the image, so the walk moves a pointer.
+    const std::int64_t majorPixel = line.major.start + line.major.sign * steps.first;
+    const std::int64_t minorPixel = line.minor.start + line.minor.sign * k;
+    const std::int64_t x = line.xMajor ? majorPixel : minorPixel;
+    const std::int64_t y = line.xMajor ? minorPixel : majorPixel;
+    const std::int64_t majorStep = line.major.sign * (line.xMajor ? 1 : m_stride);
+    const std::int64_t minorStep = line.minor.sign * (line.xMajor ? m_stride : 1);
+    std::uint32_t* pixel = m_pBits + y * m_stride + x;
+    std::int64_t dashPhase = steps.first % kDashPeriod;
     for (std::int64_t i = steps.first; i <= steps.last; ++i) {
-        const std::int64_t major = line.major.start + line.major.sign * i;
-        const std::int64_t minor = line.minor.start + line.minor.sign * k;
-        if (!dashed || i % kDashPeriod < kDashOn)
-            PaintPixel(line.xMajor ? major : minor, line.xMajor ? minor : major, argb);
+        if (!dashed || dashPhase < kDashOn)
+            *pixel = argb;
+        if (++dashPhase == kDashPeriod)
+            dashPhase = 0;
+        pixel += majorStep;
         if (error > 0) {
-            ++k;
+            pixel += minorStep;
             error -= 2 * line.major.delta;
         }
         error += 2 * line.minor.delta;
@@ -180,7 +217,7 @@ void Rasterizer::DrawEllipse(const CRect& box, COLORREF penColor, COLORREF brush
     const std::uint32_t pen = ToArgb(penColor);
     const std::uint32_t brush = ToArgb(brushColor);
     const std::int64_t firstRow = std::max<std::int64_t>(box.top, 0);
-    const std::int64_t lastRow = std::min<std::int64_t>(box.bottom - 1, m_image.height() - 1);
+    const std::int64_t lastRow = std::min<std::int64_t>(box.bottom - 1, m_height - 1);
     for (std::int64_t y = firstRow; y <= lastRow; ++y) {
         const std::int64_t dy = y <= topCentre ? topCentre - y : y - bottomCentre;
         const std::int64_t outer = quadrant.HalfWidth(dy);
@@ -199,18 +236,68 @@ void Rasterizer::StretchCopy(const PixelBlock& destination, const QImage& source
     if (width <= 0 || height <= 0 || sourceBlock.width <= 0 || sourceBlock.height <= 0)
         return;
     const std::int64_t firstRow = std::max<std::int64_t>(destination.y, 0);
-    const std::int64_t lastRow = std::min<std::int64_t>(Wide { destination.y } + height, m_image.height()) - 1;
+    const std::int64_t lastRow = std::min<std::int64_t>(Wide { destination.y } + height, m_height) - 1;
     const std::int64_t firstColumn = std::max<std::int64_t>(destination.x, 0);
-    const std::int64_t lastColumn = std::min<std::int64_t>(Wide { destination.x } + width, m_image.width()) - 1;
+    const std::int64_t lastColumn = std::min<std::int64_t>(Wide { destination.x } + width, m_width) - 1;
+    if (firstRow > lastRow || firstColumn > lastColumn)
+        return;
+    // The source column of every visible destination column, or -1 where it falls outside the source.
+    std::vector<int> sourceColumns(static_cast<std::size_t>(lastColumn - firstColumn + 1));
+    for (std::int64_t x = firstColumn; x <= lastColumn; ++x) {
+        const Wide sourceX
+            = sourceBlock.x + FloorDiv((2 * Wide { x - destination.x } + 1) * sourceBlock.width, 2 * width);
+        sourceColumns[static_cast<std::size_t>(x - firstColumn)]
+            = sourceX >= 0 && sourceX < source.width() ? static_cast<int>(sourceX) : -1;
+    }
     for (std::int64_t y = firstRow; y <= lastRow; ++y) {
         const Wide sourceY
             = sourceBlock.y + FloorDiv((2 * Wide { y - destination.y } + 1) * sourceBlock.height, 2 * height);
-        for (std::int64_t x = firstColumn; x <= lastColumn; ++x) {
-            const Wide sourceX
-                = sourceBlock.x + FloorDiv((2 * Wide { x - destination.x } + 1) * sourceBlock.width, 2 * width);
-            if (sourceX >= 0 && sourceX < source.width() && sourceY >= 0 && sourceY < source.height())
-                PaintPixel(x, y, source.pixel(static_cast<int>(sourceX), static_cast<int>(sourceY)) | 0xFF000000u);
+        if (sourceY >= 0 && sourceY < source.height())
+            CopyRow(y, firstColumn, sourceColumns, source, static_cast<int>(sourceY));
+    }
+}
+
+// Source pixels are read as QImage::pixel reads them, made opaque.
+void Rasterizer::CopyRow(
+    std::int64_t y, std::int64_t firstColumn, const std::vector<int>& sourceColumns, const QImage& source, int sourceY)
+{
+    const QImage::Format format = source.format();
+    const bool plain = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
+    const bool premultiplied = format == QImage::Format_ARGB32_Premultiplied;
+    if (!m_pBits || !(plain || premultiplied)) {
+        for (std::size_t i = 0; i < sourceColumns.size(); ++i)
+            if (sourceColumns[i] >= 0)
+                PaintPixel(firstColumn + static_cast<std::int64_t>(i), y,
+                    source.pixel(sourceColumns[i], sourceY) | 0xFF000000u);
+        return;
+    }
+    const auto* sourceRow = reinterpret_cast<const QRgb*>(source.constScanLine(sourceY));
+    std::uint32_t* row = m_pBits + y * m_stride + firstColumn;
+    // Nearest-neighbour columns only run contiguously when the scale is one to one.
+    const std::size_t count = sourceColumns.size();
+    if (format == QImage::Format_RGB32 && sourceColumns.front() >= 0
+        && sourceColumns.back() - sourceColumns.front() == static_cast<int>(count) - 1) {
+        std::copy(sourceRow + sourceColumns.front(), sourceRow + sourceColumns.back() + 1, row);
+        return;
+    }
+    for (std::size_t i = 0; i < sourceColumns.size(); ++i) {
+        if (sourceColumns[i] < 0)
+            continue;
+        const QRgb value = sourceRow[sourceColumns[i]];
+        row[i] = (premultiplied ? qUnpremultiply(value) : value) | 0xFF000000u;
+    }
+}
+
+void Rasterizer::CopyBlock(int x, int y, const QImage& source, const QRect& part)
+{
+    for (int row = 0; row < part.height(); ++row) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(part.top() + row)) + part.left();
+        if (!m_pBits) {
+            for (int column = 0; column < part.width(); ++column)
+                PaintPixel(x + column, y + row, from[column]);
+            continue;
         }
+        std::copy(from, from + part.width(), m_pBits + (y + row) * m_stride + x);
     }
 }
 
@@ -219,16 +306,14 @@ void Rasterizer::PaintPixel(std::int64_t x, std::int64_t y, std::uint32_t argb) 
 void Rasterizer::PaintSpan(std::int64_t y, std::int64_t left, std::int64_t right, std::uint32_t argb)
 {
     const std::int64_t clippedLeft = std::max<std::int64_t>(left, 0);
-    const std::int64_t clippedRight = std::min<std::int64_t>(right, m_image.width() - 1);
-    if (y < 0 || y >= m_image.height() || clippedLeft > clippedRight)
+    const std::int64_t clippedRight = std::min<std::int64_t>(right, m_width - 1);
+    if (y < 0 || y >= m_height || clippedLeft > clippedRight)
         return;
-    const int first = static_cast<int>(clippedLeft);
-    const int last = static_cast<int>(clippedRight);
-    if (m_image.depth() != 32) {
-        for (int x = first; x <= last; ++x)
-            m_image.setPixel(x, static_cast<int>(y), argb);
+    if (!m_pBits) {
+        for (std::int64_t x = clippedLeft; x <= clippedRight; ++x)
+            m_image.setPixel(static_cast<int>(x), static_cast<int>(y), argb);
         return;
     }
-    auto* row = reinterpret_cast<QRgb*>(m_image.scanLine(static_cast<int>(y)));
-    std::fill(row + first, row + last + 1, argb);
+    std::uint32_t* row = m_pBits + y * m_stride;
+    std::fill(row + clippedLeft, row + clippedRight + 1, argb);
 }

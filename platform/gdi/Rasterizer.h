@@ -3,8 +3,10 @@
 #include "platform/core/Types.h"
 
 #include <cstdint>
+#include <vector>
 
 class QImage;
+class QRect;
 
 // A block of pixels given by its corner and size, as the stretch copy receives it.
 struct PixelBlock {
@@ -19,9 +21,13 @@ struct PixelBlock {
 // filled, outlined ellipses that keep inside their box without its right column and bottom row,
 // and unsmoothed stretch copies.
 // Coordinates may lie anywhere in the 32-bit range; only the visible pixels are visited.
+// The pixels are located once, at construction; the image must not be resized or shared meanwhile.
 class Rasterizer {
 public:
     explicit Rasterizer(QImage& image);
+
+    // Whether this rasterizer still paints into `image`'s own pixels.
+    bool Draws(const QImage& image) const;
 
     void DrawLine(CPoint from, CPoint to, int penStyle, COLORREF color);
     void DrawEllipse(const CRect& box, COLORREF penColor, COLORREF brushColor);
@@ -29,10 +35,21 @@ public:
     // width or height copy nothing, and destination pixels that map outside the source keep their colour.
     void StretchCopy(const PixelBlock& destination, const QImage& source, const PixelBlock& sourceBlock);
 
+    // Copies `part` of `source`, a 32-bit image, with its top left at (x, y); the block must lie inside the image.
+    void CopyBlock(int x, int y, const QImage& source, const QRect& part);
+
 private:
     void PaintPixel(std::int64_t x, std::int64_t y, std::uint32_t argb);
     // Paints the pixels left..right (both included) of row y that lie inside the image.
     void PaintSpan(std::int64_t y, std::int64_t left, std::int64_t right, std::uint32_t argb);
+    // Paints row y from firstColumn on with the given columns of source row sourceY; -1 skips a pixel.
+    void CopyRow(std::int64_t y, std::int64_t firstColumn, const std::vector<int>& sourceColumns, const QImage& source,
+        int sourceY);
 
     QImage& m_image;
+    // Null unless the image has 32 bits a pixel; others are painted pixel by pixel through Qt.
+    std::uint32_t* m_pBits { nullptr };
+    std::int64_t m_stride { 0 };
+    std::int64_t m_width { 0 };
+    std::int64_t m_height { 0 };
 };

@@ -1,6 +1,64 @@
 #include "platform/gdi/ShellImage.h"
 
 #include "platform/gdi/CBitmap.h"
+#include "platform/gdi/Rasterizer.h"
+
+#include <QImage>
+#include <sys/stat.h>
+
+#include <cstdint>
+
+namespace {
+
+// Larger destinations are stretched at every paint, visiting only the visible pixels.
+constexpr std::int64_t kMostScaledPixels = std::int64_t { 4096 } * 4096;
+
+struct FileStamp {
+    dev_t device { 0 };
+    ino_t inode { 0 };
+    off_t size { 0 };
+    std::int64_t modifiedSeconds { 0 };
+    long modifiedNanoseconds { 0 };
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+bool StampOf(const std::string& path, FileStamp& stamp)
+{
+    struct stat status { };
+    if (::stat(path.c_str(), &status) != 0)
+        return false;
+    stamp = { status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec };
+    return true;
+}
+
+struct KeptPicture {
+    std::string path;
+    FileStamp stamp;
+    QImage decoded;
+    QImage scaled;
+};
+
+KeptPicture s_kept;
+
+QImage Stretched(const QImage& picture, int width, int height)
+{
+    QImage scaled(width, height, QImage::Format_RGB32);
+    if (scaled.isNull())
+        return {};
+    Rasterizer(scaled).StretchCopy({ 0, 0, width, height }, picture, { 0, 0, picture.width(), picture.height() });
+    return scaled;
+}
+
+std::unique_ptr<CBitmap> BitmapOf(const QImage& image)
+{
+    auto bitmap = std::make_unique<CBitmap>();
+    if (!bitmap->LoadFromImage(image))
+        return nullptr;
+    return bitmap;
+}
+
+}
 
 std::unique_ptr<CBitmap> SHLoadImageFile(const std::string& path)
 {
@@ -8,4 +66,24 @@ std::unique_ptr<CBitmap> SHLoadImageFile(const std::string& path)
     if (!bitmap->LoadFromFile(path))
         return nullptr;
     return bitmap;
+}
+
+std::unique_ptr<CBitmap> SHLoadImageFile(const std::string& path, int width, int height)
+{
+    FileStamp stamp;
+    if (!StampOf(path, stamp)) {
+        s_kept = {};
+        return nullptr;
+    }
+    if (s_kept.path != path || !(s_kept.stamp == stamp)) {
+        auto decoded = SHLoadImageFile(path);
+        s_kept = { path, stamp, decoded ? *decoded->Image() : QImage(), {} };
+    }
+    if (s_kept.decoded.isNull())
+        return nullptr;
+    if (width <= 0 || height <= 0 || std::int64_t { width } * height > kMostScaledPixels)
+        return BitmapOf(s_kept.decoded);
+    if (s_kept.scaled.width() != width || s_kept.scaled.height() != height)
+        s_kept.scaled = Stretched(s_kept.decoded, width, height);
+    return BitmapOf(s_kept.scaled.isNull() ? s_kept.decoded : s_kept.scaled);
 }

@@ -12,6 +12,15 @@ namespace {
 
 std::vector<std::string> s_lastPaintTrace;
 
+// The pixels a paint draws into, kept from one paint to the next while the size stays the same.
+QImage& Canvas(QSize size)
+{
+    static QImage s_canvas;
+    if (s_canvas.size() != size)
+        s_canvas = QImage(size, QImage::Format_RGB32);
+    return s_canvas;
+}
+
 }
 
 CView::CView() = default;
@@ -44,12 +53,13 @@ void CView::OnActivateView(BOOL, CView*, CView*) { }
 void CView::PaintWidget()
 {
     CWnd::PaintWidget();
-    QImage canvas(Widget()->size(), QImage::Format_RGB32);
+    QImage& canvas = Canvas(Widget()->size());
     canvas.fill(Qt::white);
     {
         CDC dc(&canvas);
         OnDraw(&dc);
-        s_lastPaintTrace = dc.Trace();
+        if (CDC::IsTraceRecording())
+            s_lastPaintTrace = dc.Trace();
     }
     QPainter(Widget()).drawImage(0, 0, canvas);
 }

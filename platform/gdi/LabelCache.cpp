@@ -1,0 +1,128 @@
+#include "platform/gdi/LabelCache.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QString>
+
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+constexpr std::size_t kMostLabels = 512;
+
+struct Key {
+    std::string text;
+    UINT format;
+    COLORREF color;
+};
+
+struct KeyView {
+    std::string_view text;
+    UINT format;
+    COLORREF color;
+};
+
+KeyView View(const Key& key) { return { key.text, key.format, key.color }; }
+KeyView View(const KeyView& key) { return key; }
+
+struct KeyHash {
+    using is_transparent = void;
+    template<typename K> std::size_t operator()(const K& key) const
+    {
+        const KeyView view = View(key);
+        return std::hash<std::string_view> {}(view.text) ^ (std::size_t { view.format } << 32) ^ view.color;
+    }
+};
+
+struct KeyEqual {
+    using is_transparent = void;
+    template<typename A, typename B> bool operator()(const A& a, const B& b) const
+    {
+        const KeyView left = View(a);
+        const KeyView right = View(b);
+        return left.text == right.text && left.format == right.format && left.color == right.color;
+    }
+};
+
+struct Cache {
+    QFont font;
+    std::unordered_map<Key, RenderedLabel, KeyHash, KeyEqual> labels;
+    bool watching { false };
+};
+
+Cache& TheCache()
+{
+    static Cache s_cache;
+    return s_cache;
+}
+
+// Empties the cache whenever the screen changes; a change of font is seen at the next lookup.
+void WatchApplication(Cache& cache)
+{
+    if (cache.watching || !qGuiApp)
+        return;
+    cache.watching = true;
+    QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, qGuiApp, [] { LabelCache::Clear(); });
+}
+
+// True when every pixel of `canvas` outside `box` is still white.
+bool StaysInside(const QImage& canvas, const QRect& box)
+{
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x)
+            if (!box.contains(x, y) && row[x] != 0xFFFFFFFFu)
+                return false;
+    }
+    return true;
+}
+
+// Draws the text on white with a margin of one line all round, to see whether any glyph leaves its box.
+RenderedLabel Render(const QString& text, COLORREF color, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    RenderedLabel label { metrics.horizontalAdvance(text), metrics.height(), metrics.ascent(), {} };
+    if (label.width <= 0)
+        return label;
+    const int margin = label.height;
+    QImage canvas(label.width + 2 * margin, label.height + 2 * margin, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        painter.setPen(QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+        painter.drawText(QPoint(margin, margin + label.ascent), text);
+    }
+    const QRect box(margin, margin, label.width, label.height);
+    if (StaysInside(canvas, box))
+        label.pixels = canvas.copy(box);
+    return label;
+}
+
+}
+
+namespace LabelCache {
+
+const RenderedLabel& Find(const std::string& text, UINT format, COLORREF color, const QFont& font)
+{
+    Cache& cache = TheCache();
+    WatchApplication(cache);
+    if (!(cache.font == font)) {
+        Clear();
+        cache.font = font;
+    }
+    if (auto found = cache.labels.find(KeyView { text, format, color }); found != cache.labels.end())
+        return found->second;
+    if (cache.labels.size() >= kMostLabels)
+        Clear();
+    return cache.labels.emplace(Key { text, format, color }, Render(QString::fromStdString(text), color, font))
+        .first->second;
+}
+
+void Clear() { TheCache().labels.clear(); }
+
+}
