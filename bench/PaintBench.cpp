@@ -1,9 +1,10 @@
-// How long one paint of each instrument takes, rasterizing into a screen-sized image.
-// A tap repaints the whole view, so a paint must stay far below a frame's time.
+// How long one paint of each screen takes, rasterizing into a screen-sized image, beside
+// a plain white fill of the same canvas: a tap repaints the whole view, so the fill is the floor.
 #include "measure/CMeasurementScreen.h"
 #include "measure/CSightSolver.h"
 #include "platform/gdi/CDC.h"
 #include "scales/CDiagonalRuler.h"
+#include "scales/CPictureScreen.h"
 #include "scales/CProtractor.h"
 #include "scales/CStraightRuler.h"
 
@@ -12,13 +13,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <string>
+
 namespace {
 
-template<typename Paint>
-void PaintInto(benchmark::State& state, Paint paint)
+using Paint = std::function<void(CDC&, int width, int height)>;
+
+const std::string kPicture = std::string(GRADIX_SOURCE_DIR) + "/res/images.jpg";
+
+void PaintInto(benchmark::State& state, const Paint& paint)
 {
     const int width = static_cast<int>(state.range(0));
-    const int height = width * 4 / 3;
+    const int height = static_cast<int>(state.range(1));
     QImage canvas(width, height, QImage::Format_RGB32);
     for (auto _ : state) {
         canvas.fill(Qt::white);
@@ -28,43 +35,59 @@ void PaintInto(benchmark::State& state, Paint paint)
     }
 }
 
-void StraightRuler(benchmark::State& state)
-{
-    PaintInto(state, [](CDC& dc, int w, int h) { CStraightRuler::Draw(dc, w, h, 3.7); });
-}
-
-void DiagonalRuler(benchmark::State& state)
-{
-    PaintInto(state, [](CDC& dc, int w, int h) { CDiagonalRuler::Draw(dc, w, h, 3.7); });
-}
-
-void Protractor(benchmark::State& state)
-{
-    PaintInto(state, [](CDC& dc, int w, int h) { CProtractor::Draw(dc, w, h / 2, { 100, 47 }); });
-}
-
-void Measurement(benchmark::State& state)
+// The four taps of the usual measurement, moved in proportion to the screen.
+CSightSolver MeasuredSolver(int width)
 {
     CSightSolver solver;
     solver.SetDistance(10.0);
     for (CPoint tap : { CPoint { 200, 120 }, CPoint { 30, 200 }, CPoint { 200, 250 }, CPoint { 30, 210 } })
-        solver.AddPoint(tap);
-    MountainSettings settings;
-    PaintInto(state, [&](CDC& dc, int w, int h) { CMeasurementScreen(solver, settings).Draw(dc, w, h); });
+        solver.AddPoint({ tap.x * width / 240, tap.y * width / 240 });
+    return solver;
+}
+
+struct Screen {
+    const char* name;
+    Paint paint;
+};
+
+const Screen kScreens[] = {
+    { "Fill", [](CDC&, int, int) {} },
+    { "StraightRuler", [](CDC& dc, int w, int h) { CStraightRuler::Draw(dc, w, h, 3.7); } },
+    { "DiagonalRuler", [](CDC& dc, int w, int h) { CDiagonalRuler::Draw(dc, w, h, 3.7); } },
+    { "Protractor",
+        [](CDC& dc, int w, int h) {
+            CProtractor::Draw(dc, w, h / 2, { w * 5 / 12, h / 6 });
+        } },
+    { "Picture", [](CDC& dc, int w, int h) { CPictureScreen::Draw(dc, kPicture, w, h); } },
+    { "Measurement",
+        [](CDC& dc, int w, int h) {
+            static const MountainSettings settings;
+            CSightSolver solver = MeasuredSolver(w);
+            CMeasurementScreen(solver, settings).Draw(dc, w, h);
+        } },
+};
+
+const int kSizes[][2] = { { 240, 320 }, { 1080, 1920 }, { 2160, 3840 } };
+
+void RegisterScreens()
+{
+    for (const Screen& screen : kScreens) {
+        auto* benchmark = benchmark::RegisterBenchmark(
+            screen.name, [&screen](benchmark::State& state) { PaintInto(state, screen.paint); });
+        for (const auto& size : kSizes)
+            benchmark->Args({ size[0], size[1] });
+        benchmark->Unit(benchmark::kMicrosecond);
+    }
 }
 
 }
-
-BENCHMARK(StraightRuler)->Arg(240)->Arg(480);
-BENCHMARK(DiagonalRuler)->Arg(240)->Arg(480);
-BENCHMARK(Protractor)->Arg(240)->Arg(480);
-BENCHMARK(Measurement)->Arg(240)->Arg(480);
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
+    RegisterScreens();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
