@@ -10,11 +10,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-release}
 runs=${2:-10}
 work=$(mktemp -d)
-display=:$((90 + $$ % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+number=$((90 + $$ % 100))
+Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
+for _ in $(seq 100); do
+    [ -S "/tmp/.X11-unix/X$number" ] && break
+    sleep 0.1
+done
+display=:$number
 DISPLAY=$display python3 - "$build/gradix" "$build/bench/minimal_window" "$runs" "$work" <<'PY'
 import os, statistics, subprocess, sys, time
 
@@ -42,6 +46,7 @@ def one_run(command):
     time.sleep(0.3)
     start = time.monotonic()
     program = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    mapped = float("nan")
     for line in watcher.stdout:
         if line.startswith("MapNotify"):
             mapped = time.monotonic() - start
