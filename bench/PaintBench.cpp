@@ -3,10 +3,12 @@
 #include "measure/CMeasurementScreen.h"
 #include "measure/CSightSolver.h"
 #include "platform/gdi/CDC.h"
+#include "scales/CCalibrationScreen.h"
 #include "scales/CDiagonalRuler.h"
 #include "scales/CPictureScreen.h"
 #include "scales/CProtractor.h"
 #include "scales/CStraightRuler.h"
+#include "scales/CardCalibration.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -65,6 +67,8 @@ const Screen kScreens[] = {
             CSightSolver solver = MeasuredSolver(w);
             CMeasurementScreen(solver, settings).Draw(dc, w, h);
         } },
+    { "Calibration",
+        [](CDC& dc, int w, int h) { CCalibrationScreen::Draw(dc, CardCalibration(w, h, w, 3.7), w, h, w, h); } },
 };
 
 const int kSizes[][2] = { { 240, 320 }, { 1080, 1920 }, { 2160, 3840 } };
