@@ -38,6 +38,20 @@ std::uint64_t IntegerSqrt(unsigned __int128 value)
     return root;
 }
 
+// The same below 2^62, in double precision.
+std::uint64_t IntegerSqrt(std::int64_t value)
+{
+    const auto wide = static_cast<std::uint64_t>(value);
+    auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(wide)));
+    while (root > 0 && root * root > wide)
+        --root;
+    while ((root + 1) * (root + 1) <= wide)
+        ++root;
+    return root;
+}
+
+std::uint64_t IntegerSqrt(Wide value) { return IntegerSqrt(static_cast<unsigned __int128>(value)); }
+
 struct StepRange {
     std::int64_t first;
     std::int64_t last;
@@ -115,11 +129,20 @@ struct EllipseQuadrant {
     {
         if (dy == 0)
             return a;
-        const Wide a2 = Wide { a } * a;
-        const Wide b2 = Wide { b } * b;
-        const Wide inner = 2 * Wide { dy } - 1;
+        // Below 2^15 every product stays under 2^62, so the usual ellipses need no 128-bit arithmetic.
+        constexpr std::int64_t kNarrow = std::int64_t { 1 } << 15;
+        if (a < kNarrow && b < kNarrow)
+            return HalfWidthIn<std::int64_t>(dy);
+        return HalfWidthIn<Wide>(dy);
+    }
+
+    template<typename Int> std::int64_t HalfWidthIn(std::int64_t dy) const
+    {
+        const Int a2 = Int { a } * a;
+        const Int b2 = Int { b } * b;
+        const Int inner = 2 * Int { dy } - 1;
         const auto flat = IntegerSqrt((4 * a2 * b2 - a2 * inner * inner) / (4 * b2));
-        const auto steep = (IntegerSqrt(4 * a2 * (b2 - Wide { dy } * dy) / b2) + 1) / 2;
+        const auto steep = (IntegerSqrt(4 * a2 * (b2 - Int { dy } * dy) / b2) + 1) / 2;
         return std::min<std::int64_t>(a, static_cast<std::int64_t>(std::max(flat, steep)));
     }
 
