@@ -1,3 +1,5 @@
+#include "platform/gdi/CDC.h"
+
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -8,5 +10,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    // The tests read what every context drew, as --trace does.
+    CDC::SetTraceRecording(true);
     return RUN_ALL_TESTS();
 }

@@ -6,7 +6,7 @@
 #include "platform/gdi/DefaultFont.h"
 #include "platform/gdi/ShellImage.h"
 
-#include "tests/platform/DrawingTestImage.h"
+#include "tests/platform/gdi/DrawingTestImage.h"
 
 #include <gtest/gtest.h>
 
