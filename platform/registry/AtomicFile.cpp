@@ -1,6 +1,10 @@
 #include "platform/registry/AtomicFile.h"
 
+#include "platform/registry/FileCalls.h"
+
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <utility>
@@ -54,7 +58,7 @@ std::string NameOfFile(const std::string& path) { return path.substr(path.find_l
 bool WriteAll(int descriptor, std::string_view text)
 {
     while (!text.empty()) {
-        const ssize_t count = ::write(descriptor, text.data(), text.size());
+        const ssize_t count = FileCalls::Write(descriptor, text.data(), text.size());
         if (count > 0)
             text.remove_prefix(static_cast<std::size_t>(count));
         else if (errno != EINTR)
@@ -63,12 +67,22 @@ bool WriteAll(int descriptor, std::string_view text)
     return true;
 }
 
-// Makes a rename in the directory survive a crash of the system; a failure here changes nothing.
-void SyncDirectory(const std::string& directory)
+// Makes a rename in the directory survive a crash of the system. When that fails the new file
+// is already in place and every reader sees it, so the save stands; only the risk is reported.
+void SyncDirectory(const std::string& path)
 {
-    const FileHandle handle(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.IsOpen())
-        ::fsync(handle.Get());
+    if (FileCalls::SyncDirectory(DirectoryOfFile(path).c_str()) == 0)
+        return;
+    std::fprintf(stderr,
+        "gradix: saved %s, but its folder could not be flushed to the disk (%s); "
+        "the save may be lost if the system stops now\n",
+        path.c_str(), std::strerror(errno));
+}
+
+bool IsRegularFile(int descriptor)
+{
+    struct stat info { };
+    return ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 std::string LocalTimestamp()
@@ -85,12 +99,14 @@ std::string LocalTimestamp()
 
 ReadResult ReadWholeFile(const std::string& path, std::string& text)
 {
-    const FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileHandle file(FileCalls::OpenForReading(path.c_str()));
     if (!file.IsOpen())
         return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
+    if (!IsRegularFile(file.Get()))
+        return ReadResult::NotRegular;
     char buffer[kReadChunk];
     for (;;) {
-        const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
+        const ssize_t count = FileCalls::Read(file.Get(), buffer, sizeof buffer);
         if (count == 0)
             return ReadResult::Read;
         if (count > 0)
@@ -111,19 +127,19 @@ bool PrepareDirectoryOfFile(const std::string& path)
 bool ReplaceFileAtomically(const std::string& path, std::string_view text)
 {
     std::string temporary = path + std::string(kTemporaryInfix) + std::string(kTemporaryUniqueLength, 'X');
-    FileHandle file(::mkostemp(temporary.data(), O_CLOEXEC));
+    FileHandle file(FileCalls::CreateTemporary(temporary.data()));
     if (!file.IsOpen())
         return false;
     struct stat existing { };
     if (::stat(path.c_str(), &existing) == 0)
         ::fchmod(file.Get(), existing.st_mode & 07777);
-    const bool replaced = WriteAll(file.Get(), text) && ::fsync(file.Get()) == 0 && ::close(file.Release()) == 0
-        && ::rename(temporary.c_str(), path.c_str()) == 0;
+    const bool replaced = WriteAll(file.Get(), text) && FileCalls::Sync(file.Get()) == 0
+        && FileCalls::Close(file.Release()) == 0 && FileCalls::Rename(temporary.c_str(), path.c_str()) == 0;
     if (!replaced) {
         ::unlink(temporary.c_str());
         return false;
     }
-    SyncDirectory(DirectoryOfFile(path));
+    SyncDirectory(path);
     return true;
 }
 
@@ -146,12 +162,12 @@ std::string KeepCopy(const std::string& path, std::string_view label, std::strin
     const std::string stem = path + "." + std::string(label) + "-" + LocalTimestamp();
     for (int attempt = 1; attempt <= kMaxCopyAttempts; ++attempt) {
         const std::string name = attempt == 1 ? stem : stem + "-" + std::to_string(attempt);
-        const FileHandle copy(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kCopyMode));
+        FileHandle copy(FileCalls::CreateCopy(name.c_str(), kCopyMode));
         if (!copy.IsOpen() && errno == EEXIST)
             continue;
         if (!copy.IsOpen())
             return {};
-        if (!WriteAll(copy.Get(), text) || ::fsync(copy.Get()) != 0) {
+        if (!WriteAll(copy.Get(), text) || FileCalls::Sync(copy.Get()) != 0 || FileCalls::Close(copy.Release()) != 0) {
             ::unlink(name.c_str());
             return {};
         }

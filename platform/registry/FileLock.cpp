@@ -1,19 +1,16 @@
 #include "platform/registry/FileLock.h"
 
+#include "platform/registry/FileCalls.h"
+
 #include <cerrno>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr mode_t kLockFileMode = 0600;
 
-int OpenLockFile(const std::string& lockPath)
-{
-    return ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kLockFileMode);
-}
+int OpenLockFile(const std::string& lockPath) { return FileCalls::OpenLock(lockPath.c_str(), kLockFileMode); }
 
 } // namespace
 
@@ -24,7 +21,7 @@ FileLock::FileLock(const std::string& lockPath)
         return;
     int result = 0;
     do
-        result = ::flock(m_nDescriptor, LOCK_EX);
+        result = FileCalls::Lock(m_nDescriptor);
     while (result != 0 && errno == EINTR);
     m_bLocked = result == 0;
 }

@@ -57,6 +57,9 @@ std::string KeyName(HKEY root, const char* subKey)
     return below.empty() ? name : name + "\\" + std::string(below);
 }
 
+// A missing file reads as an empty registry.
+bool IsReadable(ReadResult result) { return result == ReadResult::Read || result == ReadResult::Missing; }
+
 bool IsOpenKey(HKEY key) { return key && key != HKEY_CURRENT_USER; }
 
 const RegistryFile::Value* FindValue(const RegistryKey& key, const char* name)
@@ -93,7 +96,7 @@ LONG RegOpenKeyEx(HKEY root, const char* subKey, DWORD, DWORD, HKEY* result)
     const std::string path = RegistryFilePath();
     RegistryFile file;
     const ReadResult status = RegistryFile::Load(path, file);
-    if (status == ReadResult::Failed)
+    if (!IsReadable(status))
         return ERROR_ACCESS_DENIED;
     const std::string name = KeyName(root, subKey);
     if (status == ReadResult::Missing || !file.HasKey(name))
@@ -111,7 +114,7 @@ LONG RegCreateKeyEx(HKEY root, const char* subKey, HKEY* result)
     *result = nullptr;
     const std::string path = RegistryFilePath();
     RegistryFile file;
-    if (!RegistryFile::CanWrite(path) || RegistryFile::Load(path, file) == ReadResult::Failed)
+    if (!RegistryFile::CanWrite(path) || !IsReadable(RegistryFile::Load(path, file)))
         return ERROR_ACCESS_DENIED;
     const std::string name = KeyName(root, subKey);
     const bool exists = file.HasKey(name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Types.h"
+#include "platform/registry/RegistryValue.h"
 
 #include <string>
 
@@ -28,8 +29,6 @@ constexpr LONG ERROR_INVALID_PARAMETER = 87;
 constexpr LONG ERROR_MORE_DATA = 234;
 
 constexpr DWORD KEY_ALL_ACCESS = 0xF003F;
-constexpr DWORD REG_BINARY = 3;
-constexpr DWORD REG_DWORD = 4;
 
 // Opens an existing key; ERROR_FILE_NOT_FOUND when the file or the key is missing.
 LONG RegOpenKeyEx(HKEY root, const char* subKey, DWORD options, DWORD access, HKEY* result);

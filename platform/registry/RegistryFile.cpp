@@ -2,7 +2,9 @@
 
 #include "platform/core/AppIdentity.h"
 #include "platform/registry/FileLock.h"
+#include "platform/registry/FileTarget.h"
 #include "platform/registry/RegistrySyntax.h"
+#include "platform/registry/TextEncoding.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,7 +13,10 @@
 namespace {
 
 constexpr std::string_view kSignature = "Windows Registry Editor Version 5.00";
+// The 8-bit export of older registry editors, with the same value lines.
+constexpr std::string_view kOldSignature = "REGEDIT4";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16ByteOrderMark = "\xFF\xFE";
 constexpr std::string_view kDamagedCopyLabel = "bad";
 
 std::string LockPathOf(const std::string& path) { return path + ".lock"; }
@@ -37,18 +42,42 @@ bool IsBlank(std::string_view line) { return Trim(line).empty(); }
 // Long values are exported over several lines, each but the last ending in a backslash.
 bool EndsWithContinuation(std::string_view line) { return IsValueLine(line) && TrimRight(line).ends_with('\\'); }
 
-void WarnOnce(const std::string& path, const std::vector<RegistryFile::Problem>& problems)
+void WarnOnce(const std::string& message)
 {
     static std::set<std::string> s_warnings;
+    if (s_warnings.insert(message).second)
+        std::fprintf(stderr, "%s\n", message.c_str());
+}
+
+void WarnOnce(const std::string& path, const std::vector<RegistryFile::Problem>& problems)
+{
     const RegistryFile::Problem& first = problems.front();
     std::string message = AppIdentity::Current().name + ": the registry file " + path + " cannot be read at line "
         + std::to_string(first.line) + " (" + first.reason + ")";
     if (problems.size() > 1)
         message += " nor at " + std::to_string(problems.size() - 1) + " more line(s)";
     message += "; what cannot be read is ignored, and a copy of the file is kept before it is next written";
-    if (s_warnings.insert(message).second)
-        std::fprintf(stderr, "%s\n", message.c_str());
+    WarnOnce(message);
 }
+
+void WarnNotRegular(const std::string& path)
+{
+    WarnOnce("gradix: the registry file " + path
+        + " is not a regular file; the settings there cannot be read, and will not be saved");
+}
+
+// The file that a read or a save of `path` really uses; empty, after a warning, when it must
+// never be opened or replaced.
+std::string UsableTarget(const std::string& path)
+{
+    const FileTarget target = ResolveFileTarget(path);
+    if (target.kind != FileTarget::Kind::NotRegular)
+        return target.path;
+    WarnNotRegular(path);
+    return {};
+}
+
+bool IsSignature(std::string_view line) { return line == kSignature || line == kOldSignature; }
 
 bool KeepDamagedCopy(const std::string& path, std::string_view text)
 {
@@ -62,14 +91,18 @@ bool KeepDamagedCopy(const std::string& path, std::string_view text)
 
 } // namespace
 
-bool RegistryFile::NameLess::operator()(std::string_view left, std::string_view right) const
-{
-    return LessNoCase(left, right);
-}
-
 RegistryFile RegistryFile::Parse(std::string_view text)
 {
     RegistryFile file;
+    std::string decoded;
+    if (text.starts_with(kUtf16ByteOrderMark)) {
+        file.m_bUtf16 = true;
+        text.remove_prefix(kUtf16ByteOrderMark.size());
+        if (text.size() % 2 != 0)
+            file.m_problems.push_back({ 0, "a UTF-16 file that ends in half a character" });
+        decoded = Utf16LeToUtf8(text);
+        text = decoded;
+    }
     if (text.starts_with(kByteOrderMark)) {
         file.m_bByteOrderMark = true;
         text.remove_prefix(kByteOrderMark.size());
@@ -78,9 +111,10 @@ RegistryFile RegistryFile::Parse(std::string_view text)
     if (std::ranges::all_of(lines, IsBlank))
         return file;
     std::size_t next = 0;
-    if (Trim(lines[0]) == kSignature)
+    if (IsSignature(Trim(lines[0]))) {
+        file.m_strSignature = Trim(lines[0]);
         next = 1;
-    else
+    } else
         file.m_problems.push_back({ 1, "the first line is not \"" + std::string(kSignature) + "\"" });
     while (next < lines.size()) {
         const int lineNumber = static_cast<int>(next) + 1;
@@ -143,13 +177,13 @@ std::string RegistryFile::Serialise() const
         for (const Entry& entry : entries)
             std::ranges::for_each(entry.lines, appendLine);
     };
-    appendLine(kSignature);
+    appendLine(m_strSignature);
     appendEntries(m_preamble);
     for (const Section& section : m_sections) {
         appendLine(section.header);
         appendEntries(section.entries);
     }
-    return text;
+    return m_bUtf16 ? std::string(kUtf16ByteOrderMark) + Utf8ToUtf16Le(text) : text;
 }
 
 bool RegistryFile::HasKey(std::string_view key) const
@@ -226,8 +260,13 @@ void RegistryFile::SetValue(std::string_view key, const std::string& name, const
 
 ReadResult RegistryFile::Load(const std::string& path, RegistryFile& file)
 {
+    const std::string target = UsableTarget(path);
+    if (target.empty())
+        return ReadResult::NotRegular;
     std::string text;
-    const ReadResult result = ReadWholeFile(path, text);
+    const ReadResult result = ReadWholeFile(target, text);
+    if (result == ReadResult::NotRegular)
+        WarnNotRegular(path);
     if (result != ReadResult::Read)
         return result;
     file = Parse(text);
@@ -238,16 +277,21 @@ ReadResult RegistryFile::Load(const std::string& path, RegistryFile& file)
 
 bool RegistryFile::CanWrite(const std::string& path)
 {
-    return PrepareDirectoryOfFile(path) && FileLock::CanOpen(LockPathOf(path));
+    const std::string target = UsableTarget(path);
+    return !target.empty() && PrepareDirectoryOfFile(target) && FileLock::CanOpen(LockPathOf(target));
 }
 
-bool RegistryFile::Update(const std::string& path, const std::function<void(RegistryFile&)>& change)
+bool RegistryFile::Update(const std::string& linkOrPath, const std::function<void(RegistryFile&)>& change)
 {
-    if (!PrepareDirectoryOfFile(path))
+    const std::string path = UsableTarget(linkOrPath);
+    if (path.empty() || !PrepareDirectoryOfFile(path))
         return false;
     const FileLock lock(LockPathOf(path));
     std::string text;
-    if (!lock.IsLocked() || ReadWholeFile(path, text) == ReadResult::Failed)
+    if (!lock.IsLocked())
+        return false;
+    const ReadResult read = ReadWholeFile(path, text);
+    if (read != ReadResult::Read && read != ReadResult::Missing)
         return false;
     RegistryFile file = Parse(text);
     if (!file.m_problems.empty()) {

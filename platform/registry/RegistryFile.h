@@ -1,15 +1,16 @@
 #pragma once
 
 #include "platform/registry/AtomicFile.h"
-#include "platform/registry/Registry.h"
+#include "platform/registry/RegistryValue.h"
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The registry's text file in the registry export format, in memory and on disk.
+// The registry's text file in the registry export format, in memory and on disk. Exports of
+// registry editors are read too: UTF-16LE with a byte-order mark, or 8-bit under "REGEDIT4".
+// A rewrite keeps the encoding, the first line and the line ends that the file was read with.
 //
 // Parsing keeps every line that is not changed later exactly as it was read (other keys,
 // strings, comments, long values split over several lines), so rewriting the file touches
@@ -17,18 +18,8 @@
 // Key and value names compare without regard to ASCII case, as the registry's do.
 class RegistryFile {
 public:
-    struct Value {
-        DWORD type { REG_BINARY };
-        std::vector<BYTE> data;
-
-        friend bool operator==(const Value&, const Value&) = default;
-    };
-
-    struct NameLess {
-        using is_transparent = void;
-        bool operator()(std::string_view left, std::string_view right) const;
-    };
-    using Values = std::map<std::string, Value, NameLess>;
+    using Value = RegistryValue;
+    using Values = RegistryValues;
 
     struct Problem {
         int line { 0 };
@@ -45,6 +36,9 @@ public:
     Values ValuesOf(std::string_view key) const;
     void AddKey(std::string_view key);
     void SetValue(std::string_view key, const std::string& name, const Value& value);
+
+    // Paths are followed through symbolic links to the file they name; one that is not a
+    // regular file is reported on stderr once, and is neither read nor replaced.
 
     // Reads and parses the file; unreadable lines are reported on stderr once per process.
     static ReadResult Load(const std::string& path, RegistryFile& file);
@@ -76,7 +70,9 @@ private:
     Section& LastSectionOf(std::string_view key);
     bool ReplaceValue(std::string_view key, const std::string& name, const Value& value);
 
+    bool m_bUtf16 { false };
     bool m_bByteOrderMark { false };
+    std::string m_strSignature { "Windows Registry Editor Version 5.00" };
     bool m_bCrLf { false };
     std::vector<Entry> m_preamble;
     std::vector<Section> m_sections;

@@ -159,7 +159,7 @@ std::string FormatHex(DWORD number, std::size_t minDigits)
     return digits;
 }
 
-std::string FormatData(const RegistryFile::Value& value)
+std::string FormatData(const RegistryValue& value)
 {
     if (value.type == REG_DWORD && value.data.size() == kDwordBytes) {
         DWORD number = 0;
@@ -186,7 +186,7 @@ RegistryValueLine ParseValueLine(std::string_view line)
     return parsed;
 }
 
-std::string FormatValueLine(const std::string& name, const RegistryFile::Value& value)
+std::string FormatValueLine(const std::string& name, const RegistryValue& value)
 {
     return (name.empty() ? std::string("@") : Quote(name)) + "=" + FormatData(value);
 }
@@ -195,6 +195,11 @@ bool IsValueLine(std::string_view line)
 {
     const std::string_view content = TrimLeft(line);
     return content.starts_with('"') || content.starts_with('@');
+}
+
+bool RegistryNameLess::operator()(std::string_view left, std::string_view right) const
+{
+    return LessNoCase(left, right);
 }
 
 bool EqualNoCase(std::string_view left, std::string_view right)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/registry/RegistryFile.h"
+#include "platform/registry/RegistryValue.h"
 
 #include <string>
 #include <string_view>
@@ -19,14 +19,14 @@ struct RegistryValueLine {
 
     Kind kind { Kind::Bad };
     std::string name {};
-    RegistryFile::Value value {};
+    RegistryValue value {};
     std::string problem {};
 };
 
 // Reads one value line, continuation lines already joined to it.
 RegistryValueLine ParseValueLine(std::string_view line);
 // Writes the value in the first form above, or as dword or hex(type) data for other types.
-std::string FormatValueLine(const std::string& name, const RegistryFile::Value& value);
+std::string FormatValueLine(const std::string& name, const RegistryValue& value);
 
 // Whether the line starts a value, so that a trailing backslash continues it on the next line.
 bool IsValueLine(std::string_view line);
