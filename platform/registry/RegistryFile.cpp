@@ -95,19 +95,9 @@ RegistryFile RegistryFile::Parse(std::string_view text)
 {
     RegistryFile file;
     std::string decoded;
-    if (text.starts_with(kUtf16ByteOrderMark)) {
-        file.m_bUtf16 = true;
-        text.remove_prefix(kUtf16ByteOrderMark.size());
-        if (text.size() % 2 != 0)
-            file.m_problems.push_back({ 0, "a UTF-16 file that ends in half a character" });
-        decoded = Utf16LeToUtf8(text);
-        text = decoded;
-    }
-    if (text.starts_with(kByteOrderMark)) {
-        file.m_bByteOrderMark = true;
-        text.remove_prefix(kByteOrderMark.size());
-    }
-    const std::vector<std::string> lines = SplitLines(text, file.m_bCrLf);
+    const std::vector<std::string> lines = SplitLines(file.TakeEncoding(text, decoded), file.m_bCrLf);
+    if (file.m_bUtf16 && text.size() % 2 != 0)
+        file.m_problems.push_back({ static_cast<int>(lines.size()), "a UTF-16 file that ends in half a character" });
     if (std::ranges::all_of(lines, IsBlank))
         return file;
     std::size_t next = 0;
@@ -129,6 +119,21 @@ RegistryFile RegistryFile::Parse(std::string_view text)
         file.ParseLine(logical, std::move(physical), lineNumber);
     }
     return file;
+}
+
+// Notes the encoding and the byte-order mark, and gives the text as UTF-8 without the mark.
+std::string_view RegistryFile::TakeEncoding(std::string_view text, std::string& decoded)
+{
+    if (text.starts_with(kUtf16ByteOrderMark)) {
+        m_bUtf16 = true;
+        decoded = Utf16LeToUtf8(text.substr(kUtf16ByteOrderMark.size()));
+        text = decoded;
+    }
+    if (text.starts_with(kByteOrderMark)) {
+        m_bByteOrderMark = true;
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    return text;
 }
 
 void RegistryFile::ParseLine(const std::string& text, std::vector<std::string> lines, int lineNumber)

@@ -64,6 +64,7 @@ private:
         std::vector<Entry> entries;
     };
 
+    std::string_view TakeEncoding(std::string_view text, std::string& decoded);
     void ParseLine(const std::string& text, std::vector<std::string> lines, int lineNumber);
     std::vector<Entry>& CurrentEntries();
     bool EndsWithBlankLine() const;
