@@ -6,12 +6,14 @@
 #include "platform/window/EmulatedScreen.h"
 #include "settings/CSettingsStore.h"
 #include "tests/dialogs/DlgTestSupport.h"
+#include "tests/helpers/FailingFileCall.h"
 #include "tests/helpers/SettingsPrinting.h"
 #include "tests/helpers/TemporaryRegistry.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <map>
 #include <string>
 #include <tuple>
@@ -309,6 +311,24 @@ TEST_F(CConfigureDlgTest, ARegistryThatCannotBeWrittenShowsTheMessageAndKeepsThe
     BlockRegistryWrites(m_registry.FilePath());
     Act(m_dialog, "set 1011 55");
     Act(m_dialog, "ok");
+
+    EXPECT_TRUE(m_dialog.IsOpen());
+    EXPECT_THAT(m_messages.Texts(), ElementsAre("创建注册表失败"));
+    EXPECT_EQ(Stored().MountainHeight, 10.0);
+}
+
+// The key is created, but writing the file fails, as on a full disk.
+TEST_F(CConfigureDlgTest, AFailedWriteShowsTheMessageAndKeepsTheDialogOpen)
+{
+    MountainSettings settings;
+    settings.MountainHeight = 10.0;
+    Store(settings);
+    Open();
+    Act(m_dialog, "set 1011 55");
+    {
+        const FailingFileCall full(FileStep::Write, ENOSPC);
+        Act(m_dialog, "ok");
+    }
 
     EXPECT_TRUE(m_dialog.IsOpen());
     EXPECT_THAT(m_messages.Texts(), ElementsAre("创建注册表失败"));

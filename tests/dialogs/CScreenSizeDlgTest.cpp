@@ -4,12 +4,14 @@
 #include "platform/automation/DialogProbe.h"
 #include "platform/window/EmulatedScreen.h"
 #include "tests/dialogs/DlgTestSupport.h"
+#include "tests/helpers/FailingFileCall.h"
 #include "tests/helpers/TemporaryRegistry.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -207,6 +209,26 @@ TEST_F(CScreenSizeDlgTest, AKeyThatCannotBeCreatedShowsTheMessageAndKeepsTheDial
 
     Act(m_dialog, "cancel");
     EXPECT_EQ(m_dialog.GetResult(), IDCANCEL);
+}
+
+// The key is created, but writing the file fails, as on a full disk.
+TEST_F(CScreenSizeDlgTest, AFailedWriteShowsTheMessageAndKeepsTheDialogOpen)
+{
+    StoreBytes(kScreenSize, LittleEndian(std::bit_cast<std::uint32_t>(3.5f)));
+    Open();
+    Act(m_dialog, "click 1002");
+    {
+        const FailingFileCall full(FileStep::Write, ENOSPC);
+        Act(m_dialog, "ok");
+    }
+
+    EXPECT_TRUE(m_dialog.IsOpen());
+    EXPECT_THAT(m_messages.Texts(), ElementsAre("创建注册表失败"));
+    EXPECT_EQ(StoredScreenSize(), LittleEndian(std::bit_cast<std::uint32_t>(3.5f)));
+
+    Act(m_dialog, "ok");
+    EXPECT_EQ(m_dialog.GetResult(), IDOK);
+    EXPECT_EQ(StoredScreenSize(), LittleEndian(std::bit_cast<std::uint32_t>(4.0f)));
 }
 
 }
