@@ -6,7 +6,9 @@
 // the first sanitizer report, and a hang runs into a timeout. After each run: a normal end
 // (or a bad line reported by number), the last paint complete, no sanitizer report, and the
 // registry file readable once the program wrote it. A run ends right after OK in a settings
-// dialog, the one action that saves, so the file is checked after every save.
+// dialog, the one action that saves, so the file is checked after every save: one that the
+// program reported as failed left it byte for byte as it was. The registry's folder is
+// sometimes read-only (which binds only a child that is not root).
 #include "dialogs/ConfigureDlgIds.h"
 #include "dialogs/ScreenSizeDlgIds.h"
 #include "platform/core/KeyCodes.h"
@@ -29,6 +31,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr std::size_t kMostRuns = 3;
@@ -48,11 +52,19 @@ constexpr const char* kProgramName = "gradix";
 constexpr const char* kSanitizerOptions
     = "ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "
       "LSAN_OPTIONS=print_suppressions=0:suppressions=";
+constexpr const char* kRegistryFolder = "settings";
+constexpr const char* kRegistryFile = "settings/registry.reg";
+constexpr const char* kSaveFailed = "message \"创建注册表失败\"";
+constexpr auto kWritableFolder = std::filesystem::perms::owner_all | std::filesystem::perms::group_read
+    | std::filesystem::perms::group_exec | std::filesystem::perms::others_read | std::filesystem::perms::others_exec;
+constexpr auto kReadOnlyFolder = kWritableFolder & ~std::filesystem::perms::owner_write;
 
 // The commands that open no dialog; AddDialogActions gives the others.
 constexpr std::array<unsigned, 10> kCommands { 32771, 32772, 32775, 32776, 32777, 32779, 32780, 57600, 57665, 0 };
 constexpr unsigned kScreenSet = 32773;
 constexpr unsigned kMeasure = 32778;
+// Every command that opens a dialog or a screen that saves. The calibration screen's command,
+// 32781, joins here when that screen exists, with VK_RETURN and VK_ESCAPE among its keys.
 constexpr std::array<unsigned, 4> kDialogCommands { 104, kScreenSet, kMeasure, 57664 };
 constexpr std::array<unsigned, 13> kKeys { VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_F1, VK_F2, VK_F3, VK_F4, VK_APP1,
     VK_APP2, VK_APP3, VK_APP4, VK_RETURN };
@@ -381,9 +393,14 @@ public:
     {
         const std::string screen = Screen(input);
         const bool logSounds = input.ConsumeIntegralInRange(0, 3) != 0;
+        std::error_code ignored;
+        std::filesystem::permissions(m_directory.File(kRegistryFolder), kWritableFolder, ignored);
         m_directory.Clear(kProgramName);
+        std::filesystem::create_directory(m_directory.File(kRegistryFolder));
         if (input.ConsumeIntegralInRange(0, 4) != 0)
-            m_directory.Write("registry.reg", RegistryText(input));
+            m_directory.Write(kRegistryFile, RegistryText(input));
+        if (input.ConsumeIntegralInRange(0, 3) == 0)
+            std::filesystem::permissions(m_directory.File(kRegistryFolder), kReadOnlyFolder, ignored);
         LayOutProgramFiles(input, m_directory);
         for (std::size_t run = input.ConsumeIntegralInRange<std::size_t>(1, kMostRuns); run > 0; --run)
             RunOnce(screen, logSounds, Script(input));
@@ -395,7 +412,7 @@ private:
         std::ostringstream command;
         command << "cd " << m_directory.File("") << " && " << kSanitizerOptions << GRADIX_LSAN_SUPPRESSIONS
                 << " timeout -k 5 " << kTimeoutSeconds << " ./" << kProgramName << " --headless --screen " << screen
-                << " --registry registry.reg --script script.txt --trace trace.txt"
+                << " --registry " << kRegistryFile << " --script script.txt --trace trace.txt"
                 << (logSounds ? " --sound-log sounds.txt" : "") << " </dev/null >stdout.txt 2>stderr.txt;"
                 << " echo $? >status.txt";
         return command.str();
@@ -403,7 +420,7 @@ private:
 
     void RunOnce(const std::string& screen, bool logSounds, const std::string& script)
     {
-        const std::string registryBefore = ReadText(m_directory.File("registry.reg"));
+        const std::string registryBefore = ReadText(m_directory.File(kRegistryFile));
         m_directory.Write("script.txt", script);
         std::error_code ignored;
         std::filesystem::remove(m_directory.File("trace.txt"), ignored);
@@ -411,7 +428,8 @@ private:
 
         const int status = std::atoi(ReadText(m_directory.File("status.txt")).c_str());
         const std::string errors = ReadText(m_directory.File("stderr.txt"));
-        const std::string registry = ReadText(m_directory.File("registry.reg"));
+        const std::string registry = ReadText(m_directory.File(kRegistryFile));
+        const bool saveFailed = ReadText(m_directory.File("stdout.txt")).find(kSaveFailed) != std::string::npos;
         const bool ended
             = status == 0 || (status == kBadLine && errors.find("gradix: script line ") != std::string::npos);
         const bool sanitizerQuiet
@@ -420,10 +438,12 @@ private:
             || (std::filesystem::exists(m_directory.File("trace.txt"))
                 && TraceIsWhole(ReadText(m_directory.File("trace.txt"))));
         const bool registryReadable = registry == registryBefore || RegistryFile::Parse(registry).Problems().empty();
-        if (ended && sanitizerQuiet && painted && registryReadable)
+        const bool failedSaveChangedNothing = !saveFailed || registry == registryBefore;
+        if (ended && sanitizerQuiet && painted && registryReadable && failedSaveChangedNothing)
             return;
         std::cerr << "soak: screen " << screen << ", status " << status << (painted ? "" : ", trace broken")
-                  << (registryReadable ? "" : ", registry file unreadable") << "\n--- registry before\n"
+                  << (registryReadable ? "" : ", registry file unreadable")
+                  << (failedSaveChangedNothing ? "" : ", a failed save changed the file") << "\n--- registry before\n"
                   << registryBefore << "\n--- script\n"
                   << script << "--- stderr\n"
                   << errors << "\n";
