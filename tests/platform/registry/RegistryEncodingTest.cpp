@@ -1,5 +1,5 @@
-// Files written by real registry editors. tests/platform/data/regedit-utf16.reg is the export of
-// Wine's regedit (Debian's wine 8.0): a file in Gradix's own format, with a string, a dword, a
+// Files written by real registry editors. tests/platform/registry/data/regedit-utf16.reg is the
+// export of Wine's regedit (Debian's wine 8.0): a file in Gradix's own format, with a string, a dword, a
 // long value and a key below added, imported with `wine regedit /S` and exported again with
 // `wine regedit /E regedit-utf16.reg 'HKEY_CURRENT_USER\Software\Orlenby\Gradix'`: UTF-16LE with
 // a byte-order mark and CRLF line ends. regedit4.reg is the older 8-bit export, made by hand
@@ -21,7 +21,7 @@
 namespace {
 
 constexpr const char* kSettingsKey = "Software\\Orlenby\\Gradix";
-constexpr const char* kDataDir = GRADIX_SOURCE_DIR "/tests/platform/data/";
+constexpr const char* kDataDir = GRADIX_SOURCE_DIR "/tests/platform/registry/data/";
 
 // The ten values of both fixtures.
 const std::map<std::string, std::vector<BYTE>> kStored {
