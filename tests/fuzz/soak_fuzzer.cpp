@@ -59,15 +59,16 @@ constexpr auto kWritableFolder = std::filesystem::perms::owner_all | std::filesy
     | std::filesystem::perms::group_exec | std::filesystem::perms::others_read | std::filesystem::perms::others_exec;
 constexpr auto kReadOnlyFolder = kWritableFolder & ~std::filesystem::perms::owner_write;
 
-// The commands that open no dialog; AddDialogActions gives the others.
-constexpr std::array<unsigned, 10> kCommands { 32771, 32772, 32775, 32776, 32777, 32779, 32780, 57600, 57665, 0 };
+// The commands that open no dialog; AddDialogActions gives the others. 32781 opens the
+// calibration screen, which saves on Return and on a tap of its drawn OK.
+constexpr std::array<unsigned, 11> kCommands { 32771, 32772, 32775, 32776, 32777, 32779, 32780, 32781, 57600, 57665,
+    0 };
 constexpr unsigned kScreenSet = 32773;
 constexpr unsigned kMeasure = 32778;
-// Every command that opens a dialog or a screen that saves. The calibration screen's command,
-// 32781, joins here when that screen exists, with VK_RETURN and VK_ESCAPE among its keys.
+// Every command that opens a dialog.
 constexpr std::array<unsigned, 4> kDialogCommands { 104, kScreenSet, kMeasure, 57664 };
-constexpr std::array<unsigned, 13> kKeys { VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_F1, VK_F2, VK_F3, VK_F4, VK_APP1,
-    VK_APP2, VK_APP3, VK_APP4, VK_RETURN };
+constexpr std::array<unsigned, 14> kKeys { VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_F1, VK_F2, VK_F3, VK_F4, VK_APP1,
+    VK_APP2, VK_APP3, VK_APP4, VK_RETURN, VK_ESCAPE };
 // The dialogs' controls.
 constexpr std::array<unsigned, 5> kScreenSizes { IDC_STANDARD_35, IDC_STANDARD_37, IDC_STANDARD_38, IDC_STANDARD_40,
     IDC_CUSTOM_SIZE };
