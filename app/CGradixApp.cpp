@@ -3,8 +3,8 @@
 #include "app/CGradixDoc.h"
 #include "app/CGradixResources.h"
 #include "app/CMainFrame.h"
-#include "res/resource.h"
 #include "dialogs/CAboutDlg.h"
+#include "res/resource.h"
 #include "view/CGradixView.h"
 
 CGradixApp theApp;

@@ -1,12 +1,12 @@
 #include "app/CMainFrame.h"
 
+#include "dialogs/CAboutDlg.h"
+#include "platform/core/Resources.h"
 #include "platform/window/CWinApp.h"
 #include "platform/window/Keyboard.h"
-#include "platform/core/Resources.h"
 #include "platform/window/Shell.h"
 #include "platform/window/SystemMetrics.h"
 #include "res/resource.h"
-#include "dialogs/CAboutDlg.h"
 
 namespace {
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr const char* kRegistryFailure = "创建注册表失败";
-
 constexpr double kLowestAngle = -90.0;
 constexpr double kHighestAngle = 90.0;
 
@@ -132,7 +130,7 @@ void CConfigureDlg::OnOK()
     CSettingsStore store;
     // Closing with OK would start a measurement from settings that were never stored.
     if (!store.SaveMountainSettings(settings)) {
-        AfxMessageBox(kRegistryFailure, MB_OK);
+        AfxMessageBox(CSettingsStore::kSaveFailureText, MB_OK);
         return;
     }
     CAdaptiveDialog::OnOK();

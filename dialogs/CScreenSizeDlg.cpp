@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr const char* kRegistryFailure = "创建注册表失败";
-
 // The diagonals of the standard buttons, by their index in the size group.
 constexpr std::array<float, 4> kStandardInches { 3.5f, 3.7f, 3.8f, 4.0f };
 constexpr int kCustomChoice = 4;
@@ -89,7 +87,7 @@ void CScreenSizeDlg::OnOK()
         return;
     const float inches = ChosenDiagonal();
     if (!CSettingsStore().SaveScreenSize(inches)) {
-        AfxMessageBox(kRegistryFailure, MB_OK);
+        AfxMessageBox(CSettingsStore::kSaveFailureText, MB_OK);
         return;
     }
     m_fScreenInches = inches;

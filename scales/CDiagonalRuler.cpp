@@ -1,8 +1,8 @@
 #include "scales/CDiagonalRuler.h"
 
+#include "platform/core/Truncate.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CObjectSelection.h"
-#include "platform/core/Truncate.h"
 #include "scales/ScreenCalibration.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "scales/CProtractor.h"
 
+#include "platform/core/Truncate.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CObjectSelection.h"
-#include "platform/core/Truncate.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "scales/CStraightRuler.h"
 
-#include "platform/gdi/CDC.h"
 #include "platform/core/Truncate.h"
+#include "platform/gdi/CDC.h"
 #include "scales/ScreenCalibration.h"
 
 #include <cstdint>

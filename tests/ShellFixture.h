@@ -2,8 +2,8 @@
 
 #include "app/CGradixApp.h"
 #include "app/CMainFrame.h"
-#include "platform/window/EmulatedScreen.h"
 #include "platform/registry/Registry.h"
+#include "platform/window/EmulatedScreen.h"
 #include "tests/TempDirectory.h"
 #include "view/CGradixView.h"
 

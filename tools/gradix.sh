@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
 packages="g++ cmake ninja-build pkg-config qt6-base-dev libsndfile1-dev libasound2-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-    desktop-file-utils appstream mandoc dpkg-dev file"
+    desktop-file-utils appstream mandoc dpkg-dev file clang-format"
 
 install_missing() {
     sh "$root/tools/install_missing.sh" $packages

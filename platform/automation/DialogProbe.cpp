@@ -1,12 +1,12 @@
 #include "platform/automation/DialogProbe.h"
 
-#include "platform/gdi/CBitmap.h"
 #include "platform/dialogs/CDialog.h"
-#include "platform/window/DeviceScreen.h"
 #include "platform/dialogs/DialogCaption.h"
 #include "platform/dialogs/DialogWidget.h"
 #include "platform/dialogs/GroupBoxWidget.h"
 #include "platform/dialogs/PictureWidget.h"
+#include "platform/gdi/CBitmap.h"
+#include "platform/window/DeviceScreen.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -11,8 +11,8 @@ struct ScriptLine {
     enum class Action { Nothing, Command, Tap, KeyDown, KeyUp, Press, Release, Dialog };
 
     Action action { Action::Nothing };
-    UINT first { 0 };  // command id, virtual key, button number or x
-    int second { 0 };  // y of a tap
+    UINT first { 0 }; // command id, virtual key, button number or x
+    int second { 0 }; // y of a tap
     std::vector<std::string> dialogWords; // the words after "dialog"
 
     // Blank lines and '#' comments parse as Nothing; a malformed line gives nullopt and `error`.

@@ -10,8 +10,7 @@ std::map<UINT, MenuResource> s_menus;
 std::map<UINT, MenuBarResource> s_menuBars;
 std::map<UINT, ToolBarResource> s_toolBars;
 
-template<typename Value>
-const Value* Find(const std::map<UINT, Value>& table, UINT id)
+template<typename Value> const Value* Find(const std::map<UINT, Value>& table, UINT id)
 {
     auto found = table.find(id);
     return found == table.end() ? nullptr : &found->second;

@@ -1,9 +1,9 @@
 #include "platform/dialogs/CDataExchange.h"
 
+#include "platform/core/NumberText.h"
 #include "platform/dialogs/CDialog.h"
 #include "platform/dialogs/DialogTemplate.h"
 #include "platform/dialogs/DialogWidget.h"
-#include "platform/core/NumberText.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/window/CWnd.h"
 #include "platform/dialogs/MessageBox.h"
+#include "platform/window/CWnd.h"
 
 #include <map>
 #include <memory>

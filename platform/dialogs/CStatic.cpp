@@ -1,7 +1,7 @@
 #include "platform/dialogs/CStatic.h"
 
-#include "platform/gdi/CBitmap.h"
 #include "platform/dialogs/PictureWidget.h"
+#include "platform/gdi/CBitmap.h"
 
 namespace {
 PictureWidget* PictureOf(const CWnd& window) { return dynamic_cast<PictureWidget*>(window.Widget()); }

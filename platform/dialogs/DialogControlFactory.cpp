@@ -1,11 +1,11 @@
 #include "platform/dialogs/DialogControlFactory.h"
 
-#include "platform/gdi/CBitmap.h"
 #include "platform/dialogs/DialogComboBox.h"
 #include "platform/dialogs/DialogStyle.h"
 #include "platform/dialogs/DialogUnits.h"
 #include "platform/dialogs/GroupBoxWidget.h"
 #include "platform/dialogs/PictureWidget.h"
+#include "platform/gdi/CBitmap.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "platform/dialogs/DialogWidget.h"
 
-#include "platform/window/DeviceScreen.h"
 #include "platform/dialogs/DialogCaption.h"
 #include "platform/dialogs/DialogControlFactory.h"
 #include "platform/dialogs/MessageBox.h"
+#include "platform/window/DeviceScreen.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -259,9 +259,10 @@ void Rasterizer::StretchCopy(const PixelBlock& destination, const QImage& source
     if (width <= 0 || height <= 0 || sourceBlock.width <= 0 || sourceBlock.height <= 0)
         return;
     const std::int64_t firstRow = std::max<std::int64_t>(destination.y, 0);
-    const std::int64_t lastRow = std::min<std::int64_t>(Wide { destination.y } + height, m_height) - 1;
+    // The minimum is at most the canvas height, so it fits 64 bits again.
+    const auto lastRow = static_cast<std::int64_t>(std::min<Wide>(Wide { destination.y } + height, m_height)) - 1;
     const std::int64_t firstColumn = std::max<std::int64_t>(destination.x, 0);
-    const std::int64_t lastColumn = std::min<std::int64_t>(Wide { destination.x } + width, m_width) - 1;
+    const auto lastColumn = static_cast<std::int64_t>(std::min<Wide>(Wide { destination.x } + width, m_width)) - 1;
     if (firstRow > lastRow || firstColumn > lastColumn)
         return;
     // The source column of every visible destination column, or -1 where it falls outside the source.

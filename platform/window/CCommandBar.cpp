@@ -1,8 +1,8 @@
 #include "platform/window/CCommandBar.h"
 
-#include "platform/window/CFrameWnd.h"
-#include "platform/gdi/DefaultFont.h"
 #include "platform/core/Resources.h"
+#include "platform/gdi/DefaultFont.h"
+#include "platform/window/CFrameWnd.h"
 
 #include <QHBoxLayout>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/window/CCmdTarget.h"
 #include "platform/core/Types.h"
+#include "platform/window/CCmdTarget.h"
 
 #include <string>
 

@@ -15,15 +15,9 @@ EmulatedScreen::EmulatedScreen(int width, int height, bool fullScreen)
 
 EmulatedScreen::~EmulatedScreen() = default;
 
-bool EmulatedScreen::IsTaskBarVisible() const
-{
-    return m_pScreen->IsTaskBarVisible();
-}
+bool EmulatedScreen::IsTaskBarVisible() const { return m_pScreen->IsTaskBarVisible(); }
 
-bool EmulatedScreen::IsInputPanelButtonVisible() const
-{
-    return m_pScreen->IsInputPanelButtonVisible();
-}
+bool EmulatedScreen::IsInputPanelButtonVisible() const { return m_pScreen->IsInputPanelButtonVisible(); }
 
 bool EmulatedScreen::SaveSnapshot(const std::string& path) const
 {

@@ -12,10 +12,7 @@ WindowWidget::WindowWidget(CWnd* owner, QWidget* parent)
 {
 }
 
-void WindowWidget::paintEvent(QPaintEvent*)
-{
-    m_pOwner->PaintWidget();
-}
+void WindowWidget::paintEvent(QPaintEvent*) { m_pOwner->PaintWidget(); }
 
 void WindowWidget::mousePressEvent(QMouseEvent* event)
 {

@@ -80,6 +80,8 @@ struct DialogCase {
     UINT command;
 };
 
+void PrintTo(const DialogCase& row, std::ostream* out) { *out << row.name; }
+
 class DialogLifetime : public ShellFixture, public testing::WithParamInterface<DialogCase> {
 protected:
     void SetUp() override

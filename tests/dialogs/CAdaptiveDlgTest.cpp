@@ -1,11 +1,11 @@
-#include "platform/automation/DialogScript.h"
 #include "dialogs/CAboutDlg.h"
 #include "dialogs/CConfigureDlg.h"
 #include "dialogs/CScreenSizeDlg.h"
+#include "platform/automation/DialogScript.h"
 
 #include "platform/window/EmulatedScreen.h"
-#include "tests/helpers/TemporaryRegistry.h"
 #include "tests/dialogs/DlgTestSupport.h"
+#include "tests/helpers/TemporaryRegistry.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

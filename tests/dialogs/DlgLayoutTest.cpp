@@ -1,9 +1,9 @@
-#include "platform/automation/DialogProbe.h"
-#include "platform/window/EmulatedScreen.h"
-#include "platform/dialogs/MessageBox.h"
 #include "dialogs/CAboutDlg.h"
 #include "dialogs/CConfigureDlg.h"
 #include "dialogs/CScreenSizeDlg.h"
+#include "platform/automation/DialogProbe.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/window/EmulatedScreen.h"
 #include "tests/helpers/TemporaryRegistry.h"
 
 #include <gmock/gmock.h>

@@ -13,10 +13,7 @@
 // The file's own directory ("gradix") is not created, as on a first run.
 class TemporaryRegistry {
 public:
-    TemporaryRegistry()
-    {
-        SetRegistryFilePath(FilePath());
-    }
+    TemporaryRegistry() { SetRegistryFilePath(FilePath()); }
 
     ~TemporaryRegistry() { SetRegistryFilePath({}); }
 

@@ -103,7 +103,8 @@ TEST_P(OpenFileTest, ChoosingAFileMakesItTheDocumentAndCancelDoesNothing)
 
     EXPECT_EQ(DocumentFile(), GetParam().opened.empty() ? "" : Expand("$DIR/" + GetParam().opened));
     EXPECT_EQ(m_driver.m_openAfter, GetParam().openAfter);
-    EXPECT_EQ(static_cast<int>(m_driver.m_messages.size()), GetParam().messages) << testing::PrintToString(m_driver.m_messages);
+    EXPECT_EQ(static_cast<int>(m_driver.m_messages.size()), GetParam().messages)
+        << testing::PrintToString(m_driver.m_messages);
     EXPECT_EQ(View().Mode(), ModeRuler);
 }
 

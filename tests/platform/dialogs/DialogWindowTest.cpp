@@ -1,11 +1,11 @@
 #include "tests/platform/dialogs/DialogTestDialog.h"
 
-#include "platform/gdi/CBitmap.h"
-#include "platform/window/DeviceScreen.h"
-#include "platform/dialogs/DialogCaption.h"
 #include "platform/automation/DialogProbe.h"
+#include "platform/dialogs/DialogCaption.h"
 #include "platform/dialogs/DialogUnits.h"
 #include "platform/dialogs/DialogWidget.h"
+#include "platform/gdi/CBitmap.h"
+#include "platform/window/DeviceScreen.h"
 
 #include <QApplication>
 #include <QKeyEvent>

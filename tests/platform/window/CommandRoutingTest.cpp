@@ -13,9 +13,9 @@ namespace {
 
 std::vector<std::string> s_handled;
 
-constexpr UINT kShared = 1;    // in the view's, the frame's and the application's maps
-constexpr UINT kFrameApp = 2;  // in the frame's and the application's
-constexpr UINT kAppOnly = 3;   // in the application's only
+constexpr UINT kShared = 1; // in the view's, the frame's and the application's maps
+constexpr UINT kFrameApp = 2; // in the frame's and the application's
+constexpr UINT kAppOnly = 3; // in the application's only
 
 class RecordingView : public CView {
 public:
@@ -40,8 +40,8 @@ public:
 private:
     static std::span<const CommandEntry<RecordingFrame>> Map()
     {
-        static constexpr CommandEntry<RecordingFrame> map[] = { { kShared, &RecordingFrame::OnCommand },
-            { kFrameApp, &RecordingFrame::OnCommand } };
+        static constexpr CommandEntry<RecordingFrame> map[]
+            = { { kShared, &RecordingFrame::OnCommand }, { kFrameApp, &RecordingFrame::OnCommand } };
         return map;
     }
     void OnCommand() { s_handled.push_back("frame"); }
