@@ -5,11 +5,37 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTouchEvent>
 
 WindowWidget::WindowWidget(CWnd* owner, QWidget* parent)
     : QWidget(parent)
     , m_pOwner(owner)
 {
+    setAttribute(Qt::WA_AcceptTouchEvents);
+}
+
+bool WindowWidget::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin: {
+        // A finger is the stylus: its first contact is the tap.
+        const auto& touch = static_cast<QTouchEvent&>(*event);
+        if (!touch.points().isEmpty()) {
+            const QPoint point = touch.points().first().position().toPoint();
+            m_pOwner->OnLButtonDown(0, CPoint { point.x(), point.y() });
+        }
+        event->accept();
+        return true;
+    }
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        // Accepted, so Qt makes no mouse press of the same touch and the tap counts once.
+        event->accept();
+        return true;
+    default:
+        return QWidget::event(event);
+    }
 }
 
 void WindowWidget::paintEvent(QPaintEvent*) { m_pOwner->PaintWidget(); }

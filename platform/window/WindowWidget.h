@@ -4,12 +4,13 @@
 
 class CWnd;
 
-// The widget behind a program window: forwards paints, stylus taps and keys to it.
+// The widget behind a program window: forwards paints, stylus and touch taps, and keys to it.
 class WindowWidget : public QWidget {
 public:
     WindowWidget(CWnd* owner, QWidget* parent);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
