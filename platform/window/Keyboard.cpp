@@ -33,6 +33,9 @@ std::optional<UINT> VirtualKeyOf(int qtKey)
         { Qt::Key_F2, VK_APP2 },
         { Qt::Key_F3, VK_APP3 },
         { Qt::Key_F4, VK_APP4 },
+        // A phone has no F-keys; its volume keys serve as the first two hardware buttons.
+        { Qt::Key_VolumeUp, VK_APP1 },
+        { Qt::Key_VolumeDown, VK_APP2 },
         { Qt::Key_Backspace, 0x08 },
         { Qt::Key_Tab, 0x09 },
         { Qt::Key_Return, VK_RETURN },

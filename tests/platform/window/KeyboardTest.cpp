@@ -1,5 +1,6 @@
 #include "platform/window/Keyboard.h"
 #include "platform/window/CWnd.h"
+#include "platform/window/HotKeys.h"
 #include "platform/window/WindowWidget.h"
 
 #include <QApplication>
@@ -96,5 +97,61 @@ INSTANTIATE_TEST_SUITE_P(Strokes, KeyFilterTest,
             { Press(Qt::Key_Control, false), Press(Qt::Key_N), Release(Qt::Key_Control), Release(Qt::Key_N, false) },
             { "down Ctrl", "command 57600", "up Ctrl", "up N" } }),
     [](const testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
+
+// Records the hardware buttons as their hotkey messages arrive.
+class ButtonRecorder : public CWnd {
+public:
+    LRESULT OnHotKey(WPARAM id, LPARAM lParam) override
+    {
+        const bool released = (lParam & MOD_KEYUP) != 0;
+        m_received.push_back(
+            "button " + std::to_string(id) + (released ? " up " : " down ") + std::to_string((lParam >> 16) & 0xFFFF));
+        return 0;
+    }
+
+    std::vector<std::string> m_received;
+};
+
+struct ButtonCase {
+    std::string name;
+    Qt::Key key;
+    std::vector<std::string> received;
+};
+
+void PrintTo(const ButtonCase& row, std::ostream* stream) { *stream << row.name; }
+
+class HardwareButtonKeyTest : public testing::TestWithParam<ButtonCase> {
+protected:
+    HardwareButtonKeyTest()
+    {
+        for (int id = 1; id <= 4; ++id)
+            RegisterHotKey(&m_view, id, MOD_WIN, VK_APP1 + static_cast<UINT>(id - 1));
+    }
+    ~HardwareButtonKeyTest() override
+    {
+        for (int id = 1; id <= 4; ++id)
+            UnregisterHotKey(&m_view, id);
+    }
+
+    ButtonRecorder m_view;
+    WindowWidget m_widget { &m_view, nullptr };
+};
+
+// Phones have no F-keys: their volume keys must press the same buttons, through the same widget.
+TEST_P(HardwareButtonKeyTest, KeyPressesAndReleasesItsButton)
+{
+    for (const auto type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+        QKeyEvent event(type, GetParam().key, Qt::NoModifier);
+        QApplication::sendEvent(&m_widget, &event);
+    }
+    EXPECT_EQ(m_view.m_received, GetParam().received);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HardwareButtonKeyTest,
+    testing::Values(ButtonCase { "F1", Qt::Key_F1, { "button 1 down 193", "button 1 up 193" } },
+        ButtonCase { "F2", Qt::Key_F2, { "button 2 down 194", "button 2 up 194" } },
+        ButtonCase { "VolumeUp", Qt::Key_VolumeUp, { "button 1 down 193", "button 1 up 193" } },
+        ButtonCase { "VolumeDown", Qt::Key_VolumeDown, { "button 2 down 194", "button 2 up 194" } }),
+    [](const testing::TestParamInfo<ButtonCase>& info) { return info.param.name; });
 
 }
