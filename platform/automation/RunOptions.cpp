@@ -12,7 +12,7 @@ namespace {
 // the registry file's default location between the two parts.
 constexpr std::string_view kOptions = R"(
   --screen WxH          size of the handheld screen in pixels (default 240x320)
-  --screen native       use the real screen as the handheld's, full screen
+  --screen native       use the real screen as the handheld's, full screen, zoom 1
   --zoom N              show each screen pixel as N x N desktop pixels (window only)
   --registry FILE       keep the settings in FILE instead of
 )";

@@ -7,12 +7,14 @@
 #include "platform/window/CWinApp.h"
 #include "platform/window/EmulatedScreen.h"
 #include "platform/window/PlatformSession.h"
+#include "platform/window/WindowFit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -31,6 +33,32 @@ std::unique_ptr<EmulatedScreen> ShowDeviceScreen(const RunOptions& options)
     return std::make_unique<EmulatedScreen>(size.width(), size.height(), options.nativeScreen);
 }
 
+// The room the display gives a window, in pixels at zoom 1. The zoom is Qt's scale factor
+// by now, so Qt measures the display in zoomed pixels: a zoom-times-smaller display.
+std::optional<PixelSize> DisplayRoomAtZoomOne(int zoom)
+{
+    const QScreen* display = QGuiApplication::primaryScreen();
+    if (!display)
+        return std::nullopt;
+    const QSize room = display->availableGeometry().size() * zoom;
+    return PixelSize { room.width(), room.height() };
+}
+
+// A window larger than the display cannot be shown whole; Qt would even try to allocate it.
+bool WindowTooLargeForDisplay(const RunOptions& options)
+{
+    if (options.headless || options.nativeScreen)
+        return false;
+    const auto display = DisplayRoomAtZoomOne(options.zoom);
+    if (!display)
+        return false;
+    const auto refusal = RefuseOversizedWindow(AppIdentity::Current().name,
+        PixelSize { options.screenWidth, options.screenHeight }, options.zoom, *display, RunOptions::kMaxZoom);
+    if (refusal)
+        std::cerr << *refusal << '\n';
+    return refusal.has_value();
+}
+
 void ApplyPlatformOptions(const RunOptions& options)
 {
     if (!options.registry.empty())
@@ -38,7 +66,8 @@ void ApplyPlatformOptions(const RunOptions& options)
     // Headless runs never play aloud: without a log they log to nowhere.
     if (options.headless)
         SetSoundLogPath(options.soundLog.empty() ? "/dev/null" : options.soundLog);
-    if (options.zoom > 1)
+    // The native screen fills the display pixel for pixel, so it never zooms.
+    if (options.zoom > 1 && !options.nativeScreen)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(options.zoom));
 }
 
@@ -64,6 +93,8 @@ int AfxWinMain(CWinApp& app, const AppIdentity& identity, int argc, char** argv)
     PlatformSession session(
         argc, argv, options.headless ? PlatformSession::Display::Offscreen : PlatformSession::Display::Screen);
     QGuiApplication::setDesktopFileName(QString::fromStdString(identity.desktopFileId));
+    if (WindowTooLargeForDisplay(options))
+        return 2;
     auto screen = ShowDeviceScreen(options);
     app.m_strCmdLineFile = options.documentFile;
     CFileDialog::InstallAsOpenFilePrompt();
