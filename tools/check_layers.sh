@@ -74,5 +74,10 @@ if [ -s "${TMPDIR:-/tmp}/gradix-layers.$$" ]; then
     status=1
 fi
 rm -f "${TMPDIR:-/tmp}/gradix-layers.$$"
+# The platform serves any application: the application's name reaches it only at start-up.
+if grep -ril gradix platform; then
+    echo "platform/ names the application (above); pass it in through AppIdentity" >&2
+    status=1
+fi
 [ $status -eq 0 ] && echo "layers: every include points down"
 exit $status

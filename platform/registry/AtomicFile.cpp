@@ -1,5 +1,6 @@
 #include "platform/registry/AtomicFile.h"
 
+#include "platform/core/AppIdentity.h"
 #include "platform/registry/FileCalls.h"
 
 #include <cerrno>
@@ -74,9 +75,9 @@ void SyncDirectory(const std::string& path)
     if (FileCalls::SyncDirectory(DirectoryOfFile(path).c_str()) == 0)
         return;
     std::fprintf(stderr,
-        "gradix: saved %s, but its folder could not be flushed to the disk (%s); "
+        "%s: saved %s, but its folder could not be flushed to the disk (%s); "
         "the save may be lost if the system stops now\n",
-        path.c_str(), std::strerror(errno));
+        AppIdentity::Current().name.c_str(), path.c_str(), std::strerror(errno));
 }
 
 bool IsRegularFile(int descriptor)

@@ -62,7 +62,7 @@ void WarnOnce(const std::string& path, const std::vector<RegistryFile::Problem>&
 
 void WarnNotRegular(const std::string& path)
 {
-    WarnOnce("gradix: the registry file " + path
+    WarnOnce(AppIdentity::Current().name + ": the registry file " + path
         + " is not a regular file; the settings there cannot be read, and will not be saved");
 }
 
