@@ -11,6 +11,7 @@
 #include "platform/window/HostDriver.h"
 #include "platform/window/PlatformSession.h"
 #include "res/resource.h"
+#include "tests/helpers/DialogCancelling.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,30 +26,6 @@
 namespace {
 
 constexpr int kWarmUpCycles = 3;
-
-class CancellingDriver : public HostDriver {
-public:
-    int RunApplication() override { return 0; }
-    void NotifyQuit(int) override { }
-    bool RunModal(CWnd& window, const std::function<bool()>&) override
-    {
-        QApplication::processEvents();
-        if (auto* dialog = dynamic_cast<CDialog*>(&window))
-            dialog->ExecuteCommand(IDCANCEL);
-        return true;
-    }
-    bool AnswerMessage(const std::string&) override { return false; }
-};
-
-// The box on the screen; it declares no meta-object of its own, so findChild cannot tell it apart.
-MessageBoxWidget* OpenMessageBox()
-{
-    for (QWidget* child : DeviceScreen::Instance()->findChildren<QWidget*>()) {
-        if (auto* box = dynamic_cast<MessageBoxWidget*>(child))
-            return box;
-    }
-    return nullptr;
-}
 
 void OpenAndCloseMessageBox()
 {

@@ -4,6 +4,7 @@
 #include "platform/window/HostDriver.h"
 #include "res/resource.h"
 #include "tests/ShellFixture.h"
+#include "tests/helpers/DialogCancelling.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -16,32 +17,6 @@
 namespace {
 
 constexpr int kCycles = 25;
-
-// Shows each dialog, lets it paint, then taps its Cancel, as a person would.
-class CancellingDriver : public HostDriver {
-public:
-    int RunApplication() override { return 0; }
-    void NotifyQuit(int) override { }
-    bool RunModal(CWnd& window, const std::function<bool()>&) override
-    {
-        QApplication::processEvents();
-        if (auto* dialog = dynamic_cast<CDialog*>(&window))
-            dialog->ExecuteCommand(IDCANCEL);
-        return true;
-    }
-    // The box shows on the screen; OkLater taps its OK once it has painted.
-    bool AnswerMessage(const std::string&) override { return false; }
-};
-
-// The box on the screen; it declares no meta-object of its own, so findChild cannot tell it apart.
-MessageBoxWidget* OpenMessageBox()
-{
-    for (QWidget* child : DeviceScreen::Instance()->findChildren<QWidget*>()) {
-        if (auto* box = dynamic_cast<MessageBoxWidget*>(child))
-            return box;
-    }
-    return nullptr;
-}
 
 void OkLater()
 {
