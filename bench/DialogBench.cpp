@@ -1,6 +1,7 @@
 // What opening and closing each dialog leaves behind on the heap. Each iteration opens the
 // dialog, lets it paint and closes it; the counter is the heap's growth per cycle, which
-// must stay zero however many cycles run.
+// must stay zero however many cycles run. The allocator's per-thread cache is turned off:
+// the freed blocks it holds count as in use and would read as growth.
 #include "app/CGradixApp.h"
 #include "app/CMainFrame.h"
 #include "platform/dialogs/CDialog.h"
@@ -22,10 +23,14 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
-constexpr int kWarmUpCycles = 3;
+constexpr int kWarmUpCycles = 10;
 
 void OpenAndCloseMessageBox()
 {
@@ -86,13 +91,30 @@ void GrowthPerCycle(benchmark::State& state, UINT command)
 
 }
 
-BENCHMARK_CAPTURE(GrowthPerCycle, About, ID_APP_ABOUT)->Iterations(200);
-BENCHMARK_CAPTURE(GrowthPerCycle, ScreenSize, IDM_SCREEN_SET)->Iterations(200);
-BENCHMARK_CAPTURE(GrowthPerCycle, Configure, IDM_MEASURE)->Iterations(200);
-BENCHMARK_CAPTURE(GrowthPerCycle, MessageBox, 0u)->Iterations(200);
+BENCHMARK_CAPTURE(GrowthPerCycle, About, ID_APP_ABOUT)->Iterations(500);
+BENCHMARK_CAPTURE(GrowthPerCycle, ScreenSize, IDM_SCREEN_SET)->Iterations(500);
+BENCHMARK_CAPTURE(GrowthPerCycle, Configure, IDM_MEASURE)->Iterations(500);
+BENCHMARK_CAPTURE(GrowthPerCycle, MessageBox, 0u)->Iterations(500);
+
+namespace {
+
+constexpr const char* kNoThreadCache = "glibc.malloc.tcache_count=0";
+
+// The tunable is read once, as the process starts, so the benchmark starts itself again with it.
+void RestartWithoutThreadCache(char** argv)
+{
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    if (tunables && std::strstr(tunables, kNoThreadCache))
+        return;
+    setenv("GLIBC_TUNABLES", kNoThreadCache, 1);
+    execv("/proc/self/exe", argv);
+}
+
+}
 
 int main(int argc, char** argv)
 {
+    RestartWithoutThreadCache(argv);
     benchmark::Initialize(&argc, argv);
     PlatformSession session(argc, argv, PlatformSession::Display::Offscreen);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,7 +3,9 @@
 # (halting on the first report) in build-san/, runs the whole test suite there, then runs each
 # libFuzzer target for a bounded time. Exits non-zero on any failure, report or finding.
 #   sh tools/reliability.sh                 the sanitizer suite and short fuzz runs (CI)
-#   sh tools/reliability.sh fuzz SECONDS    only the fuzz targets, each for SECONDS
+#   sh tools/reliability.sh fuzz SECONDS [SOAK_SECONDS]
+#                                           only the fuzz targets, each for SECONDS (the soak for
+#                                           SOAK_SECONDS when given)
 # Inputs the fuzzers find interesting are kept in build-san/fuzz-corpus/TARGET; a crashing
 # input is written to build-san/fuzz-findings/ (add it to tests/fuzz/corpus/TARGET once fixed).
 set -eu
@@ -58,13 +60,16 @@ all)
     done
     ;;
 fuzz)
-    seconds=${2:?"usage: sh tools/reliability.sh fuzz SECONDS"}
-    for target in registry_file script sound_clip picture soak; do
+    seconds=${2:?"usage: sh tools/reliability.sh fuzz SECONDS [SOAK_SECONDS]"}
+    started=$(date +%s)
+    for target in registry_file script sound_clip picture; do
         fuzz "$target" "$seconds"
     done
+    fuzz soak "${3:-$seconds}"
+    echo "== fuzz run: $(($(date +%s) - started)) s, no finding"
     ;;
 *)
-    echo "usage: sh tools/reliability.sh [fuzz SECONDS]" >&2
+    echo "usage: sh tools/reliability.sh [fuzz SECONDS [SOAK_SECONDS]]" >&2
     exit 2
     ;;
 esac

@@ -2,7 +2,6 @@
 
 #include "platform/dialogs/CDataExchange.h"
 #include "platform/dialogs/DialogItemText.h"
-#include "platform/dialogs/DialogStyle.h"
 #include "platform/dialogs/DialogWidget.h"
 #include "platform/window/CWinApp.h"
 #include "platform/window/DeviceScreen.h"
@@ -94,10 +93,7 @@ BOOL CDialog::Create()
 void CDialog::DestroyWindow()
 {
     m_bOpen = FALSE;
-    if (DialogWidget* window = Window()) {
-        delete window;
-        DialogStyle::ForgetControlPictures();
-    }
+    delete Window();
     m_boundControls.clear();
     m_items.clear();
 }

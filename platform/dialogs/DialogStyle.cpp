@@ -1,6 +1,5 @@
 #include "platform/dialogs/DialogStyle.h"
 
-#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 
@@ -40,8 +39,6 @@ DialogStyle* DialogStyle::Instance()
     static DialogStyle* s_pStyle = new DialogStyle();
     return s_pStyle;
 }
-
-void DialogStyle::ForgetControlPictures() { QPixmapCache::clear(); }
 
 int DialogStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {

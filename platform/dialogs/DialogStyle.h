@@ -8,9 +8,6 @@
 class DialogStyle : public QProxyStyle {
 public:
     static DialogStyle* Instance();
-    // Drops the pictures of controls that the style keeps for reuse. Their keys include the
-    // widget's palette, which every new widget has afresh, so a closed dialog's are never used again.
-    static void ForgetControlPictures();
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,

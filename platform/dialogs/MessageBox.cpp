@@ -1,6 +1,5 @@
 #include "platform/dialogs/MessageBox.h"
 
-#include "platform/dialogs/DialogStyle.h"
 #include "platform/dialogs/MessageBoxWidget.h"
 #include "platform/window/DeviceScreen.h"
 #include "platform/window/HostDriver.h"
@@ -25,7 +24,6 @@ void WaitForOk(const std::string& text, DeviceScreen* screen)
 int ShowOnScreen(const std::string& text, DeviceScreen* screen)
 {
     WaitForOk(text, screen);
-    DialogStyle::ForgetControlPictures();
     return IDOK;
 }
 

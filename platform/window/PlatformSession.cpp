@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPixmapCache>
 
 #include <unistd.h>
 
@@ -32,6 +33,10 @@ PlatformSession::PlatformSession(int& argc, char** argv, Display display)
     if (display == Display::Offscreen)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     m_pImpl->application = std::make_unique<QApplication>(argc, argv);
+    // The widget styles key the control pictures they keep by each widget's palette, which
+    // every new dialog has afresh, and Qt never drops a key once its picture is evicted: a
+    // cache would grow with every dialog opened. The few controls are quick to draw again.
+    QPixmapCache::setCacheLimit(0);
 }
 
 PlatformSession::~PlatformSession() = default;
