@@ -1,5 +1,6 @@
-// How long one paint of each screen takes, rasterizing into a screen-sized image, beside
-// a plain white fill of the same canvas: a tap repaints the whole view, so the fill is the floor.
+// How long one paint of each screen takes, rasterizing into a screen-sized image on a white
+// background as the view paints, beside a paint that draws nothing and so only fills the canvas
+// white: a tap repaints the whole view, so the fill is the floor.
 #include "measure/CMeasurementScreen.h"
 #include "measure/CSightSolver.h"
 #include "platform/gdi/CDC.h"
@@ -30,9 +31,10 @@ void PaintInto(benchmark::State& state, const Paint& paint)
     const int height = static_cast<int>(state.range(1));
     QImage canvas(width, height, QImage::Format_RGB32);
     for (auto _ : state) {
-        canvas.fill(Qt::white);
-        CDC dc(&canvas);
-        paint(dc, width, height);
+        {
+            CDC dc(&canvas, RGB(255, 255, 255));
+            paint(dc, width, height);
+        }
         benchmark::DoNotOptimize(canvas.constBits());
     }
 }

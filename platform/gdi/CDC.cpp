@@ -16,6 +16,9 @@
 struct CDC::Impl {
     QImage* target { nullptr };
     std::optional<Rasterizer> raster;
+    // The colour of a target on which nothing else has been drawn yet, and whether it is still to be filled.
+    std::optional<COLORREF> background;
+    bool backgroundPending { false };
 };
 
 namespace {
@@ -33,6 +36,23 @@ QRect ClipToImage(std::int64_t left, std::int64_t top, std::int64_t right, std::
         return {};
     return QRect(static_cast<int>(clippedLeft), static_cast<int>(clippedTop),
         static_cast<int>(clippedRight - clippedLeft), static_cast<int>(clippedBottom - clippedTop));
+}
+
+bool Inside(const PixelBlock& block, const QImage& image)
+{
+    return block.x >= 0 && block.y >= 0 && block.width > 0 && block.height > 0
+        && std::int64_t { block.x } + block.width <= image.width()
+        && std::int64_t { block.y } + block.height <= image.height();
+}
+
+// Whether a stretch copy of `sourceBlock` onto `destination` paints every pixel of `target`: every
+// destination pixel then maps to a source pixel.
+bool CoversWholeImage(
+    const PixelBlock& destination, const QImage& target, const PixelBlock& sourceBlock, const QImage& source)
+{
+    return Inside(sourceBlock, source) && destination.x <= 0 && destination.y <= 0
+        && std::int64_t { destination.x } + destination.width >= target.width()
+        && std::int64_t { destination.y } + destination.height >= target.height();
 }
 
 // One line at the rectangle's top left, clipped to it: the text's own extent is filled white, then the
@@ -72,7 +92,18 @@ CDC::CDC(QImage* target)
     m_pImpl->target = target;
 }
 
-CDC::~CDC() { DeleteDC(); }
+CDC::CDC(QImage* target, COLORREF background)
+    : CDC(target)
+{
+    m_pImpl->background = background;
+    m_pImpl->backgroundPending = target != nullptr;
+}
+
+CDC::~CDC()
+{
+    FillBackground();
+    DeleteDC();
+}
 
 CPoint CDC::MoveTo(int x, int y)
 {
@@ -86,7 +117,7 @@ BOOL CDC::LineTo(int x, int y)
     const CPoint end { x, y };
     if (s_bTraceRecording)
         m_trace.push_back(DrawingTrace::Line(m_ptCurrent, end, m_pPen->Style(), m_pPen->Color()));
-    if (Rasterizer* raster = Raster())
+    if (Rasterizer* raster = RasterOverBackground())
         raster->DrawLine(m_ptCurrent, end, m_pPen->Style(), m_pPen->Color());
     m_ptCurrent = end;
     return TRUE;
@@ -97,8 +128,10 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom)
     const CRect box { left, top, right, bottom };
     if (s_bTraceRecording)
         m_trace.push_back(DrawingTrace::Ellipse(box, m_pPen->Color(), m_pBrush->Color()));
-    if (Rasterizer* raster = Raster())
-        raster->DrawEllipse(box, m_pPen->Color(), m_pBrush->Color());
+    const COLORREF brush = m_pBrush->Color();
+    const bool insideUnchanged = ShowsOnlyBackground(brush);
+    if (Rasterizer* raster = RasterOverBackground())
+        raster->DrawEllipse(box, m_pPen->Color(), insideUnchanged ? std::nullopt : std::optional<COLORREF>(brush));
     return TRUE;
 }
 
@@ -133,7 +166,7 @@ int CDC::DrawText(const std::string& text, CRect* rect, UINT format)
     if (s_bTraceRecording)
         m_trace.push_back(DrawingTrace::Text(*rect, format, m_textColor, text));
     const RenderedLabel& label = LabelCache::Find(text, format, m_textColor, DefaultFont());
-    if (Rasterizer* raster = Raster())
+    if (Rasterizer* raster = RasterOverBackground())
         PaintText(*Target(), *raster, *rect, text, label, m_textColor);
     return label.height;
 }
@@ -142,6 +175,8 @@ BOOL CDC::CreateCompatibleDC(CDC*)
 {
     if (m_bMemory)
         return FALSE;
+    FillBackground();
+    m_pImpl->background.reset();
     m_bMemory = true;
     m_pImpl->target = nullptr;
     m_pBitmap = nullptr;
@@ -167,8 +202,13 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourc
     const QImage* pixels = source ? source->Target() : nullptr;
     if (!pixels || rop != SRCCOPY)
         return FALSE;
-    if (Rasterizer* raster = Raster())
-        raster->StretchCopy({ x, y, width, height }, *pixels, { sourceX, sourceY, sourceWidth, sourceHeight });
+    const PixelBlock destination { x, y, width, height };
+    const PixelBlock sourceBlock { sourceX, sourceY, sourceWidth, sourceHeight };
+    const QImage* target = Target();
+    if (target && CoversWholeImage(destination, *target, sourceBlock, *pixels))
+        m_pImpl->backgroundPending = false;
+    if (Rasterizer* raster = RasterOverBackground())
+        raster->StretchCopy(destination, *pixels, sourceBlock);
     return TRUE;
 }
 
@@ -187,6 +227,23 @@ QImage* CDC::Target() const
 
 // Rebuilt only when the target changes or its pixels have come to be shared, so that the pixels are
 // located once per paint and a copy taken meanwhile is never drawn into.
+Rasterizer* CDC::RasterOverBackground()
+{
+    FillBackground();
+    m_pImpl->background.reset();
+    return Raster();
+}
+
+bool CDC::ShowsOnlyBackground(COLORREF color) const { return m_pImpl->background == color; }
+
+void CDC::FillBackground()
+{
+    if (!std::exchange(m_pImpl->backgroundPending, false) || !m_pImpl->target)
+        return;
+    const COLORREF color = *m_pImpl->background;
+    m_pImpl->target->fill(QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+}
+
 Rasterizer* CDC::Raster()
 {
     QImage* target = Target();

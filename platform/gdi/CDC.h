@@ -31,6 +31,10 @@ public:
     CDC();
     // A context that draws into `target`, whose pixel (0, 0) is the client point (0, 0).
     explicit CDC(QImage* target);
+    // A context for a whole paint of `target`, which shows `background` wherever nothing is drawn.
+    // The fill waits for the first drawing: a copy that covers the whole target makes it needless,
+    // and an ellipse brushed in the background's colour leaves its inside as the fill made it.
+    CDC(QImage* target, COLORREF background);
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
     ~CDC();
@@ -71,6 +75,11 @@ private:
     QImage* Target() const;
     // The rasterizer over the current target, kept for the whole paint; null when there is no target.
     Rasterizer* Raster();
+    // Raster() after the background is filled in, for a drawing that may show it.
+    Rasterizer* RasterOverBackground();
+    // Whether nothing but the background has been drawn yet, in that colour.
+    bool ShowsOnlyBackground(COLORREF color) const;
+    void FillBackground();
 
     struct Impl;
     std::unique_ptr<Impl> m_pImpl;

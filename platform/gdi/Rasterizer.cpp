@@ -6,6 +6,7 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -226,7 +227,7 @@ void Rasterizer::DrawLine(CPoint from, CPoint to, int penStyle, COLORREF color)
 
 // Midpoint ellipse: one quadrant is computed row by row and mirrored about the box's centre lines; an even
 // width or height mirrors about two adjacent centre columns or rows so that the shape touches all four sides.
-void Rasterizer::DrawEllipse(const CRect& box, COLORREF penColor, COLORREF brushColor)
+void Rasterizer::DrawEllipse(const CRect& box, COLORREF penColor, std::optional<COLORREF> brushColor)
 {
     const std::int64_t width = static_cast<std::int64_t>(box.right) - box.left;
     const std::int64_t height = static_cast<std::int64_t>(box.bottom) - box.top;
@@ -238,14 +239,16 @@ void Rasterizer::DrawEllipse(const CRect& box, COLORREF penColor, COLORREF brush
     const std::int64_t topCentre = box.top + quadrant.b;
     const std::int64_t bottomCentre = box.bottom - 1 - quadrant.b;
     const std::uint32_t pen = ToArgb(penColor);
-    const std::uint32_t brush = ToArgb(brushColor);
+    const std::optional<std::uint32_t> brush
+        = brushColor ? std::optional<std::uint32_t>(ToArgb(*brushColor)) : std::nullopt;
     const std::int64_t firstRow = std::max<std::int64_t>(box.top, 0);
     const std::int64_t lastRow = std::min<std::int64_t>(box.bottom - 1, m_height - 1);
     for (std::int64_t y = firstRow; y <= lastRow; ++y) {
         const std::int64_t dy = y <= topCentre ? topCentre - y : y - bottomCentre;
         const std::int64_t outer = quadrant.HalfWidth(dy);
         const std::int64_t outline = quadrant.OutlineStart(dy);
-        PaintSpan(y, leftCentre - outline + 1, rightCentre + outline - 1, brush);
+        if (brush)
+            PaintSpan(y, leftCentre - outline + 1, rightCentre + outline - 1, *brush);
         PaintSpan(y, leftCentre - outer, leftCentre - outline, pen);
         PaintSpan(y, rightCentre + outline, rightCentre + outer, pen);
     }
@@ -254,6 +257,10 @@ void Rasterizer::DrawEllipse(const CRect& box, COLORREF penColor, COLORREF brush
 // Nearest-neighbour scaling: destination pixel centre c maps to source pixel floor((2c + 1) * sw / 2w).
 void Rasterizer::StretchCopy(const PixelBlock& destination, const QImage& source, const PixelBlock& sourceBlock)
 {
+    if (CopiesWholeImage(destination, source, sourceBlock)) {
+        std::memcpy(m_pBits, source.constBits(), static_cast<std::size_t>(source.sizeInBytes()));
+        return;
+    }
     const Wide width = destination.width;
     const Wide height = destination.height;
     if (width <= 0 || height <= 0 || sourceBlock.width <= 0 || sourceBlock.height <= 0)
@@ -279,6 +286,20 @@ void Rasterizer::StretchCopy(const PixelBlock& destination, const QImage& source
         if (sourceY >= 0 && sourceY < source.height())
             CopyRow(y, firstColumn, sourceColumns, source, static_cast<int>(sourceY));
     }
+}
+
+// An image of the target's size and layout copied one to one is a single block of memory, and one
+// copy of it lets the C library stream it past the cache.
+bool Rasterizer::CopiesWholeImage(
+    const PixelBlock& destination, const QImage& source, const PixelBlock& sourceBlock) const
+{
+    const PixelBlock whole { 0, 0, static_cast<int>(m_width), static_cast<int>(m_height) };
+    const auto same = [](const PixelBlock& a, const PixelBlock& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+    };
+    return m_pBits && source.constBits() != reinterpret_cast<const uchar*>(m_pBits)
+        && source.format() == QImage::Format_RGB32 && source.width() == m_width && source.height() == m_height
+        && source.bytesPerLine() == m_stride * 4 && same(destination, whole) && same(sourceBlock, whole);
 }
 
 // Source pixels are read as QImage::pixel reads them, made opaque.

@@ -3,6 +3,7 @@
 #include "platform/core/Types.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QImage;
@@ -30,7 +31,8 @@ public:
     bool Draws(const QImage& image) const;
 
     void DrawLine(CPoint from, CPoint to, int penStyle, COLORREF color);
-    void DrawEllipse(const CRect& box, COLORREF penColor, COLORREF brushColor);
+    // Without a brush colour the inside keeps its pixels and only the outline is painted.
+    void DrawEllipse(const CRect& box, COLORREF penColor, std::optional<COLORREF> brushColor);
     // Scales `sourceBlock` of `source` onto `destination` by picking the nearest source pixel; blocks of no
     // width or height copy nothing, and destination pixels that map outside the source keep their colour.
     void StretchCopy(const PixelBlock& destination, const QImage& source, const PixelBlock& sourceBlock);
@@ -39,6 +41,7 @@ public:
     void CopyBlock(int x, int y, const QImage& source, const QRect& part);
 
 private:
+    bool CopiesWholeImage(const PixelBlock& destination, const QImage& source, const PixelBlock& sourceBlock) const;
     void PaintPixel(std::int64_t x, std::int64_t y, std::uint32_t argb);
     // Paints the pixels left..right (both included) of row y that lie inside the image.
     void PaintSpan(std::int64_t y, std::int64_t left, std::int64_t right, std::uint32_t argb);

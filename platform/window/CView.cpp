@@ -54,9 +54,8 @@ void CView::PaintWidget()
 {
     CWnd::PaintWidget();
     QImage& canvas = Canvas(Widget()->size());
-    canvas.fill(Qt::white);
     {
-        CDC dc(&canvas);
+        CDC dc(&canvas, RGB(255, 255, 255));
         OnDraw(&dc);
         if (CDC::IsTraceRecording())
             s_lastPaintTrace = dc.Trace();

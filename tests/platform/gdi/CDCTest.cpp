@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <climits>
 #include <functional>
+#include <optional>
+#include <ostream>
 
 namespace {
 struct TraceCase {
@@ -236,4 +238,73 @@ TEST(CDCMemory, StretchFromAContextWithoutPixelsFails)
     EXPECT_FALSE(dc.StretchBlt(0, 0, 4, 4, nullptr, 0, 0, 1, 1, SRCCOPY));
     EXPECT_EQ(screen, before);
 }
+
+// A paint on a deferred white background must leave exactly the pixels of a paint on a canvas filled
+// white first, whatever the canvas held before.
+struct BackgroundCase {
+    const char* name;
+    std::function<void(CDC&, CDC& pictureDC)> paint;
+};
+
+void PrintTo(const BackgroundCase& row, std::ostream* out) { *out << row.name; }
+
+class CDCBackground : public testing::TestWithParam<BackgroundCase> { };
+
+TEST_P(CDCBackground, PaintsWhatAFilledCanvasWouldShow)
+{
+    QImage pixels = WhiteImage(2, 1, qRgb(255, 0, 0));
+    pixels.setPixel(1, 0, qRgb(0, 0, 255));
+    CBitmap picture;
+    ASSERT_TRUE(picture.LoadFromImage(pixels));
+    const auto paint = [&](QImage& canvas, std::optional<COLORREF> background) {
+        CDC dc = background ? CDC(&canvas, *background) : CDC(&canvas);
+        CDC pictureDC;
+        pictureDC.CreateCompatibleDC(&dc);
+        pictureDC.SelectObject(&picture);
+        GetParam().paint(dc, pictureDC);
+    };
+    QImage expected = WhiteImage(12, 8);
+    paint(expected, std::nullopt);
+    QImage stale = WhiteImage(12, 8, qRgb(0, 128, 0));
+    paint(stale, RGB(255, 255, 255));
+    EXPECT_EQ(stale, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paints, CDCBackground,
+    testing::Values(BackgroundCase { "nothing", [](CDC&, CDC&) {} },
+        BackgroundCase { "line", [](CDC& dc, CDC&) { dc.LineTo(9, 5); } },
+        BackgroundCase { "white_ellipse", [](CDC& dc, CDC&) { dc.Ellipse(1, 1, 9, 7); } },
+        BackgroundCase { "white_ellipse_over_a_line",
+            [](CDC& dc, CDC&) {
+                dc.LineTo(12, 8);
+                dc.Ellipse(1, 1, 9, 7);
+            } },
+        BackgroundCase { "second_white_ellipse_over_the_first",
+            [](CDC& dc, CDC&) {
+                dc.Ellipse(0, 0, 8, 6);
+                dc.Ellipse(3, 2, 11, 8);
+            } },
+        BackgroundCase { "red_ellipse",
+            [](CDC& dc, CDC&) {
+                CBrush red(RGB(255, 0, 0));
+                dc.SelectObject(&red);
+                dc.Ellipse(1, 1, 9, 7);
+            } },
+        BackgroundCase { "text",
+            [](CDC& dc, CDC&) {
+                CRect rect { 0, 0, 12, 8 };
+                dc.DrawText("8", &rect, DT_SINGLELINE);
+            } },
+        BackgroundCase { "copy_over_everything",
+            [](CDC& dc, CDC& pictureDC) { dc.StretchBlt(-1, 0, 14, 8, &pictureDC, 0, 0, 2, 1, SRCCOPY); } },
+        BackgroundCase { "copy_over_a_part",
+            [](CDC& dc, CDC& pictureDC) { dc.StretchBlt(1, 0, 11, 8, &pictureDC, 0, 0, 2, 1, SRCCOPY); } },
+        BackgroundCase { "copy_of_a_block_beyond_the_picture",
+            [](CDC& dc, CDC& pictureDC) { dc.StretchBlt(0, 0, 12, 8, &pictureDC, 0, 0, 4, 1, SRCCOPY); } },
+        BackgroundCase { "line_over_a_copy",
+            [](CDC& dc, CDC& pictureDC) {
+                dc.StretchBlt(0, 0, 12, 8, &pictureDC, 0, 0, 2, 1, SRCCOPY);
+                dc.LineTo(9, 5);
+            } }),
+    [](const testing::TestParamInfo<BackgroundCase>& info) { return std::string(info.param.name); });
 }
