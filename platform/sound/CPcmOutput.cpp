@@ -2,7 +2,7 @@
 
 #include "platform/sound/CSoundClip.h"
 
-#include <alsa/asoundlib.h>
+#include "platform/sound/SoundLibraries.h"
 
 #include <chrono>
 #include <mutex>
@@ -18,10 +18,10 @@ constexpr auto kStallMargin = std::chrono::milliseconds(500);
 // ALSA reports every failed open on stderr; a missing sound card is not worth a message.
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) { }
 
-void SilenceAlsa()
+void SilenceAlsa(const AlsaCalls& alsa)
 {
     static std::once_flag once;
-    std::call_once(once, [] { snd_lib_error_set_handler(IgnoreAlsaError); });
+    std::call_once(once, [&alsa] { alsa.setErrorHandler(IgnoreAlsaError); });
 }
 
 }
@@ -30,19 +30,22 @@ CPcmOutput::~CPcmOutput()
 {
     if (!m_pPcm)
         return;
-    snd_pcm_drop(m_pPcm);
-    snd_pcm_close(m_pPcm);
+    Alsa()->drop(m_pPcm);
+    Alsa()->close(m_pPcm);
 }
 
 BOOL CPcmOutput::Open(int channels, int sampleRate)
 {
-    SilenceAlsa();
-    if (snd_pcm_open(&m_pPcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+    const AlsaCalls* alsa = Alsa();
+    if (!alsa)
+        return FALSE;
+    SilenceAlsa(*alsa);
+    if (alsa->open(&m_pPcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
         m_pPcm = nullptr;
         return FALSE;
     }
     const int allowResampling = 1;
-    return snd_pcm_set_params(m_pPcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, unsigned(channels),
+    return alsa->setParams(m_pPcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, unsigned(channels),
                unsigned(sampleRate), allowResampling, kLatencyMicroseconds)
             == 0
         ? TRUE
@@ -59,8 +62,8 @@ BOOL CPcmOutput::Play(const CSoundClip& clip, std::stop_token stop)
     if (!Write(clip, stop, deadline))
         return FALSE;
     // A clip shorter than the device's buffer never reaches the automatic start.
-    if (snd_pcm_state(m_pPcm) == SND_PCM_STATE_PREPARED)
-        snd_pcm_start(m_pPcm);
+    if (Alsa()->state(m_pPcm) == SND_PCM_STATE_PREPARED)
+        Alsa()->start(m_pPcm);
     WaitUntilPlayed(stop, deadline);
     return TRUE;
 }
@@ -71,13 +74,13 @@ BOOL CPcmOutput::Write(const CSoundClip& clip, std::stop_token stop, Deadline de
     const std::int16_t* next = clip.Samples().data();
     snd_pcm_uframes_t remaining = snd_pcm_uframes_t(clip.Frames());
     while (remaining > 0 && !stop.stop_requested() && std::chrono::steady_clock::now() < deadline) {
-        const snd_pcm_sframes_t written = snd_pcm_writei(m_pPcm, next, remaining);
+        const snd_pcm_sframes_t written = Alsa()->write(m_pPcm, next, remaining);
         if (written == -EAGAIN) {
-            snd_pcm_wait(m_pPcm, kWaitMilliseconds);
+            Alsa()->wait(m_pPcm, kWaitMilliseconds);
             continue;
         }
         if (written < 0) {
-            if (snd_pcm_recover(m_pPcm, int(written), 1) < 0)
+            if (Alsa()->recover(m_pPcm, int(written), 1) < 0)
                 return FALSE;
             continue;
         }
@@ -92,7 +95,7 @@ void CPcmOutput::WaitUntilPlayed(std::stop_token stop, Deadline deadline)
 {
     snd_pcm_sframes_t delay = 0;
     while (!stop.stop_requested() && std::chrono::steady_clock::now() < deadline) {
-        if (snd_pcm_delay(m_pPcm, &delay) < 0 || delay <= 0)
+        if (Alsa()->delay(m_pPcm, &delay) < 0 || delay <= 0)
             return;
         std::this_thread::sleep_for(kPollInterval);
     }
