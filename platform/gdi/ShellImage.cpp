@@ -43,6 +43,9 @@ KeptPicture s_kept;
 
 QImage Stretched(const QImage& picture, int width, int height)
 {
+    // A picture of the screen's own size and pixel layout is shown as it is, without a second copy.
+    if (picture.width() == width && picture.height() == height && picture.format() == QImage::Format_RGB32)
+        return picture;
     QImage scaled(width, height, QImage::Format_RGB32);
     if (scaled.isNull())
         return {};
