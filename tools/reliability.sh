@@ -17,7 +17,9 @@ packages="clang libclang-rt-14-dev cmake ninja-build pkg-config qt6-base-dev lib
 # Seconds per fuzz target in the default run: the soak drives the whole program, so it gets more.
 short_runs="registry_file:8 script:8 sound_clip:8 picture:8 soak:30"
 
-ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1"
+# clang 14's leak checker misreads the dynamic thread-local blocks of glibc 2.36 and crashes in its
+# tracer ("Tracer caught signal 11"), so it does not track them.
+ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0"
 UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 LSAN_OPTIONS="suppressions=$root/tests/fuzz/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS

@@ -49,8 +49,10 @@ constexpr std::size_t kLongestFile = 4096;
 constexpr int kBadLine = 2;
 constexpr const char* kProgramName = "gradix";
 // The child halts on the first report; leaks count, but for the suppressed ones of libraries.
+// clang 14's leak checker misreads the dynamic thread-local blocks of glibc 2.36 and crashes in
+// its tracer ("Tracer caught signal 11"), so it does not track them.
 constexpr const char* kSanitizerOptions
-    = "ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "
+    = "ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "
       "LSAN_OPTIONS=print_suppressions=0:suppressions=";
 constexpr const char* kRegistryFolder = "settings";
 constexpr const char* kRegistryFile = "settings/registry.reg";
