@@ -12,8 +12,8 @@ packages="g++ cmake ninja-build pkg-config qt6-base-dev libsndfile1-dev libasoun
     libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     desktop-file-utils appstream mandoc dpkg-dev file clang-format"
 
-install_missing() {
-    sh "$root/tools/install_missing.sh" $packages
+install_missing() { # extra packages...
+    sh "$root/tools/install_missing.sh" $packages "$@"
 }
 
 build() { # extra cmake options...
@@ -47,7 +47,8 @@ run)
     exec "$build/gradix" "$@"
     ;;
 test)
-    install_missing
+    # The window tests start an X server of their own.
+    install_missing xvfb
     build -DGRADIX_WERROR=ON
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
     # The same suite again under the sanitizers, then short fuzz runs.
