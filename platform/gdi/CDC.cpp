@@ -225,8 +225,6 @@ QImage* CDC::Target() const
     return m_pImpl->target;
 }
 
-// Rebuilt only when the target changes or its pixels have come to be shared, so that the pixels are
-// located once per paint and a copy taken meanwhile is never drawn into.
 Rasterizer* CDC::RasterOverBackground()
 {
     FillBackground();
@@ -244,6 +242,8 @@ void CDC::FillBackground()
     m_pImpl->target->fill(QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
 }
 
+// Rebuilt only when the target changes or its pixels have come to be shared, so that the pixels are
+// located once per paint and a copy taken meanwhile is never drawn into.
 Rasterizer* CDC::Raster()
 {
     QImage* target = Target();
