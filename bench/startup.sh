@@ -3,8 +3,8 @@
 # showing a window of the same size on a private Xvfb, started alternately RUNS times each.
 # Prints the medians of the time until the window is mapped, the resident memory 3 s after
 # the start, the CPU used in those 3 s and the CPU used at rest in the 2 s after; then each
-# figure of Gradix as a ratio of the minimal program's. bench/text_window, the same window showing
-# one line of text, is measured too: its ratio is what having fonts at all costs.
+# figure of Gradix as a ratio of the minimal program's. The minimal program showing one line of text
+# is measured too: its ratio is what having fonts at all costs.
 #   sh bench/startup.sh [BUILD_DIR] [RUNS]      (BUILD_DIR defaults to build-release)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,15 +20,15 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 display=:$number
-DISPLAY=$display python3 - "$build/gradix" "$build/bench/minimal_window" "$build/bench/text_window" "$runs" "$work" <<'PY'
+DISPLAY=$display python3 - "$build/gradix" "$build/bench/minimal_window" "$runs" "$work" <<'PY'
 import os, statistics, subprocess, sys, time
 
-gradix, minimal, text, runs, work = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), sys.argv[5]
+gradix, minimal, runs, work = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
 ticks = os.sysconf("SC_CLK_TCK")
 programs = {
     "gradix": [gradix, "--screen", "240x320", "--registry", os.path.join(work, "registry.reg")],
     "minimal": [minimal, "240", "320"],
-    "text": [text, "240", "320"],
+    "text": [minimal, "240", "320", "Gradix"],
 }
 
 def cpu_seconds(pid):

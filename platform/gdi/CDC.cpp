@@ -38,23 +38,6 @@ QRect ClipToImage(std::int64_t left, std::int64_t top, std::int64_t right, std::
         static_cast<int>(clippedRight - clippedLeft), static_cast<int>(clippedBottom - clippedTop));
 }
 
-bool Inside(const PixelBlock& block, const QImage& image)
-{
-    return block.x >= 0 && block.y >= 0 && block.width > 0 && block.height > 0
-        && std::int64_t { block.x } + block.width <= image.width()
-        && std::int64_t { block.y } + block.height <= image.height();
-}
-
-// Whether a stretch copy of `sourceBlock` onto `destination` paints every pixel of `target`: every
-// destination pixel then maps to a source pixel.
-bool CoversWholeImage(
-    const PixelBlock& destination, const QImage& target, const PixelBlock& sourceBlock, const QImage& source)
-{
-    return Inside(sourceBlock, source) && destination.x <= 0 && destination.y <= 0
-        && std::int64_t { destination.x } + destination.width >= target.width()
-        && std::int64_t { destination.y } + destination.height >= target.height();
-}
-
 // One line at the rectangle's top left, clipped to it: the text's own extent is filled white, then the
 // glyphs are drawn. Text wholly outside the clip is not handed to the painter at all. A label whose glyphs
 // keep inside its box is copied from the cache, which rendered it the same way once.
@@ -204,8 +187,7 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourc
         return FALSE;
     const PixelBlock destination { x, y, width, height };
     const PixelBlock sourceBlock { sourceX, sourceY, sourceWidth, sourceHeight };
-    const QImage* target = Target();
-    if (target && CoversWholeImage(destination, *target, sourceBlock, *pixels))
+    if (Rasterizer* raster = Raster(); raster && raster->StretchCopyCoversImage(destination, *pixels, sourceBlock))
         m_pImpl->backgroundPending = false;
     if (Rasterizer* raster = RasterOverBackground())
         raster->StretchCopy(destination, *pixels, sourceBlock);

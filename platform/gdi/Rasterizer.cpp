@@ -288,18 +288,26 @@ void Rasterizer::StretchCopy(const PixelBlock& destination, const QImage& source
     }
 }
 
+bool Rasterizer::StretchCopyCoversImage(
+    const PixelBlock& destination, const QImage& source, const PixelBlock& sourceBlock) const
+{
+    const bool sourceInside = sourceBlock.x >= 0 && sourceBlock.y >= 0 && sourceBlock.width > 0
+        && sourceBlock.height > 0 && std::int64_t { sourceBlock.x } + sourceBlock.width <= source.width()
+        && std::int64_t { sourceBlock.y } + sourceBlock.height <= source.height();
+    return sourceInside && destination.x <= 0 && destination.y <= 0
+        && std::int64_t { destination.x } + destination.width >= m_width
+        && std::int64_t { destination.y } + destination.height >= m_height;
+}
+
 // An image of the target's size and layout copied one to one is a single block of memory, and one
 // copy of it lets the C library stream it past the cache.
 bool Rasterizer::CopiesWholeImage(
     const PixelBlock& destination, const QImage& source, const PixelBlock& sourceBlock) const
 {
     const PixelBlock whole { 0, 0, static_cast<int>(m_width), static_cast<int>(m_height) };
-    const auto same = [](const PixelBlock& a, const PixelBlock& b) {
-        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-    };
     return m_pBits && source.constBits() != reinterpret_cast<const uchar*>(m_pBits)
         && source.format() == QImage::Format_RGB32 && source.width() == m_width && source.height() == m_height
-        && source.bytesPerLine() == m_stride * 4 && same(destination, whole) && same(sourceBlock, whole);
+        && source.bytesPerLine() == m_stride * 4 && destination == whole && sourceBlock == whole;
 }
 
 // Source pixels are read as QImage::pixel reads them, made opaque.

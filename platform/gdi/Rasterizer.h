@@ -15,6 +15,8 @@ struct PixelBlock {
     int y { 0 };
     int width { 0 };
     int height { 0 };
+
+    friend bool operator==(const PixelBlock&, const PixelBlock&) = default;
 };
 
 // Paints the handheld's pixel rules into a 32-bit image (RGB32 or ARGB32), clipped to the image:
@@ -36,6 +38,10 @@ public:
     // Scales `sourceBlock` of `source` onto `destination` by picking the nearest source pixel; blocks of no
     // width or height copy nothing, and destination pixels that map outside the source keep their colour.
     void StretchCopy(const PixelBlock& destination, const QImage& source, const PixelBlock& sourceBlock);
+    // Whether that stretch copy paints every pixel of the image: the destination covers the image and
+    // the source block lies inside the source, so that every destination pixel maps to a source pixel.
+    bool StretchCopyCoversImage(
+        const PixelBlock& destination, const QImage& source, const PixelBlock& sourceBlock) const;
 
     // Copies `part` of `source`, a 32-bit image, with its top left at (x, y); the block must lie inside the image.
     void CopyBlock(int x, int y, const QImage& source, const QRect& part);

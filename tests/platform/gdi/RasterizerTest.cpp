@@ -97,16 +97,8 @@ TEST(RasterizerLineLength, HugeHalfSlopeKeepsTheSamePixelsAsASmallOne)
     EXPECT_EQ(LinePicture(10, 10, { 0, 0 }, { INT_MAX - 1, INT_MAX / 2 }), LinePicture(10, 10, { 0, 0 }, { 20, 10 }));
 }
 
-struct DashCase {
-    const char* name;
-    int width;
-    int height;
-    CPoint from;
-    CPoint to;
-    std::string expected;
-};
-
-void PrintTo(const DashCase& row, std::ostream* out) { *out << row.name; }
+// A dashed line's row is a solid line's, with the pixels in one string.
+using DashCase = LineCase;
 
 class RasterizerDash : public testing::TestWithParam<DashCase> { };
 
