@@ -9,7 +9,8 @@ class QKeyEvent;
 
 // Turns key presses into the handheld's key messages: registered hardware buttons become
 // hotkey messages, Ctrl accelerators become commands, every other key goes to the key
-// target (the active view) as key down and key up with its virtual key code.
+// target (the active view) as key down and key up with its virtual key code. A held key is
+// one press, repeated, and one release on every platform.
 namespace Keyboard {
 
 struct Accelerator {
@@ -20,7 +21,8 @@ struct Accelerator {
 void SetKeyTarget(CWnd* window);
 void SetAccelerators(std::initializer_list<Accelerator> ctrlKeys, std::function<void(UINT)> routeCommand);
 void DeliverKey(UINT virtualKey, bool down);
-// FALSE when the key has no virtual key code of the handheld's.
-bool DeliverQtKey(const QKeyEvent& event, bool down);
+// Every key: one without a code of its own arrives as VK_UNNAMED. A release is passed on
+// after a short wait, unless a press of the same key at the same moment shows it repeated.
+void DeliverQtKey(const QKeyEvent& event, bool down);
 
 }

@@ -48,14 +48,6 @@ void WindowWidget::mousePressEvent(QMouseEvent* event)
     m_pOwner->OnLButtonDown(0, CPoint { point.x(), point.y() });
 }
 
-void WindowWidget::keyPressEvent(QKeyEvent* event)
-{
-    if (!Keyboard::DeliverQtKey(*event, true))
-        QWidget::keyPressEvent(event);
-}
+void WindowWidget::keyPressEvent(QKeyEvent* event) { Keyboard::DeliverQtKey(*event, true); }
 
-void WindowWidget::keyReleaseEvent(QKeyEvent* event)
-{
-    if (!Keyboard::DeliverQtKey(*event, false))
-        QWidget::keyReleaseEvent(event);
-}
+void WindowWidget::keyReleaseEvent(QKeyEvent* event) { Keyboard::DeliverQtKey(*event, false); }
