@@ -47,8 +47,8 @@ run)
     exec "$build/gradix" "$@"
     ;;
 test)
-    # The window tests start an X server of their own.
-    install_missing xvfb
+    # The window tests start an X server of their own and drive it as a person would.
+    install_missing xvfb xdotool imagemagick
     build -DGRADIX_WERROR=ON
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
     # The same suite again under the sanitizers, then short fuzz runs.

@@ -1,64 +1,12 @@
-#include <QDeadlineTimer>
-#include <QFile>
+#include "tests/DisplayServer.h"
+
 #include <QProcess>
-#include <QStandardPaths>
-#include <QThread>
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <string>
 
 namespace {
-
-// An X server with one 1280 x 1024 screen on a display number of its own, for as long as the
-// test runs. Started directly rather than through xvfb-run, whose clean-up can fail when several
-// run at once.
-class DisplayServer {
-public:
-    DisplayServer()
-    {
-        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-        for (int attempt = 0; !xvfb.isEmpty() && attempt < kAttempts && m_display.isEmpty(); ++attempt)
-            TryDisplay(xvfb, kFirstDisplay + (static_cast<int>(::getpid()) + attempt) % kDisplays);
-    }
-
-    ~DisplayServer()
-    {
-        m_server.terminate();
-        m_server.waitForFinished();
-    }
-
-    // Empty when no server could be started.
-    QString Display() const { return m_display; }
-
-private:
-    static constexpr int kAttempts = 20;
-    static constexpr int kFirstDisplay = 300;
-    static constexpr int kDisplays = 600;
-    static constexpr int kStartMilliseconds = 10000;
-
-    void TryDisplay(const QString& xvfb, int number)
-    {
-        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-            return;
-        m_server.start(xvfb, { QStringLiteral(":%1").arg(number), "-nolisten", "tcp", "-screen", "0", "1280x1024x24" });
-        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-        QDeadlineTimer deadline(kStartMilliseconds);
-        while (m_server.state() != QProcess::NotRunning && !QFile::exists(socket) && !deadline.hasExpired())
-            QThread::msleep(10);
-        if (m_server.state() != QProcess::NotRunning && QFile::exists(socket)) {
-            m_display = QStringLiteral(":%1").arg(number);
-            return;
-        }
-        m_server.kill();
-        m_server.waitForFinished();
-    }
-
-    QProcess m_server;
-    QString m_display;
-};
 
 struct RefusalCase {
     std::string name;
@@ -77,11 +25,8 @@ TEST_P(WindowRefusalTest, ExitsWithStatusTwoAndOneLine)
     const DisplayServer server;
     if (server.Display().isEmpty())
         GTEST_SKIP() << "no X server could be started (is Xvfb installed?)";
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    environment.insert("DISPLAY", server.Display());
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(server.Environment());
     process.start(GRADIX_BINARY_DIR "/gradix", GetParam().arguments);
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 2);
