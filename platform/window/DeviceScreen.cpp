@@ -2,8 +2,10 @@
 
 #include "platform/core/AppIdentity.h"
 #include "platform/gdi/DefaultFont.h"
+#include "platform/window/Keyboard.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -75,3 +77,7 @@ QImage DeviceScreen::Snapshot()
     render(&image);
     return image;
 }
+
+void DeviceScreen::keyPressEvent(QKeyEvent* event) { Keyboard::DeliverQtKey(*event, true); }
+
+void DeviceScreen::keyReleaseEvent(QKeyEvent* event) { Keyboard::DeliverQtKey(*event, false); }

@@ -28,6 +28,12 @@ public:
     // The whole screen as the user sees it, W x H pixels.
     QImage Snapshot();
 
+protected:
+    // A key that no window on the screen takes, wherever the focus is, still goes to the
+    // keyboard's target, as the platform routes keys to the active view.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
 private:
     static DeviceScreen* s_pInstance;
     QWidget* m_pTaskBar;

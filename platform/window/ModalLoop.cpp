@@ -62,13 +62,19 @@ void InstallFilterOnce()
 ModalLoop::ModalLoop(QWidget* widget)
     : m_pWidget(widget)
     , m_pPrevious(s_pModal)
+    , m_pFocusBefore(QApplication::focusWidget())
 {
     InstallFilterOnce();
     s_pModal = widget;
     widget->raise();
 }
 
-ModalLoop::~ModalLoop() { s_pModal = m_pPrevious; }
+ModalLoop::~ModalLoop()
+{
+    s_pModal = m_pPrevious;
+    if (m_pFocusBefore && m_pFocusBefore->isVisible())
+        m_pFocusBefore->setFocus(Qt::OtherFocusReason);
+}
 
 void ModalLoop::Run()
 {

@@ -7,7 +7,8 @@
 // Makes a widget on the device screen modal for the object's lifetime: it is raised over
 // everything else there, and taps and keys meant for any other part of the device screen
 // are dropped. Run() waits in a local event loop until Quit(). Scopes nest: the newest
-// one holds the input.
+// one holds the input. When the scope ends, the focus goes back where it was before, as the
+// platform gives it back to the owner's window when a modal window closes.
 class ModalLoop {
 public:
     explicit ModalLoop(QWidget* widget);
@@ -21,6 +22,7 @@ public:
 private:
     QPointer<QWidget> m_pWidget;
     QPointer<QWidget> m_pPrevious;
+    QPointer<QWidget> m_pFocusBefore;
     QEventLoop m_loop;
     bool m_bQuit { false };
 };
