@@ -171,6 +171,19 @@ int FocusedControl(const CDialog& dialog)
     return window ? window->ControlId(window->focusWidget()) : IDC_STATIC;
 }
 
+std::string VisibleText(const CDialog& dialog, int id)
+{
+    auto* edit = qobject_cast<QLineEdit*>(dialog.Window() ? dialog.Window()->Control(id) : nullptr);
+    if (!edit)
+        return {};
+    // An edit works out which part of its text is in view as it paints.
+    edit->grab();
+    const QRect room = EditRoom(*edit);
+    const int first = edit->cursorPositionAt(QPoint(room.left(), room.center().y()));
+    const int last = edit->cursorPositionAt(QPoint(room.right(), room.center().y()));
+    return edit->text().mid(first, last - first).toStdString();
+}
+
 int SelectedEntry(const CDialog& dialog, int id)
 {
     const auto* combo = qobject_cast<const QComboBox*>(dialog.Window() ? dialog.Window()->Control(id) : nullptr);

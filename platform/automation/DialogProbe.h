@@ -12,6 +12,9 @@ namespace DialogProbe {
 
 // The id of the control holding the focus within the dialog; IDC_STATIC when none does.
 int FocusedControl(const CDialog& dialog);
+// The part of edit `id`'s text in view, from the first character shown to the last; empty
+// when there is no such edit.
+std::string VisibleText(const CDialog& dialog, int id);
 // The selected entry of combo box `id`; -1 when none is (or there is no such list).
 int SelectedEntry(const CDialog& dialog, int id);
 // Whether picture control `id` shows exactly bitmap resource `bitmapId`.

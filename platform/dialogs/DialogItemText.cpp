@@ -7,6 +7,18 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace {
+
+// A freshly filled edit control shows the start of its text with the caret before it, so a
+// long number shows its sign and integer part; Qt would put the caret, and the view, at the end.
+void SetEditText(QLineEdit& edit, const QString& text)
+{
+    edit.setText(text);
+    edit.setCursorPosition(0);
+}
+
+}
+
 QString DialogItemText(const QWidget* widget)
 {
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
@@ -25,7 +37,7 @@ QString DialogItemText(const QWidget* widget)
 void SetDialogItemText(QWidget* widget, const QString& text)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->setText(text);
+        SetEditText(*edit, text);
     else if (auto* combo = qobject_cast<QComboBox*>(widget))
         combo->setEditText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))

@@ -224,6 +224,47 @@ INSTANTIATE_TEST_SUITE_P(Values, CConfigureDlgAngles,
         AngleCase { "BottomBelow", "0", "-90.5", false }, AngleCase { "PlusSigns", "+45", "+.5", true }),
     [](const testing::TestParamInfo<AngleCase>& info) { return info.param.name; });
 
+struct LongNumberCase {
+    const char* name;
+    int editId;
+    double MountainSettings::*field;
+    double value;
+    std::string text;
+};
+
+void PrintTo(const LongNumberCase& row, std::ostream* stream) { *stream << row.name; }
+
+class CConfigureDlgLongNumbers : public CConfigureDlgTest, public testing::WithParamInterface<LongNumberCase> { };
+
+// An edit too narrow for its number opens on the number's start, as a freshly filled edit
+// control shows it: the sign and the integer part, not the last decimals.
+TEST_P(CConfigureDlgLongNumbers, OpenOnTheStartOfTheNumber)
+{
+    MountainSettings settings;
+    settings.AngleMethod = AngleSource::Manual;
+    settings.*GetParam().field = GetParam().value;
+    Store(settings);
+    Open();
+
+    ASSERT_EQ(m_dialog.GetDlgItemText(GetParam().editId), GetParam().text);
+    const std::string visible = DialogProbe::VisibleText(m_dialog, GetParam().editId);
+    ASSERT_FALSE(visible.empty());
+    EXPECT_LT(visible.size(), GetParam().text.size()) << "the edit is wide enough for the whole number";
+    EXPECT_EQ(visible.front(), GetParam().text.front()) << visible;
+    EXPECT_EQ(visible, GetParam().text.substr(0, visible.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, CConfigureDlgLongNumbers,
+    testing::Values(
+        LongNumberCase { "TopAngle", IDC_ANGLE_TOP, &MountainSettings::AngleTop, -12.345678901234, "-12.345678901234" },
+        LongNumberCase {
+            "BottomAngle", IDC_ANGLE_BOTTOM, &MountainSettings::AngleBottom, -45.123456789012, "-45.123456789012" },
+        LongNumberCase {
+            "Height", IDC_INPUT_HEIGHT, &MountainSettings::MountainHeight, 123456.78901234, "123456.78901234" },
+        LongNumberCase { "Distance", IDC_INPUT_DISTANCE, &MountainSettings::MountainDistance, 98765.4321098765,
+            "98765.4321098765" }),
+    [](const testing::TestParamInfo<LongNumberCase>& info) { return info.param.name; });
+
 TEST_F(CConfigureDlgTest, AStoredAngleOutOfRangeIsRefusedEvenWithAutomaticAngles)
 {
     MountainSettings settings;
