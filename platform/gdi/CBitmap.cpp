@@ -1,5 +1,6 @@
 #include "platform/gdi/CBitmap.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QString>
@@ -25,11 +26,10 @@ private:
     QtMessageHandler m_previous;
 };
 
-// Decodes into the 32-bit layout the rasterizer paints into; a null image when the file does not decode.
-QImage DecodeImage(const QString& path)
+// Decodes into the 32-bit layout the rasterizer paints into; a null image when the data does not decode.
+QImage DecodeImage(QImageReader& reader)
 {
     const DecoderMessagesMuted muted;
-    QImageReader reader(path);
     QImage image;
     if (!reader.canRead() || !reader.read(&image))
         return {};
@@ -43,9 +43,23 @@ CBitmap::~CBitmap() { DeleteObject(); }
 
 BOOL CBitmap::LoadFromFile(const std::string& path)
 {
+    QImageReader reader(QString::fromStdString(path));
+    return LoadDecoded(reader);
+}
+
+BOOL CBitmap::LoadFromData(const QByteArray& data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer);
+    return LoadDecoded(reader);
+}
+
+BOOL CBitmap::LoadDecoded(QImageReader& reader)
+{
     if (IsCreated())
         return FALSE;
-    QImage image = DecodeImage(QString::fromStdString(path));
+    QImage image = DecodeImage(reader);
     if (image.isNull())
         return FALSE;
     m_pImage = std::make_unique<QImage>(std::move(image));

@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+class QByteArray;
 class QImage;
+class QImageReader;
 
 struct BITMAP {
     LONG bmType { 0 };
@@ -26,6 +28,8 @@ public:
 
     // Decodes a picture file (JPEG, PNG, BMP); FALSE when missing or not decodable.
     BOOL LoadFromFile(const std::string& path);
+    // Decodes a picture file's contents held in memory; FALSE when not decodable.
+    BOOL LoadFromData(const QByteArray& data);
     // Takes `image`'s pixels, shared with it; FALSE when the image is null.
     BOOL LoadFromImage(const QImage& image);
     // Loads bitmap resource `id` of the program; FALSE when there is none.
@@ -41,5 +45,7 @@ protected:
     void ReleaseResources() override;
 
 private:
+    BOOL LoadDecoded(QImageReader& reader);
+
     std::unique_ptr<QImage> m_pImage;
 };

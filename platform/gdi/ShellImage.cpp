@@ -1,8 +1,11 @@
 #include "platform/gdi/ShellImage.h"
 
 #include "platform/gdi/CBitmap.h"
+#include "platform/gdi/JpegEnd.h"
 #include "platform/gdi/Rasterizer.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <sys/stat.h>
 
@@ -63,10 +66,16 @@ std::unique_ptr<CBitmap> BitmapOf(const QImage& image)
 
 }
 
+// A JPEG cut short counts as not decodable: the picture it would show is not the file's.
 std::unique_ptr<CBitmap> SHLoadImageFile(const std::string& path)
 {
+    // Only a plain file is read whole: a device or a pipe under the picture's name could be endless.
+    QFile file(QString::fromStdString(path));
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray data = file.readAll();
     auto bitmap = std::make_unique<CBitmap>();
-    if (!bitmap->LoadFromFile(path))
+    if (IsCutShortJpeg(data) || !bitmap->LoadFromData(data))
         return nullptr;
     return bitmap;
 }

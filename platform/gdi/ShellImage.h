@@ -5,7 +5,8 @@
 
 class CBitmap;
 
-// Decodes a JPEG (or other picture) file; null when missing or not decodable.
+// Decodes a JPEG (or other picture) file; null when missing or not decodable, a JPEG cut short
+// before its end included.
 std::unique_ptr<CBitmap> SHLoadImageFile(const std::string& path);
 
 // The picture file already stretched to width x height, as the nearest-neighbour stretch copy would draw it,

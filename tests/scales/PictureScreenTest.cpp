@@ -8,12 +8,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
 const std::string kPicture = std::string(GRADIX_SOURCE_DIR) + "/tests/scales/data/picture.jpg";
+const std::string kStartPicture = std::string(GRADIX_SOURCE_DIR) + "/res/images.jpg";
 
 std::string ScratchFile(const std::string& name, const std::string& bytes)
 {
@@ -84,6 +86,37 @@ INSTANTIATE_TEST_SUITE_P(Files, PictureScreenUnreadable,
     testing::Values(UnreadableRow { "Missing", false, "" }, UnreadableRow { "Empty", true, "" },
         UnreadableRow { "Corrupt", true, "\xFF\xD8\xFF\xE0 not a picture" }),
     [](const testing::TestParamInfo<UnreadableRow>& info) { return info.param.name; });
+
+// The program's own start picture, cut short as a failed copy leaves it.
+struct CutShortRow {
+    const char* name;
+    std::size_t removedFromTheEnd;
+    std::size_t keptBytes;
+};
+
+void PrintTo(const CutShortRow& row, std::ostream* out) { *out << row.name; }
+
+class PictureScreenCutShort : public testing::TestWithParam<CutShortRow> { };
+
+// Part of a picture is not the picture: a file that ends early draws nothing, like any other
+// file that does not decode, although the decoder would fill the missing part with grey.
+TEST_P(PictureScreenCutShort, DrawsNothing)
+{
+    std::ifstream file(kStartPicture, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_GT(whole.size(), 1000u);
+    const CutShortRow& row = GetParam();
+    const std::size_t kept = row.keptBytes ? row.keptBytes : whole.size() - row.removedFromTheEnd;
+    const std::string path = ScratchFile(row.name, whole.substr(0, kept));
+
+    EXPECT_TRUE(PaintPicture(path, 240, 294).empty());
+    EXPECT_EQ(PaintPicture(ScratchFile("whole", whole), 240, 294).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PictureScreenCutShort,
+    testing::Values(CutShortRow { "First600Bytes", 0, 600 }, CutShortRow { "FirstHalf", 0, 14000 },
+        CutShortRow { "AllButTheEndMarker", 2, 0 }, CutShortRow { "AllButTheLastByte", 1, 0 }),
+    [](const testing::TestParamInfo<CutShortRow>& info) { return info.param.name; });
 
 TEST(PictureScreen, ReleasesThePictureAndTheMemoryContextAfterDrawing)
 {
