@@ -12,8 +12,18 @@
 
 struct CCommandBar::Impl {
     CFrameWnd* frame { nullptr };
+    // The items side by side at their own sizes. The bar does not lay the row out, so a bar
+    // narrower than the row cuts the last items off instead of squeezing them all.
+    QWidget* row { nullptr };
     QHBoxLayout* layout { nullptr };
     std::vector<QToolButton*> items;
+
+    void Add(QToolButton* button)
+    {
+        layout->addWidget(button);
+        items.push_back(button);
+        row->adjustSize();
+    }
 };
 
 namespace {
@@ -42,12 +52,15 @@ BOOL CCommandBar::Create(CFrameWnd* parent, DWORD, UINT)
     bar->setFixedHeight(kHeight);
     bar->setAutoFillBackground(true);
     bar->setStyleSheet("QWidget { background: #e4e4e4; border-bottom: 1px solid #808080; }"
+                       "QWidget#commandBarRow { border: none; }"
                        "QToolButton { border: none; padding: 1px 3px; }"
                        "QToolButton:pressed, QToolButton:checked { background: #b8c8e8; }");
-    m_pImpl = std::make_unique<Impl>(Impl { parent, new QHBoxLayout(bar), {} });
+    auto* row = new QWidget(bar);
+    row->setObjectName("commandBarRow");
+    m_pImpl = std::make_unique<Impl>(Impl { parent, row, new QHBoxLayout(row), {} });
     m_pImpl->layout->setContentsMargins(2, 0, 2, 1);
     m_pImpl->layout->setSpacing(1);
-    m_pImpl->layout->addStretch(1);
+    m_pImpl->layout->setSizeConstraint(QLayout::SetFixedSize);
     if (auto* frameLayout = qobject_cast<QVBoxLayout*>(parent->Widget()->layout()))
         frameLayout->insertWidget(0, bar);
     AttachWidget(bar);
@@ -62,7 +75,7 @@ BOOL CCommandBar::InsertMenuBar(UINT menuBarId, int)
         return FALSE;
     char label[256];
     LoadString(menuBar->labelStringId, label, sizeof label);
-    auto* button = MakeButton(Widget());
+    auto* button = MakeButton(m_pImpl->row);
     button->setText(QString::fromUtf8(label));
     button->setPopupMode(QToolButton::InstantPopup);
     auto* popup = new QMenu(button);
@@ -77,8 +90,7 @@ BOOL CCommandBar::InsertMenuBar(UINT menuBarId, int)
             [frame, command = item.command] { frame->RouteCommand(command); });
     }
     button->setMenu(popup);
-    m_pImpl->layout->insertWidget(static_cast<int>(m_pImpl->items.size()), button);
-    m_pImpl->items.push_back(button);
+    m_pImpl->Add(button);
     ApplyToolTips();
     return TRUE;
 }
@@ -93,14 +105,13 @@ BOOL CCommandBar::LoadToolBar(UINT toolBarId)
         return FALSE;
     const int size = toolBar->buttonSize;
     for (size_t i = 0; i < toolBar->commands.size(); ++i) {
-        auto* button = MakeButton(Widget());
+        auto* button = MakeButton(m_pImpl->row);
         button->setIcon(QIcon(strip.copy(static_cast<int>(i) * size, 0, size, size)));
         button->setIconSize(QSize(size, size));
         CFrameWnd* frame = m_pImpl->frame;
         QObject::connect(
             button, &QToolButton::clicked, [frame, command = toolBar->commands[i]] { frame->RouteCommand(command); });
-        m_pImpl->layout->insertWidget(static_cast<int>(m_pImpl->items.size()), button);
-        m_pImpl->items.push_back(button);
+        m_pImpl->Add(button);
     }
     ApplyToolTips();
     return TRUE;
