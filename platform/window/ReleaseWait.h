@@ -6,11 +6,14 @@
 #include <functional>
 #include <optional>
 
+class QObject;
+
 // A key held down on an X server arrives as its press, then a release and a press stamped
 // with the same time at the repeat rate, then the final release; Qt marks such a pair as a
 // repeat only when the press had already arrived as the release was read. So a release waits
 // a moment: a press of the same key at the release's own time makes the pair a repeat and the
-// release is dropped, while any other key, or the end of the wait, lets it through first.
+// release is dropped, while any other key, a tap or click, or the end of the wait, lets it
+// through first.
 class ReleaseWait {
 public:
     // Long enough for the pair's press to arrive, short enough that no one notices the wait.
@@ -35,7 +38,11 @@ private:
     };
 
     std::function<void(UINT)> m_deliverRelease;
+    void WatchTaps();
+
     std::optional<Waiting> m_waiting;
+    // Lets the waiting release through before any tap or click, which came after it.
+    QObject* m_pTapWatch { nullptr };
     // Tells a timer of a release that is gone from the one that waits now.
     std::uint64_t m_nGeneration { 0 };
 };

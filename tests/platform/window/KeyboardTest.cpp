@@ -25,6 +25,7 @@ class KeyRecorder : public CWnd {
 public:
     void OnKeyDown(UINT nChar, UINT, UINT) override { m_received.push_back("down " + Name(nChar)); }
     void OnKeyUp(UINT nChar, UINT, UINT) override { m_received.push_back("up " + Name(nChar)); }
+    void OnLButtonDown(UINT, CPoint) override { m_received.push_back("tap"); }
 
     static std::string Name(UINT virtualKey)
     {
@@ -125,6 +126,20 @@ INSTANTIATE_TEST_SUITE_P(Strokes, KeyFilterTest,
                 Release(Qt::Key_Control) },
             { "down Ctrl", "down Shift", "down N", "up N", "up Shift", "up Ctrl" } }),
     [](const testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
+
+using KeyOrderTest = KeyTargetFixture;
+
+// A release waits a moment for a repeated press; a tap in that moment still comes after it.
+TEST_F(KeyOrderTest, AReleaseKeepsItsPlaceBeforeATap)
+{
+    for (const auto type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+        QKeyEvent event(type, Qt::Key_A, Qt::NoModifier);
+        QApplication::sendEvent(&m_widget, &event);
+    }
+    QTest::mouseClick(&m_widget, Qt::LeftButton);
+    WaitUntilReceived(m_view.m_received, 3);
+    EXPECT_EQ(m_view.m_received, (std::vector<std::string> { "down A", "up A", "tap" }));
+}
 
 // The accelerator table lists Ctrl and the letter alone; any other modifier set makes the
 // letter an ordinary key of the view.
