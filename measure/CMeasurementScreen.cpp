@@ -1,9 +1,10 @@
 #include "measure/CMeasurementScreen.h"
 
 #include "platform/core/KeyCodes.h"
+#include "platform/core/Module.h"
 #include "platform/gdi/CObjectSelection.h"
 #include "platform/sound/Sound.h"
-#include "settings/CSettingsStore.h"
+#include "settings/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,12 +39,9 @@ template<typename... Args> std::string Format(const char* format, Args... args)
     return text;
 }
 
-std::string UnitName(LengthUnit unit) { return CSettingsStore::GetUnitName(unit); }
+std::string UnitName(LengthUnit unit) { return LengthUnits::Name(unit); }
 
-void PlayProgramSound(const char* fileName, UINT flags)
-{
-    PlaySound(CSettingsStore::GetProgramDirectory() + fileName, flags);
-}
+void PlayProgramSound(const char* fileName, UINT flags) { PlaySound(GetProgramDirectory() + fileName, flags); }
 
 void DrawLabel(CDC& dc, const std::string& text, CRect rect, COLORREF color)
 {
@@ -165,11 +163,11 @@ std::string CMeasurementScreen::ResultText(double height, double distance) const
     if (m_solver.Known() == CSightSolver::KNOWN_HEIGHT) {
         const LengthUnit unit = m_settings.UnitHeight;
         return Format("Height(%.2f%s)->Distance(%.2f%s)", height, UnitName(unit).c_str(),
-            distance * CSettingsStore::GetUnitFactor(unit, resultUnit), UnitName(resultUnit).c_str());
+            distance * LengthUnits::Factor(unit, resultUnit), UnitName(resultUnit).c_str());
     }
     const LengthUnit unit = m_settings.UnitDistance;
     return Format("Distance(%.2f%s)->Height(%.2f%s)", distance, UnitName(unit).c_str(),
-        height * CSettingsStore::GetUnitFactor(unit, resultUnit), UnitName(resultUnit).c_str());
+        height * LengthUnits::Factor(unit, resultUnit), UnitName(resultUnit).c_str());
 }
 
 // Once the solver is complete taps are ignored, silently.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Module.h"
 #include "platform/registry/Registry.h"
+#include "settings/LengthUnits.h"
 
 #include <array>
 #include <bit>
@@ -13,8 +14,6 @@
 static_assert(std::endian::native == std::endian::little, "registry values hold little-endian bytes");
 
 namespace {
-
-constexpr char kPathSeparator = '/';
 
 // The values in the order they are read and written: the 8-byte ones first, then the 4-byte ones.
 constexpr std::array<std::pair<const char*, double MountainSettings::*>, 4> kDoubleValues { {
@@ -37,23 +36,6 @@ constexpr std::tuple kIntegerValues {
     EnumValue<LengthUnit> { "UnitResult", &MountainSettings::UnitResult },
     EnumValue<AngleSource> { "AngleMethod", &MountainSettings::AngleMethod },
 };
-
-struct LengthUnitEntry {
-    const char* name;
-    double centimetres;
-};
-
-// By the units' numbers.
-constexpr std::array<LengthUnitEntry, 6> kLengthUnits { {
-    { "cm", 1.0 },
-    { "meter", 100.0 },
-    { "km", 100000.0 },
-    { "inch", 2.54 },
-    { "feet", 30.48 },
-    { "mile", 160934.4 },
-} };
-
-constexpr double kOutOfRangeCentimetres = 1.0;
 
 // A stored value counts only when it holds exactly the field's width, in the machine's byte order.
 template<typename Field> std::optional<Field> ReadValue(HKEY key, const char* name)
@@ -103,21 +85,6 @@ HKEY OpenForWriting()
 // Closing commits the changes; the save succeeds only when every step did.
 bool Close(HKEY key, bool written) { return RegCloseKey(key) == ERROR_SUCCESS && written; }
 
-// The unit's entry; none for a number out of range.
-const LengthUnitEntry* Entry(LengthUnit unit)
-{
-    const auto number = static_cast<std::int32_t>(unit);
-    if (number < 0 || static_cast<std::size_t>(number) >= kLengthUnits.size())
-        return nullptr;
-    return &kLengthUnits[static_cast<std::size_t>(number)];
-}
-
-double CentimetresPer(LengthUnit unit)
-{
-    const LengthUnitEntry* entry = Entry(unit);
-    return entry ? entry->centimetres : kOutOfRangeCentimetres;
-}
-
 } // namespace
 
 int CSettingsStore::LoadMountainSettings(MountainSettings& settings)
@@ -162,21 +129,10 @@ bool CSettingsStore::SaveScreenSize(float inches)
     return Close(key, written);
 }
 
-std::string CSettingsStore::GetProgramDirectory() { return DirectoryOf(GetModuleFileName()); }
+std::string CSettingsStore::GetProgramDirectory() { return ::GetProgramDirectory(); }
 
-std::string CSettingsStore::DirectoryOf(const std::string& fileName)
-{
-    const auto separator = fileName.find_last_of(kPathSeparator);
-    return separator == std::string::npos ? std::string() : fileName.substr(0, separator + 1);
-}
+std::string CSettingsStore::DirectoryOf(const std::string& fileName) { return ::DirectoryOf(fileName); }
 
-std::string CSettingsStore::GetUnitName(LengthUnit unit)
-{
-    const LengthUnitEntry* entry = Entry(unit);
-    return entry ? entry->name : "";
-}
+std::string CSettingsStore::GetUnitName(LengthUnit unit) { return LengthUnits::Name(unit); }
 
-double CSettingsStore::GetUnitFactor(LengthUnit from, LengthUnit to)
-{
-    return CentimetresPer(from) / CentimetresPer(to);
-}
+double CSettingsStore::GetUnitFactor(LengthUnit from, LengthUnit to) { return LengthUnits::Factor(from, to); }

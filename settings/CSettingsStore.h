@@ -13,10 +13,6 @@ public:
     // Kept as shipped: the key keeps its Orlenby name, so settings saved before are still found.
     static constexpr const char* kRegistryKey = "Software\\Orlenby\\Gradix";
     static constexpr const char* kScreenSizeValue = "ScreenSize";
-    // The diagonal in inches of a screen whose size was never stated.
-    static constexpr double kDefaultScreenInches = 3.7;
-    // What the user is told when a save cannot be written.
-    static constexpr const char* kSaveFailureText = "创建注册表失败";
 
     virtual ~CSettingsStore() = default;
 
@@ -32,12 +28,10 @@ public:
     // false when the key cannot be created or the update cannot be written.
     bool SaveScreenSize(float inches);
 
-    // The directory of the running executable with its trailing separator; empty when unknown.
+    // The names the program's callers have always used; the paths live in the platform and the
+    // units in LengthUnits.
     static std::string GetProgramDirectory();
     static std::string DirectoryOf(const std::string& fileName);
-
-    // "cm", "meter", "km", "inch", "feet", "mile"; empty for a unit out of range.
     static std::string GetUnitName(LengthUnit unit);
-    // How many `to` make one `from`; a unit out of range counts as centimetres.
     static double GetUnitFactor(LengthUnit from, LengthUnit to);
 };

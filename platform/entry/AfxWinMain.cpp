@@ -1,3 +1,5 @@
+#include "platform/entry/AfxWinMain.h"
+
 #include "platform/automation/Automation.h"
 #include "platform/automation/RunOptions.h"
 #include "platform/core/AppIdentity.h"

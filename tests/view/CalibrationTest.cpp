@@ -1,3 +1,4 @@
+#include "dialogs/SaveFailure.h"
 #include "platform/core/KeyCodes.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/window/SystemMetrics.h"
@@ -52,7 +53,7 @@ TEST_P(CalibrationTest, ConfirmingStoresTheCardsDiagonalAndCancellingStoresNothi
     EXPECT_EQ(View().Mode(), ModeRuler);
     const auto stored = StoredBytes(CSettingsStore::kScreenSizeValue);
     if (!row.saved) {
-        EXPECT_EQ(View().ScreenInches(), CSettingsStore::kDefaultScreenInches);
+        EXPECT_EQ(View().ScreenInches(), CTrueSize::DefaultInches());
         EXPECT_FALSE(stored);
         return;
     }
@@ -106,9 +107,9 @@ TEST_F(CalibrationShellTest, AFailedSaveSaysSoAndStaysOnTheCalibration)
     std::filesystem::create_directory(m_directory.File("registry.reg"));
     View().OnKeyDown(VK_RETURN, 1, 0);
     SetMessageBoxHandler(nullptr);
-    EXPECT_EQ(messages, std::vector<std::string> { CSettingsStore::kSaveFailureText });
+    EXPECT_EQ(messages, std::vector<std::string> { SaveFailure::kText });
     EXPECT_EQ(View().Mode(), ModeCalibrate);
-    EXPECT_EQ(View().ScreenInches(), CSettingsStore::kDefaultScreenInches);
+    EXPECT_EQ(View().ScreenInches(), CTrueSize::DefaultInches());
 }
 
 std::string RunHeadless(const std::string& registry, const std::string& script, const std::string& trace)
