@@ -8,6 +8,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -19,8 +20,9 @@ constexpr int kMaximumInches = 15;
 
 }
 
-CScreenSizeDlg::CScreenSizeDlg(CWnd* parent)
+CScreenSizeDlg::CScreenSizeDlg(CWnd* parent, ScreenFacts screen)
     : CAdaptiveDialog(IDD_SCREEN_SIZE, parent)
+    , m_screen(std::move(screen))
 {
 }
 
@@ -84,7 +86,7 @@ void CScreenSizeDlg::OnOK()
     if (!UpdateData(TRUE))
         return;
     const float inches = ChosenDiagonal();
-    if (!CTrueSize::Store(inches)) {
+    if (!CTrueSize::Store(inches, m_screen)) {
         SaveFailure::Report();
         return;
     }

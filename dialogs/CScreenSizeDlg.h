@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/CAdaptiveDialog.h"
+#include "settings/TrueSize.h"
 
 #include <optional>
 #include <span>
@@ -10,7 +11,9 @@
 // hands it back.
 class CScreenSizeDlg : public CAdaptiveDialog {
 public:
-    explicit CScreenSizeDlg(CWnd* parent = nullptr);
+    // `screen` is the screen the diagonal is stated for; a display it is shown on also keeps
+    // the pixel size the diagonal implies.
+    explicit CScreenSizeDlg(CWnd* parent = nullptr, ScreenFacts screen = {});
     ~CScreenSizeDlg() override;
 
     BOOL OnCmdMsg(UINT id) override;
@@ -33,6 +36,7 @@ private:
     void ChooseSize(float inches);
     float ChosenDiagonal() const;
 
+    ScreenFacts m_screen;
     std::optional<float> m_fScreenInches;
     int m_nSizeChoice { -1 };
     float m_fCustomInches { 0.0f };

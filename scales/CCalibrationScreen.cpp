@@ -7,6 +7,7 @@
 #include "scales/ScreenCalibration.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -47,12 +48,12 @@ void DrawLabel(CDC& dc, const char* text, int left, int top, int right)
 
 }
 
-void CCalibrationScreen::Draw(
-    CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, int viewWidth, int viewHeight)
+void CCalibrationScreen::Draw(CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, int viewWidth,
+    int viewHeight, const char* sizeSource)
 {
     DrawScale(dc, card, viewWidth);
     DrawCard(dc, card);
-    DrawTexts(dc, card, screenWidth, screenHeight);
+    DrawTexts(dc, card, screenWidth, screenHeight, sizeSource);
     DrawControls(dc, viewWidth, viewHeight);
 }
 
@@ -95,13 +96,18 @@ void CCalibrationScreen::DrawScale(CDC& dc, const CardCalibration& card, int vie
     }
 }
 
-void CCalibrationScreen::DrawTexts(CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight)
+void CCalibrationScreen::DrawTexts(
+    CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, const char* sizeSource)
 {
     const float stored = card.StoredDiagonal();
     const ScreenCalibration ruler(screenWidth, screenHeight, stored);
-    char status[96];
+    char status[128];
     std::snprintf(
         status, sizeof status, "Diagonal %.2f in, %.2f px/cm", static_cast<double>(stored), screenHeight / ruler.Hcm);
+    if (sizeSource) {
+        const std::size_t length = std::strlen(status);
+        std::snprintf(status + length, sizeof status - length, "; now: %s", sizeSource);
+    }
     dc.SetTextColor(kTextColour);
     DrawLabel(dc, status, 0, 0, screenWidth);
     const char* const instructions[] = {

@@ -4,10 +4,12 @@
 #include "platform/registry/Registry.h"
 #include "settings/LengthUnits.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -66,20 +68,27 @@ template<typename Enum> bool SaveEnum(HKEY key, const EnumValue<Enum>& value, co
     return WriteValue(key, value.name, static_cast<std::int32_t>(settings.*value.field));
 }
 
-HKEY OpenForReading()
+HKEY OpenForReading(const std::string& path = CSettingsStore::kRegistryKey)
 {
     HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CURRENT_USER, CSettingsStore::kRegistryKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, path.c_str(), 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
         return nullptr;
     return key;
 }
 
-HKEY OpenForWriting()
+HKEY OpenForWriting(const std::string& path = CSettingsStore::kRegistryKey)
 {
     HKEY key = nullptr;
-    if (RegCreateKeyEx(HKEY_CURRENT_USER, CSettingsStore::kRegistryKey, &key) != ERROR_SUCCESS)
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, path.c_str(), &key) != ERROR_SUCCESS)
         return nullptr;
     return key;
+}
+
+// A display's own key. A backslash would open a deeper key, so it is written as a slash.
+std::string DisplayKeyPath(std::string display)
+{
+    std::ranges::replace(display, '\\', '/');
+    return std::string(CSettingsStore::kRegistryKey) + "\\" + CSettingsStore::kDisplaysKey + "\\" + display;
 }
 
 // Closing commits the changes; the save succeeds only when every step did.
@@ -126,6 +135,24 @@ bool CSettingsStore::SaveScreenSize(float inches)
     if (!key)
         return false;
     const bool written = WriteValue(key, kScreenSizeValue, inches);
+    return Close(key, written);
+}
+
+std::optional<double> CSettingsStore::LoadDisplayPitch(const std::string& display)
+{
+    HKEY key = OpenForReading(DisplayKeyPath(display));
+    const std::optional<double> pitch = ReadValue<double>(key, kPixelPitchValue);
+    if (key)
+        RegCloseKey(key);
+    return pitch;
+}
+
+bool CSettingsStore::SaveDisplayPitch(const std::string& display, double millimetres)
+{
+    HKEY key = OpenForWriting(DisplayKeyPath(display));
+    if (!key)
+        return false;
+    const bool written = WriteValue(key, kPixelPitchValue, millimetres);
     return Close(key, written);
 }
 

@@ -5,14 +5,17 @@
 #include <optional>
 #include <string>
 
-// Loads and saves every stored value of the program: the measurement settings and the
-// screen's diagonal, all under HKEY_CURRENT_USER\kRegistryKey.
+// Loads and saves every stored value of the program: the measurement settings, the screen's
+// diagonal and each display's pixel size, all under HKEY_CURRENT_USER\kRegistryKey.
 // Holds no state: each call opens the key, does its work and closes it again.
 class CSettingsStore {
 public:
     // Kept as shipped: the key keeps its Orlenby name, so settings saved before are still found.
     static constexpr const char* kRegistryKey = "Software\\Orlenby\\Gradix";
     static constexpr const char* kScreenSizeValue = "ScreenSize";
+    // Each display's own calibration lives in a subkey of this one, named after the display.
+    static constexpr const char* kDisplaysKey = "Displays";
+    static constexpr const char* kPixelPitchValue = "PixelPitch";
 
     virtual ~CSettingsStore() = default;
 
@@ -27,6 +30,11 @@ public:
     std::optional<float> LoadScreenSize();
     // false when the key cannot be created or the update cannot be written.
     bool SaveScreenSize(float inches);
+
+    // The size in millimetres of one pixel of `display` (8 bytes, double), as a calibration or
+    // Screen Set made on it stored it; nothing when none was or the value is not 8 bytes long.
+    std::optional<double> LoadDisplayPitch(const std::string& display);
+    bool SaveDisplayPitch(const std::string& display, double millimetres);
 
     // The names the program's callers have always used; the paths live in the platform and the
     // units in LengthUnits.

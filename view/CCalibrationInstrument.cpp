@@ -10,12 +10,39 @@ namespace {
 constexpr int kFineStep = 1;
 constexpr int kCoarseStep = 10;
 
+const char* SourceName(TrueSizeSource source)
+{
+    switch (source) {
+    case TrueSizeSource::DisplayCalibration:
+        return "calibration";
+    case TrueSizeSource::Display:
+        return "the display";
+    case TrueSizeSource::Stored:
+        return "Screen Set";
+    case TrueSizeSource::Default:
+        break;
+    }
+    return "default";
+}
+
 }
 
 void CCalibrationInstrument::OnEnter(int previousMode)
 {
     if (previousMode != ModeCalibrate)
         m_nReturnMode = previousMode;
+    PlaceCard();
+}
+
+// A new screen size starts the fitting over: the card returns to where the size in use puts it.
+void CCalibrationInstrument::OnResize()
+{
+    if (m_card)
+        PlaceCard();
+}
+
+void CCalibrationInstrument::PlaceCard()
+{
     m_card.emplace(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), Host().ViewClient().Width(),
         Host().ScreenTrueSize().inches);
 }
@@ -25,8 +52,10 @@ void CCalibrationInstrument::Draw(CDC& dc)
     if (!m_card)
         return;
     const CRect client = Host().ViewClient();
-    CCalibrationScreen::Draw(
-        dc, *m_card, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), client.Width(), client.Height());
+    const ScreenFacts screen = Host().Screen();
+    // Without a display (headless) the size can only be the stored one or the default.
+    const char* source = screen.display ? SourceName(Host().ScreenTrueSize().source) : nullptr;
+    CCalibrationScreen::Draw(dc, *m_card, screen.width, screen.height, client.Width(), client.Height(), source);
 }
 
 bool CCalibrationInstrument::OnTap(CPoint point)
@@ -83,7 +112,7 @@ bool CCalibrationInstrument::OnKeyUp(UINT key) { return IsDirectionKey(key); }
 // Stored as the Screen size dialog stores its value, then used as the stored float reads back.
 void CCalibrationInstrument::Confirm()
 {
-    const std::optional<TrueSize> stored = CTrueSize::Store(m_card->StoredDiagonal());
+    const std::optional<TrueSize> stored = CTrueSize::Store(m_card->StoredDiagonal(), Host().Screen());
     if (!stored) {
         SaveFailure::Report();
         return;

@@ -15,12 +15,14 @@ public:
     int Mode() const override { return ModeCalibrate; }
     void OnEnter(int previousMode) override;
     void OnLeave() override { m_card.reset(); }
+    void OnResize() override;
     void Draw(CDC& dc) override;
     bool OnTap(CPoint point) override;
     bool OnKeyDown(UINT key) override;
     bool OnKeyUp(UINT key) override;
 
 private:
+    void PlaceCard();
     void Confirm();
     void End();
 

@@ -5,6 +5,7 @@
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CWinApp.h"
 #include "platform/window/HotKeys.h"
+#include "platform/window/SystemMetrics.h"
 #include "res/resource.h"
 #include "settings/CSettingsStore.h"
 #include "view/CCalibrationInstrument.h"
@@ -48,7 +49,7 @@ CGradixView::CGradixView()
     m_pMeasurement = Register<CMeasurementInstrument>();
     Register<CDiagonalRulerInstrument>();
     Register<CCalibrationInstrument>();
-    SetScreenTrueSize(CTrueSize::Load());
+    SetScreenTrueSize(CTrueSize::Decide(Screen()));
     m_nMode = ModePicture;
 }
 
@@ -134,10 +135,9 @@ void CGradixView::OnMeasureAgain()
 
 void CGradixView::OnScreenSet()
 {
-    const std::optional<float> inches = CScreenSizeDlg(nullptr).Ask();
-    if (!inches)
+    if (!CScreenSizeDlg(nullptr, Screen()).Ask())
         return;
-    SetScreenTrueSize(CTrueSize::FromStored(*inches));
+    SetScreenTrueSize(CTrueSize::Decide(Screen()));
     Repaint(true);
 }
 
@@ -195,6 +195,11 @@ void CGradixView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
             UnregisterHotKey(this, id);
     }
     CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+}
+
+ScreenFacts CGradixView::Screen() const
+{
+    return { GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), std::nullopt };
 }
 
 TrueSize CGradixView::ScreenTrueSize() const { return { m_dScreenInches, m_trueSizeSource }; }

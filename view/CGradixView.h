@@ -48,6 +48,7 @@ private:
     void OnMeasureAgain();
     void OnScreenSet();
 
+    ScreenFacts Screen() const override;
     TrueSize ScreenTrueSize() const override;
     void SetScreenTrueSize(TrueSize size) override;
     CRect ViewClient() const override;

@@ -20,6 +20,8 @@ public:
     // `previousMode` is the mode shown before, this one's own when it is chosen again.
     virtual void OnEnter(int previousMode) { (void)previousMode; }
     virtual void OnLeave() { }
+    // The device screen took a new size, or moved to another display.
+    virtual void OnResize() { }
     virtual void Draw(CDC& dc) = 0;
     // false when the instrument has no use for taps.
     virtual bool OnTap(CPoint point)

@@ -42,3 +42,12 @@ void CMeasurementInstrument::Start(const MountainSettings& settings)
     CMeasurementSetup::StartFromSettings(
         m_solver, m_settings, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
 }
+
+// Sight lines placed from typed angles are placed again for the new size. Tapped points keep
+// their pixels: the lines' angles do not depend on the screen, and one left outside is still
+// counted, nudged back with the arrows or taken back with button 2.
+void CMeasurementInstrument::OnResize()
+{
+    CMeasurementSetup::ApplyAngleMethod(
+        m_solver, m_settings, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+}

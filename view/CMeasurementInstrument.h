@@ -17,6 +17,7 @@ public:
     bool OnTap(CPoint point) override;
     bool OnKeyDown(UINT key) override;
     bool OnKeyUp(UINT key) override;
+    void OnResize() override;
 
     // Seeds the solver with the known length, clears the points and places manual sight lines.
     void Start(const MountainSettings& settings);

@@ -6,6 +6,8 @@
 // What an instrument may ask of the view that shows it.
 class InstrumentHost {
 public:
+    // The device screen and the display it is shown on.
+    virtual ScreenFacts Screen() const = 0;
     virtual TrueSize ScreenTrueSize() const = 0;
     virtual void SetScreenTrueSize(TrueSize size) = 0;
     virtual CRect ViewClient() const = 0;
