@@ -17,6 +17,10 @@ constexpr std::string_view kOptions = R"(
   --registry FILE       keep the settings in FILE instead of
 )";
 
+constexpr std::string_view kSensorOptions = R"(
+  --iio-root DIR        look for the accelerometer in DIR's iio:device* folders instead of
+                        /sys/bus/iio/devices)";
+
 constexpr std::string_view kMoreOptions = R"(
   --headless            run without a window, on an offscreen screen
   --script FILE         (headless) act out FILE, one action a line; - reads standard input
@@ -27,8 +31,11 @@ constexpr std::string_view kMoreOptions = R"(
   --help                show this help and exit
   --version             show the version and exit
 
-Script actions: command ID | tap X Y | keydown VK | keyup VK | press N | release N |
+Script actions: command ID | tap X Y | move X Y | up X Y | keydown VK | keyup VK |
+  press N | release N | wait MS |
   dialog set ID TEXT | dialog click ID | dialog select ID N | dialog ok | dialog cancel
+A tap puts the stylus down; move drags it and up lifts it. wait runs the program's timers.
+A script on standard input is acted on line by line as the lines arrive.
 Keys: arrows move the newest measuring point, F1-F4 are the hardware buttons 1-4.
 FILE becomes the name of the document, which reads nothing from it; it need not exist.
 )";
@@ -37,7 +44,8 @@ void WriteUsage(std::ostream& out)
 {
     const AppIdentity& program = AppIdentity::Current();
     out << "Usage: " << program.name << " [OPTION]... [FILE]\n" << program.summary << kOptions;
-    out << "                        $XDG_CONFIG_HOME/" << program.configFolder << "/registry.reg" << kMoreOptions;
+    out << "                        $XDG_CONFIG_HOME/" << program.configFolder << "/registry.reg" << kSensorOptions
+        << kMoreOptions;
 }
 
 bool ParseInt(std::string_view text, int& value)
@@ -85,6 +93,12 @@ const ValueOption kValueOptions[] = {
     { "--registry",
         [](std::string_view v, RunOptions& o) {
             o.registry = v;
+            return !v.empty();
+        },
+        false },
+    { "--iio-root",
+        [](std::string_view v, RunOptions& o) {
+            o.iioRoot = v;
             return !v.empty();
         },
         false },

@@ -16,6 +16,8 @@ struct RunOptions {
     std::string trace;
     std::string soundLog;
     std::string registry;
+    // The folder scanned for the accelerometer, in place of the system's IIO devices.
+    std::string iioRoot;
     int screenWidth { 240 };
     int screenHeight { 320 };
     bool nativeScreen { false };

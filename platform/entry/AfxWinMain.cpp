@@ -5,6 +5,7 @@
 #include "platform/core/AppIdentity.h"
 #include "platform/dialogs/CFileDialog.h"
 #include "platform/registry/Registry.h"
+#include "platform/sensor/Accelerometer.h"
 #include "platform/sound/Sound.h"
 #include "platform/window/CWinApp.h"
 #include "platform/window/EmulatedScreen.h"
@@ -65,6 +66,8 @@ void ApplyPlatformOptions(const RunOptions& options)
 {
     if (!options.registry.empty())
         SetRegistryFilePath(options.registry);
+    if (!options.iioRoot.empty())
+        Accelerometer::SetScanRoot(options.iioRoot);
     // Headless runs never play aloud: without a log they log to nowhere.
     if (options.headless)
         SetSoundLogPath(options.soundLog.empty() ? "/dev/null" : options.soundLog);

@@ -3,13 +3,21 @@
 #include "platform/core/Types.h"
 #include "platform/window/CCmdTarget.h"
 
+#include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
 
+class QTimer;
 class QWidget;
 
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOW = 5;
 constexpr UINT SWP_FRAMECHANGED = 0x0020;
+// The mouse message's flag for the stylus held down.
+constexpr UINT MK_LBUTTON = 0x0001;
+// Shorter timer periods are raised to this many milliseconds, so a timer never spins.
+constexpr UINT USER_TIMER_MINIMUM = 0x0A;
 
 // A window on the device screen. Geometry is in device-screen pixels; the window's
 // client area starts at its top-left corner (handheld windows have no border).
@@ -38,8 +46,19 @@ public:
     BOOL IsWindowEnabled() const;
     CWnd* SetFocus();
 
-    // Input as the platform delivers it; the defaults do nothing.
+    // Calls OnTimer(id) every `elapse` milliseconds (at least USER_TIMER_MINIMUM) until
+    // KillTimer(id); a second SetTimer with the same id restarts it. Returns id, or 0 for id 0.
+    // Only the window's own OnTimer is called: the timer procedure must be null.
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapse, std::nullptr_t timerProc);
+    // FALSE when no such timer runs.
+    BOOL KillTimer(UINT_PTR id);
+
+    // Input as the platform delivers it; the defaults do nothing. A move comes only while the
+    // stylus is down, with MK_LBUTTON in `flags`; OnLButtonUp ends it.
     virtual void OnLButtonDown(UINT flags, CPoint point);
+    virtual void OnMouseMove(UINT flags, CPoint point);
+    virtual void OnLButtonUp(UINT flags, CPoint point);
+    virtual void OnTimer(UINT_PTR id);
     virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
@@ -58,5 +77,6 @@ protected:
 
 private:
     QWidget* m_pWidget { nullptr };
+    std::map<UINT_PTR, std::unique_ptr<QTimer>> m_timers;
     BOOL m_bInvalid { FALSE };
 };

@@ -104,8 +104,40 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadScriptTest,
         BadScript { "MissingArgument", "tap 10\n", "script line 1:" },
         BadScript { "NotANumber", "\n\ncommand ruler\n", "script line 3:" },
         BadScript { "ButtonOutOfRange", "press 5\n", "script line 1:" },
-        BadScript { "DialogWithoutDialog", "dialog ok\n", "script line 1: no dialog is open" }),
+        BadScript { "DialogWithoutDialog", "dialog ok\n", "script line 1: no dialog is open" },
+        BadScript { "MoveWithTheStylusUp", "command 32776\nmove 5 5\n", "script line 2: the stylus is up" },
+        BadScript { "UpTwice", "tap 1 1\nup 1 1\nup 2 2\n", "script line 3: the stylus is up" },
+        BadScript { "WaitTooLong", "wait 3600001\n", "script line 1: 'wait' takes milliseconds" },
+        BadScript { "WaitBackwards", "wait -1\n", "script line 1: 'wait' takes milliseconds" }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// No instrument reacts to moves yet, so a drag paints what its tap alone paints.
+TEST_F(HeadlessRunTest, DragAndWaitLeaveTheTapsPicture)
+{
+    ASSERT_EQ(Run("command 32777\ntap 60 120\n").exitCode, 0);
+    const std::string tapped = Read("trace.txt");
+    const auto result = Run("command 32777\ntap 60 120\nmove 100 120\nwait 30\nup 100 120\nwait 0\n");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(Read("trace.txt"), tapped);
+}
+
+// The second line fails while standard input stays open: read whole first, the run would
+// still be waiting for its end.
+TEST_F(HeadlessRunTest, StandardInputIsActedOnAsLinesArrive)
+{
+    QProcess process;
+    process.start(GRADIX_BINARY_DIR "/gradix",
+        { "--headless", "--registry", Path("registry.reg"), "--sound-log", Path("sounds.txt"), "--script", "-" });
+    ASSERT_TRUE(process.waitForStarted());
+    process.write("command 32776\nfly\n");
+    const bool finished = process.waitForFinished(30000);
+    if (!finished)
+        process.kill();
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_NE(
+        process.readAllStandardError().toStdString().find("script line 2: unknown action 'fly'"), std::string::npos);
+}
 
 TEST_F(HeadlessRunTest, HelpVersionAndBadOptions)
 {

@@ -17,20 +17,24 @@ struct ArgumentsCase {
 
 void PrintTo(const ArgumentsCase& row, std::ostream* stream) { *stream << row.name; }
 
+ParsedCommandLine Parse(std::vector<std::string> arguments, std::ostream& err)
+{
+    arguments.insert(arguments.begin(), "gradix");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    std::ostringstream out;
+    return ParseRunOptions(static_cast<int>(argv.size()), argv.data(), out, err);
+}
+
 class RunOptionsTest : public testing::TestWithParam<ArgumentsCase> { };
 
 TEST_P(RunOptionsTest, TakesOneFileAndRefusesUnknownOptions)
 {
     const ArgumentsCase& row = GetParam();
-    std::vector<std::string> arguments { "gradix" };
-    arguments.insert(arguments.end(), row.arguments.begin(), row.arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    std::ostringstream out;
     std::ostringstream err;
 
-    const ParsedCommandLine parsed = ParseRunOptions(static_cast<int>(argv.size()), argv.data(), out, err);
+    const ParsedCommandLine parsed = Parse(row.arguments, err);
 
     EXPECT_EQ(parsed.exitCode.value_or(-1), row.exitCode) << err.str();
     EXPECT_EQ(parsed.options.documentFile, row.documentFile);
@@ -46,7 +50,19 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, RunOptionsTest,
         ArgumentsCase { "DashedFileAfterDoubleDash", { "--", "-odd.txt" }, -1, "-odd.txt" },
         ArgumentsCase { "UnknownLongOption", { "--frobnicate" }, 2, "" },
         ArgumentsCase { "UnknownShortOption", { "-x" }, 2, "" }, ArgumentsCase { "LoneDash", { "-" }, 2, "" },
-        ArgumentsCase { "TwoFiles", { "a.txt", "b.txt" }, 2, "" }, ArgumentsCase { "EmptyFileName", { "" }, 2, "" }),
+        ArgumentsCase { "TwoFiles", { "a.txt", "b.txt" }, 2, "" }, ArgumentsCase { "EmptyFileName", { "" }, 2, "" },
+        ArgumentsCase { "IioRootTakesItsFolder", { "--iio-root", "/tmp/iio", "note.txt" }, -1, "note.txt" },
+        ArgumentsCase { "IioRootNeedsAFolder", { "--iio-root=" }, 2, "" },
+        ArgumentsCase { "IioRootAtTheEnd", { "--iio-root" }, 2, "" }),
     [](const testing::TestParamInfo<ArgumentsCase>& info) { return info.param.name; });
+
+TEST(RunOptionsTest, IioRootIsKeptForTheSensorAndIsNoHeadlessOption)
+{
+    std::ostringstream err;
+    const ParsedCommandLine parsed = Parse({ "--iio-root=/tmp/fake iio" }, err);
+    EXPECT_FALSE(parsed.exitCode) << err.str();
+    EXPECT_EQ(parsed.options.iioRoot, "/tmp/fake iio");
+    EXPECT_FALSE(parsed.options.headless);
+}
 
 }
