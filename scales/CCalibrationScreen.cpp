@@ -3,6 +3,7 @@
 #include "platform/core/Truncate.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CObjectSelection.h"
+#include "platform/gdi/DrawnButton.h"
 #include "scales/CardCalibration.h"
 #include "scales/ScreenCalibration.h"
 
@@ -29,15 +30,6 @@ void DrawLine(CDC& dc, int x1, int y1, int x2, int y2)
 {
     dc.MoveTo(x1, y1);
     dc.LineTo(x2, y2);
-}
-
-// An outline whose right and bottom sides lie on the rectangle's right and bottom pixels.
-void DrawOutline(CDC& dc, const CRect& rect)
-{
-    DrawLine(dc, rect.left, rect.top, rect.right + 1, rect.top);
-    DrawLine(dc, rect.right, rect.top, rect.right, rect.bottom + 1);
-    DrawLine(dc, rect.left, rect.bottom, rect.right + 1, rect.bottom);
-    DrawLine(dc, rect.left, rect.top, rect.left, rect.bottom + 1);
 }
 
 void DrawLabel(CDC& dc, const char* text, int left, int top, int right)
@@ -72,7 +64,7 @@ void CCalibrationScreen::DrawCard(CDC& dc, const CardCalibration& card)
     CPen pen(PS_SOLID, 1, kCardColour);
     CObjectSelection selection(dc);
     selection.Select(pen);
-    DrawOutline(dc, { 0, kCardTop, card.CardWidth(), kCardTop + card.CardHeight() });
+    DrawnButton::Outline(dc, { 0, kCardTop, card.CardWidth(), kCardTop + card.CardHeight() });
 }
 
 // Millimetre marks rise above the card's top edge across the whole view, numbered per centimetre.
@@ -128,9 +120,7 @@ void CCalibrationScreen::DrawControls(CDC& dc, int viewWidth, int viewHeight)
 {
     for (const Control control : { Control::Ok, Control::Cancel }) {
         const CRect rect = ControlRect(control, viewWidth, viewHeight);
-        DrawOutline(dc, rect);
-        DrawLabel(dc, control == Control::Ok ? "OK" : "Cancel", rect.left + kControlMargin, rect.top + kControlMargin,
-            rect.right);
+        DrawnButton::Draw(dc, rect, control == Control::Ok ? "OK" : "Cancel", kControlMargin);
     }
 }
 

@@ -94,6 +94,25 @@ std::string DisplayKeyPath(std::string display)
 // Closing commits the changes; the save succeeds only when every step did.
 bool Close(HKEY key, bool written) { return RegCloseKey(key) == ERROR_SUCCESS && written; }
 
+// One value of its own key, opened, read or written, and closed again.
+template<typename Field> std::optional<Field> LoadOne(const std::string& path, const char* name)
+{
+    HKEY key = OpenForReading(path);
+    const std::optional<Field> field = ReadValue<Field>(key, name);
+    if (key)
+        RegCloseKey(key);
+    return field;
+}
+
+template<typename Field> bool SaveOne(const std::string& path, const char* name, Field field)
+{
+    HKEY key = OpenForWriting(path);
+    if (!key)
+        return false;
+    const bool written = WriteValue(key, name, field);
+    return Close(key, written);
+}
+
 } // namespace
 
 int CSettingsStore::LoadMountainSettings(MountainSettings& settings)
@@ -120,41 +139,23 @@ bool CSettingsStore::SaveMountainSettings(MountainSettings settings)
     return Close(key, written);
 }
 
-std::optional<float> CSettingsStore::LoadScreenSize()
-{
-    HKEY key = OpenForReading();
-    const std::optional<float> inches = ReadValue<float>(key, kScreenSizeValue);
-    if (key)
-        RegCloseKey(key);
-    return inches;
-}
+std::optional<float> CSettingsStore::LoadScreenSize() { return LoadOne<float>(kRegistryKey, kScreenSizeValue); }
 
-bool CSettingsStore::SaveScreenSize(float inches)
-{
-    HKEY key = OpenForWriting();
-    if (!key)
-        return false;
-    const bool written = WriteValue(key, kScreenSizeValue, inches);
-    return Close(key, written);
-}
+bool CSettingsStore::SaveScreenSize(float inches) { return SaveOne(kRegistryKey, kScreenSizeValue, inches); }
 
 std::optional<double> CSettingsStore::LoadDisplayPitch(const std::string& display)
 {
-    HKEY key = OpenForReading(DisplayKeyPath(display));
-    const std::optional<double> pitch = ReadValue<double>(key, kPixelPitchValue);
-    if (key)
-        RegCloseKey(key);
-    return pitch;
+    return LoadOne<double>(DisplayKeyPath(display), kPixelPitchValue);
 }
 
 bool CSettingsStore::SaveDisplayPitch(const std::string& display, double millimetres)
 {
-    HKEY key = OpenForWriting(DisplayKeyPath(display));
-    if (!key)
-        return false;
-    const bool written = WriteValue(key, kPixelPitchValue, millimetres);
-    return Close(key, written);
+    return SaveOne(DisplayKeyPath(display), kPixelPitchValue, millimetres);
 }
+
+std::optional<double> CSettingsStore::LoadTiltOffset() { return LoadOne<double>(kRegistryKey, kTiltOffsetValue); }
+
+bool CSettingsStore::SaveTiltOffset(double degrees) { return SaveOne(kRegistryKey, kTiltOffsetValue, degrees); }
 
 std::string CSettingsStore::GetProgramDirectory() { return ::GetProgramDirectory(); }
 

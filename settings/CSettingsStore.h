@@ -16,6 +16,7 @@ public:
     // Each display's own calibration lives in a subkey of this one, named after the display.
     static constexpr const char* kDisplaysKey = "Displays";
     static constexpr const char* kPixelPitchValue = "PixelPitch";
+    static constexpr const char* kTiltOffsetValue = "TiltZeroOffset";
 
     virtual ~CSettingsStore() = default;
 
@@ -35,6 +36,11 @@ public:
     // Screen Set made on it stored it; nothing when none was or the value is not 8 bytes long.
     std::optional<double> LoadDisplayPitch(const std::string& display);
     bool SaveDisplayPitch(const std::string& display, double millimetres);
+
+    // The tilt sensor's zero offset in degrees (8 bytes, double) from the level step; nothing
+    // when it was never levelled or the value is not 8 bytes long.
+    std::optional<double> LoadTiltOffset();
+    bool SaveTiltOffset(double degrees);
 
     // The names the program's callers have always used; the paths live in the platform and the
     // units in LengthUnits.

@@ -22,9 +22,9 @@ allowed() {
     measure) echo "settings res platform/core platform/gdi platform/registry platform/sound" ;;
     scales) echo "settings res platform/core platform/gdi platform/registry" ;;
     view) echo "scales measure dialogs settings res platform/core platform/gdi platform/registry platform/sound
-        platform/window platform/dialogs" ;;
+        platform/window platform/dialogs platform/sensor" ;;
     app) echo "view scales measure dialogs settings res platform/core platform/gdi platform/registry platform/sound
-        platform/window platform/dialogs platform/automation platform/entry" ;;
+        platform/window platform/dialogs platform/sensor platform/automation platform/entry" ;;
     res) echo "" ;;
     *) echo "?" ;;
     esac

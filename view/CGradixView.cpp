@@ -14,6 +14,7 @@
 #include "view/CPictureInstrument.h"
 #include "view/CProtractorInstrument.h"
 #include "view/CStraightRulerInstrument.h"
+#include "view/CTiltSightInstrument.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,6 +26,8 @@ namespace {
 
 constexpr UINT kHotKeyModifiers = MOD_WIN | MOD_KEYUP;
 constexpr UINT kHardwareButtons[] = { VK_APP1, VK_APP2, VK_APP3, VK_APP4 };
+// The one timer the shown instrument may run.
+constexpr UINT_PTR kInstrumentTimer = 1;
 
 // The tools that only switch to their instrument.
 struct ModeCommand {
@@ -49,6 +52,7 @@ CGradixView::CGradixView()
     m_pMeasurement = Register<CMeasurementInstrument>();
     Register<CDiagonalRulerInstrument>();
     Register<CCalibrationInstrument>();
+    m_pTiltSight = Register<CTiltSightInstrument>();
     SetScreenTrueSize(CTrueSize::Decide(Screen()));
     m_nMode = ModePicture;
 }
@@ -76,6 +80,7 @@ std::span<const CommandEntry<CGradixView>> CGradixView::CommandMap()
         { IDM_MEASURE, &CGradixView::OnMeasure },
         { IDM_MEASURE_AGAIN, &CGradixView::OnMeasureAgain },
         { IDM_SCREEN_SET, &CGradixView::OnScreenSet },
+        { IDM_TILT_SIGHT, &CGradixView::OnTiltSight },
     };
     return map;
 }
@@ -130,6 +135,14 @@ void CGradixView::OnMeasureAgain()
     CSettingsStore().LoadMountainSettings(settings);
     m_pMeasurement->Start(settings);
     SetMode(ModeMeasure);
+    Invalidate();
+}
+
+void CGradixView::OnTiltSight()
+{
+    if (!m_pTiltSight->Open())
+        return;
+    SetMode(ModeTiltSight);
     Invalidate();
 }
 
@@ -215,6 +228,16 @@ CRect CGradixView::ViewClient() const
     CRect client;
     GetClientRect(&client);
     return client;
+}
+
+void CGradixView::StartTimer(UINT milliseconds) { SetTimer(kInstrumentTimer, milliseconds, nullptr); }
+
+void CGradixView::StopTimer() { KillTimer(kInstrumentTimer); }
+
+void CGradixView::OnTimer(UINT_PTR id)
+{
+    if (CInstrument* instrument = InstrumentFor(m_nMode); instrument && id == kInstrumentTimer)
+        instrument->OnTimer();
 }
 
 void CGradixView::Repaint(bool now)

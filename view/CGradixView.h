@@ -12,6 +12,7 @@
 class CInstrument;
 class CMeasurementInstrument;
 class CProtractorInstrument;
+class CTiltSightInstrument;
 
 // The one view: holds the display mode and the screen's true size, shows the instrument of
 // the mode and routes commands, taps, keys and the hardware buttons to it.
@@ -27,6 +28,7 @@ public:
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     LRESULT OnHotKey(WPARAM wParam, LPARAM lParam) override;
+    void OnTimer(UINT_PTR id) override;
 
     int Mode() const { return m_nMode; }
     double ScreenInches() const { return m_dScreenInches; }
@@ -47,6 +49,7 @@ private:
     void OnMeasure();
     void OnMeasureAgain();
     void OnScreenSet();
+    void OnTiltSight();
 
     ScreenFacts Screen() const override;
     TrueSize ScreenTrueSize() const override;
@@ -54,10 +57,13 @@ private:
     CRect ViewClient() const override;
     void Repaint(bool now) override;
     void SwitchTo(int mode) override { SetMode(mode); }
+    void StartTimer(UINT milliseconds) override;
+    void StopTimer() override;
 
     std::vector<std::unique_ptr<CInstrument>> m_instruments;
     CProtractorInstrument* m_pProtractor { nullptr };
     CMeasurementInstrument* m_pMeasurement { nullptr };
+    CTiltSightInstrument* m_pTiltSight { nullptr };
     int m_nMode { ModePicture };
     double m_dScreenInches { 0.0 };
     TrueSizeSource m_trueSizeSource { TrueSizeSource::Default };

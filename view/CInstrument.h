@@ -41,6 +41,8 @@ public:
         (void)key;
         return false;
     }
+    // The timer the instrument started through its host has run out again.
+    virtual void OnTimer() { }
 
 protected:
     InstrumentHost& Host() const { return m_host; }

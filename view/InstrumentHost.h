@@ -15,6 +15,9 @@ public:
     virtual void Repaint(bool now) = 0;
     // Every change of mode goes through here.
     virtual void SwitchTo(int mode) = 0;
+    // Calls the shown instrument's OnTimer every `milliseconds` until stopped.
+    virtual void StartTimer(UINT milliseconds) = 0;
+    virtual void StopTimer() = 0;
 
 protected:
     ~InstrumentHost() = default;

@@ -8,4 +8,5 @@ enum ViewMode : int {
     ModeMeasure = 4,
     ModeDiagonalRuler = 5,
     ModeCalibrate = 6,
+    ModeTiltSight = 7,
 };
