@@ -26,7 +26,7 @@ const std::vector<BYTE> kNewScreenSize { 0x00, 0x00, 0x80, 0x40 };
 
 using enum FileStep;
 // The file operations of that save, in order.
-const std::vector<FileStep> kSaveSteps { CreateLock, Lock, Read, Read, Read, CreateCopy, Write, Sync, Close,
+const std::vector<FileStep> kSaveSteps { CreateLock, Lock, OpenForReading, Read, Read, CreateCopy, Write, Sync, Close,
     CreateTemporary, Write, Sync, Close, Rename, SyncDirectory };
 // The last operation that writes the copy of the damaged file.
 constexpr std::size_t kCopyClosed = 8;
