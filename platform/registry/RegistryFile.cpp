@@ -110,9 +110,9 @@ bool TookLockSaying(const FileLock& lock, const FileFolder& folder)
         return true;
     if (lock.IsHeldElsewhere())
         std::fprintf(stderr,
-            "%s: the registry file %s is locked by another program (%s) for longer than %lld s; the settings are not "
-            "saved\n",
-            AppIdentity::Current().name.c_str(), folder.FilePath().c_str(), lock.LockPath().c_str(),
+            "%s: another program has held the lock %s on the registry file %s for more than %lld s; "
+            "the settings are not saved\n",
+            AppIdentity::Current().name.c_str(), lock.LockPath().c_str(), folder.FilePath().c_str(),
             static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(FileLock::kLongestWait).count()));
     return false;
 }
