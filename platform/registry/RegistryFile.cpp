@@ -128,8 +128,12 @@ RegistryFile RegistryFile::Parse(std::string_view text)
         file.m_strLineEnd = LineEndOf(lines[0]);
     if (file.m_bUtf16 && text.size() % 2 != 0)
         file.m_problems.push_back({ static_cast<int>(lines.size()), "a UTF-16 file that ends in half a character" });
-    if (std::ranges::all_of(lines, IsBlank))
+    // A file of blank lines is an empty registry; its spaces are kept all the same.
+    if (std::ranges::all_of(lines, IsBlank)) {
+        for (const std::string& line : lines)
+            file.m_preamble.push_back({ .lines = { line } });
         return file;
+    }
     std::size_t next = 0;
     if (IsSignature(Trim(lines[0]))) {
         file.m_strSignatureLine = lines[0];

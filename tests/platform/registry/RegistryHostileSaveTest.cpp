@@ -338,6 +338,8 @@ const std::vector<SaveRow> kRows {
     { "LockReleasedWhileWaiting", OtherKeyFile("dword:00000001"), OtherKeyFile("dword:00000001") + kOurSection,
         Surroundings::LockHeldBriefly },
     { "EachLineKeepsItsEnd", kMixedEnds, kMixedEndsSaved },
+    { "AFileOfBlankLinesKeepsThem", " \r\n\t\r\n",
+        "Windows Registry Editor Version 5.00\r\n \r\n\t\r\n" + std::string(kOurSection) },
     { "ALargeFileIsReadOnce", FileOfSize(kLargeFile), FileOfSize(kLargeFile) + kOurSection },
     { "NameOf254Characters", OtherKeyFile("dword:00000001"), OtherKeyFile("dword:00000001") + kOurSection,
         Surroundings::Usual, Place::LongName },
