@@ -110,7 +110,7 @@ TEST_P(RegistryFailedStepTest, LeavesTheFileAsItWasAndNoTemporary)
     EXPECT_EQ(SaveFailingCall(static_cast<int>(row.call) + 1, row.error.value), ERROR_WRITE_FAULT);
     EXPECT_EQ(m_steps.size(), row.call + 1) << "the save went on after the failing step";
     EXPECT_EQ(m_registry.Text(), kDamagedFile);
-    EXPECT_EQ(CountFilesNamedWith(".tmp-"), 0);
+    EXPECT_EQ(CountFilesNamedWith(".~save~"), 0);
     EXPECT_EQ(CountFilesNamedWith(".bad-"), row.call > kCopyClosed ? 1 : 0);
 
     EXPECT_EQ(SaveFailingCall(0, 0), ERROR_SUCCESS) << "the failed save left the next one blocked";
@@ -131,7 +131,7 @@ TEST_P(RegistryFolderFlushTest, KeepsTheNewFileAndReportsTheRisk)
     EXPECT_EQ(SaveFailingCall(static_cast<int>(row.call) + 1, row.error.value), ERROR_SUCCESS);
     const std::string notice = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(HoldsTheNewValue());
-    EXPECT_EQ(CountFilesNamedWith(".tmp-"), 0);
+    EXPECT_EQ(CountFilesNamedWith(".~save~"), 0);
     EXPECT_NE(notice.find("could not be flushed"), std::string::npos) << notice;
 }
 
