@@ -1,11 +1,21 @@
 #include "platform/registry/FileFolder.h"
 
+#include <cerrno>
 #include <climits>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
+
+// A folder that may be searched and written but not listed is still one to save in; only its
+// flush to the disk and the clean-up of stale temporaries then fail.
+int OpenFolder(const std::string& directory)
+{
+    const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return descriptor >= 0 || errno != EACCES ? descriptor
+                                              : ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
 
 bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -40,7 +50,7 @@ FileFolder::FileFolder(const std::string& filePath)
     : m_strFilePath(filePath)
     , m_strDirectory(DirectoryOfFile(filePath))
     , m_strFileName(filePath.substr(filePath.find_last_of('/') + 1))
-    , m_nDescriptor(::open(m_strDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    , m_nDescriptor(OpenFolder(m_strDirectory))
 {
     m_strStem = StemOf(m_strFileName, LongestName(m_nDescriptor));
 }
