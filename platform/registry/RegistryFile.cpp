@@ -348,15 +348,16 @@ bool RegistryFile::Update(const std::string& linkOrPath, const std::function<voi
     if (read != ReadResult::Read && read != ReadResult::Missing)
         return false;
     RegistryFile file = Parse(text);
+    const std::string unchanged = file.Serialise();
+    change(file);
+    const std::string changed = file.Serialise();
+    if (changed == unchanged)
+        return true;
     if (!file.m_problems.empty()) {
         WarnOnce(path, file.m_problems);
         if (!KeepDamagedCopy(folder, text))
             return false;
     }
-    change(file);
-    std::string changed = file.Serialise();
-    if (changed == text)
-        return true;
     RemoveStaleTemporaries(folder);
     return ReplaceFileAtomically(folder, changed);
 }

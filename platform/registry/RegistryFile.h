@@ -48,7 +48,7 @@ public:
     static bool CanWrite(const std::string& path);
     // Under an exclusive lock: reads the file, once, afresh, applies `change` and replaces the
     // file atomically, keeping a copy of a damaged file first; a change that changes nothing
-    // writes nothing. False when any step failed, when another process held the lock for longer
+    // leaves the file alone, damaged or not. False when any step failed, when another process held the lock for longer
     // than FileLock::kLongestWait, or when the file is read-only; the file then stays as it was.
     static bool Update(const std::string& path, const std::function<void(RegistryFile&)>& change);
 
