@@ -4,7 +4,7 @@
 
 class CWnd;
 
-// The widget behind a program window: forwards paints, stylus and touch taps, and keys to it.
+// The widget behind a program window: forwards paints, sizes, stylus and touch taps, and keys to it.
 class WindowWidget : public QWidget {
 public:
     WindowWidget(CWnd* owner, QWidget* parent);
@@ -15,6 +15,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     CWnd* m_pOwner;
