@@ -105,9 +105,17 @@ void ApplyToProgram(const ScriptLine& line, size_t lineNumber)
         Keyboard::DeliverKey(0xC0 + line.first, line.action == ScriptLine::Action::Press);
         break;
     case ScriptLine::Action::Dialog:
+    case ScriptLine::Action::Resize:
     case ScriptLine::Action::Nothing:
         break;
     }
+}
+
+// The user or the shell gives the window a new size; the screen follows it at once.
+void ResizeScreen(int width, int height)
+{
+    if (auto* screen = DeviceScreen::Instance())
+        screen->resize(width, height);
 }
 
 // Acts out one 'dialog' line on the open dialog; false with `error` set when it does not apply.
@@ -124,7 +132,10 @@ void RunLines(const DialogAction& dialog, const std::function<bool()>& dialogOpe
             FailLine(lineNumber, error);
         if (line->action == ScriptLine::Action::Nothing)
             continue;
-        if (line->action == ScriptLine::Action::Dialog) {
+        if (line->action == ScriptLine::Action::Resize) {
+            // The shell resizes the screen under any window, a dialog's included.
+            ResizeScreen(static_cast<int>(line->first), line->second);
+        } else if (line->action == ScriptLine::Action::Dialog) {
             if (!dialog)
                 FailLine(lineNumber, "no dialog is open");
             if (!dialog(line->dialogWords, error))

@@ -11,7 +11,9 @@ namespace {
 // The help is "Usage: NAME [OPTION]... [FILE]", the program's summary, then these options with
 // the registry file's default location between the two parts.
 constexpr std::string_view kOptions = R"(
-  --screen WxH          size of the handheld screen in pixels (default 240x320)
+  --screen WxH          starting size of the handheld screen in pixels (default 240x320);
+                        the screen then takes the size of its window, resized by you or
+                        the desktop (a phone shell maximizes it)
   --screen native       use the real screen as the handheld's, full screen, zoom 1
   --zoom N              show each screen pixel as N x N desktop pixels (window only)
   --registry FILE       keep the settings in FILE instead of
@@ -28,7 +30,7 @@ constexpr std::string_view kMoreOptions = R"(
   --version             show the version and exit
 
 Script actions: command ID | tap X Y | keydown VK | keyup VK | press N | release N |
-  dialog set ID TEXT | dialog click ID | dialog select ID N | dialog ok | dialog cancel
+  resize W H | dialog set ID TEXT | dialog click ID | dialog select ID N | dialog ok | dialog cancel
 Keys: arrows move the newest measuring point, F1-F4 are the hardware buttons 1-4.
 FILE becomes the name of the document, which reads nothing from it; it need not exist.
 )";

@@ -1,5 +1,7 @@
 #include "platform/automation/ScriptLine.h"
 
+#include "platform/window/ScreenLimits.h"
+
 #include <charconv>
 #include <limits>
 #include <map>
@@ -50,6 +52,9 @@ const std::map<std::string, Grammar> kGrammar {
     { "keyup", { ScriptLine::Action::KeyUp, 1, 1, 0xFE, "a virtual key from 1 to 0xFE" } },
     { "press", { ScriptLine::Action::Press, 1, 1, 4, "a button number from 1 to 4" } },
     { "release", { ScriptLine::Action::Release, 1, 1, 4, "a button number from 1 to 4" } },
+    { "resize",
+        { ScriptLine::Action::Resize, 2, ScreenLimits::kMinSide, ScreenLimits::kMaxSide,
+            "a width and a height from 64 to 8192" } },
 };
 
 }
