@@ -149,6 +149,18 @@ void RunLines(const DialogAction& dialog, const std::function<bool()>& dialogOpe
     }
 }
 
+// Runs the script's lines on a modal dialog until it closes or they end.
+void ActOnDialog(CWnd& window, const std::function<bool()>& isOpen)
+{
+    PaintPending();
+    if (auto* dialog = dynamic_cast<CDialog*>(&window))
+        RunLines([dialog](const auto& words, auto& error) { return ApplyDialogScriptAction(*dialog, words, error); },
+            isOpen);
+    else if (auto* files = dynamic_cast<CFileDialog*>(&window))
+        RunLines(
+            [files](const auto& words, auto& error) { return ApplyDialogScriptAction(*files, words, error); }, isOpen);
+}
+
 bool ReadScript(const std::string& path, std::vector<std::string>& lines)
 {
     std::ifstream file;
@@ -181,14 +193,7 @@ public:
     // Without a script nobody could close the dialog: the run ends with it shown.
     bool RunModal(CWnd& window, const std::function<bool()>& isOpen) override
     {
-        PaintPending();
-        if (auto* dialog = dynamic_cast<CDialog*>(&window))
-            RunLines(
-                [dialog](const auto& words, auto& error) { return ApplyDialogScriptAction(*dialog, words, error); },
-                isOpen);
-        else if (auto* files = dynamic_cast<CFileDialog*>(&window))
-            RunLines([files](const auto& words, auto& error) { return ApplyDialogScriptAction(*files, words, error); },
-                isOpen);
+        ActOnDialog(window, isOpen);
         if (isOpen())
             EndProcess(WriteOutputs());
         return true;
@@ -201,6 +206,31 @@ public:
     }
 };
 
+// A window run with a script acts it out once the window is up, then leaves the window, and
+// any dialog or message the script left open, to the person.
+class WindowScriptDriver : public HostDriver {
+public:
+    int RunApplication() override
+    {
+        RunLines({}, {});
+        return s_run.quit ? s_run.quitCode : QApplication::exec();
+    }
+
+    void NotifyQuit(int exitCode) override
+    {
+        s_run.quit = true;
+        s_run.quitCode = exitCode;
+    }
+
+    bool RunModal(CWnd& window, const std::function<bool()>& isOpen) override
+    {
+        ActOnDialog(window, isOpen);
+        return !isOpen();
+    }
+
+    bool AnswerMessage(const std::string&) override { return false; }
+};
+
 }
 
 namespace Automation {
@@ -208,12 +238,17 @@ namespace Automation {
 bool Install(const RunOptions& options)
 {
     static HeadlessDriver s_driver;
+    static WindowScriptDriver s_windowDriver;
     s_run = Run { options, {}, 0, false, 0 };
-    if (!options.headless)
+    if (options.script.empty() && !options.headless)
         return true;
     if (!options.script.empty() && !ReadScript(options.script, s_run.lines)) {
         std::cerr << ProgramName() << ": cannot read the script '" << options.script << "'\n";
         return false;
+    }
+    if (!options.headless) {
+        HostDriver::Install(&s_windowDriver);
+        return true;
     }
     HostDriver::Install(&s_driver);
     // Drawing records its operations only for a trace that will be written.

@@ -21,7 +21,8 @@ constexpr std::string_view kOptions = R"(
 
 constexpr std::string_view kMoreOptions = R"(
   --headless            run without a window, on an offscreen screen
-  --script FILE         (headless) act out FILE, one action a line; - reads standard input
+  --script FILE         act out FILE, one action a line; - reads standard input; in a
+                        window, then leave the window to you
   --snapshot FILE.png   (headless) at the end, save the whole screen as a PNG
   --trace FILE          (headless) at the end, write the view's last paint, one operation a line
   --sound-log FILE      (headless) log each sound request instead of playing it
@@ -95,7 +96,7 @@ const ValueOption kValueOptions[] = {
             o.script = v;
             return !v.empty();
         },
-        true },
+        false },
     { "--snapshot",
         [](std::string_view v, RunOptions& o) {
             o.snapshot = v;
@@ -179,6 +180,6 @@ ParsedCommandLine ParseRunOptions(int argc, char** argv, std::ostream& out, std:
         headlessOnlyGiven |= option->headlessOnly;
     }
     if (headlessOnlyGiven && !parsed.options.headless)
-        return Fail(err, "--script, --snapshot, --trace and --sound-log need --headless");
+        return Fail(err, "--snapshot, --trace and --sound-log need --headless");
     return parsed;
 }
