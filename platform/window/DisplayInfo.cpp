@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <cmath>
 #include <iostream>
 
 namespace {

@@ -7,9 +7,9 @@
 namespace {
 
 constexpr double kMmPerInch = 25.4;
-// The densities that Qt and X servers assume when they have no size: X's 96 and Xvfb's and
-// Qt's 100 above all, and the other values commonly passed to -dpi.
-constexpr double kAssumedDpi[] = { 72.0, 75.0, 96.0, 100.0, 120.0 };
+// The densities assumed where no size is known: X's 96, Xvfb's and Qt's 100, the other values
+// commonly passed to -dpi, and a millimetre a pixel (weston's headless output).
+constexpr double kAssumedDpi[] = { 25.4, 72.0, 75.0, 96.0, 100.0, 120.0 };
 // X servers round a made-up size to whole millimetres.
 constexpr double kWholeMmSlack = 0.5 + 1e-6;
 constexpr double kMinDpi = 20.0;

@@ -24,7 +24,8 @@ enum class DisplaySizeVerdict {
     // Zero, negative or not a number: nothing reported.
     NotReported,
     // Millimetres that are the pixels at an assumed density (Qt's 100 dpi when an output
-    // reports nothing; an X server's 96 or 100 dpi, or its -dpi, without a monitor's size).
+    // reports nothing; an X server's 96 or 100 dpi, or its -dpi, without a monitor's size;
+    // weston's headless output, a millimetre a pixel).
     AssumedDensity,
     // An aspect ratio written in centimetres (16 x 9 cm on a television) instead of a size.
     AspectRatioInCentimetres,

@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Displays, DisplaySizeTest,
         SizeCase { "XvfbDefault", { 1280, 1024, 1280, 1024, 325, 260 }, AssumedDensity, std::nullopt },
         SizeCase { "XvfbAt120Dpi", { 1280, 1024, 1280, 1024, 271, 217 }, AssumedDensity, std::nullopt },
         SizeCase { "XorgWithoutMonitorAt96Dpi", { 1920, 1080, 1920, 1080, 508, 286 }, AssumedDensity, std::nullopt },
+        // weston's headless output at scale 2: a millimetre for each of its 720 x 1440 pixels.
+        SizeCase { "WestonHeadless", { 1440, 2880, 720, 1440, 720, 1440 }, AssumedDensity, std::nullopt },
         SizeCase { "PhonePanel", { 720, 1440, 360, 720, 68, 136 }, Plausible, 268.9 },
         SizeCase { "PhonePanelTurnedToLandscape", { 1440, 720, 720, 360, 68, 136 }, Plausible, 268.9 },
         SizeCase { "TwentySevenInchMonitor", { 2560, 1440, 2560, 1440, 597, 336 }, Plausible, 108.9 },
