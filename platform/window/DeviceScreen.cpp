@@ -12,6 +12,7 @@
 #include <QWindow>
 
 DeviceScreen* DeviceScreen::s_pInstance = nullptr;
+int DeviceScreen::s_nextSubscriber = 1;
 
 namespace {
 
@@ -84,7 +85,7 @@ QImage DeviceScreen::Snapshot()
 
 int DeviceScreen::Subscribe(Subscriber subscriber)
 {
-    const int id = m_nextSubscriber++;
+    const int id = s_nextSubscriber++;
     m_subscribers.emplace(id, std::move(subscriber));
     return id;
 }

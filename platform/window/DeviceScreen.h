@@ -58,7 +58,9 @@ private:
     QLabel* m_pTitle;
     QLabel* m_pInputPanelButton;
     std::map<int, Subscriber> m_subscribers;
-    int m_nextSubscriber { 1 };
+    // Counted across screens, so that a window outliving one screen never unsubscribes
+    // another window from the next.
+    static int s_nextSubscriber;
     bool m_bWatchingWindow { false };
     QPointer<QScreen> m_pWatchedDisplay;
 };
