@@ -145,9 +145,17 @@ void ApplyToProgram(const ScriptLine& line, size_t lineNumber)
         RunEventsFor(line.first);
         break;
     case ScriptLine::Action::Dialog:
+    case ScriptLine::Action::Resize:
     case ScriptLine::Action::Nothing:
         break;
     }
+}
+
+// The user or the shell gives the window a new size; the screen follows it at once.
+void ResizeScreen(int width, int height)
+{
+    if (auto* screen = DeviceScreen::Instance())
+        screen->resize(width, height);
 }
 
 // Acts out one 'dialog' line on the open dialog; false with `error` set when it does not apply.
@@ -186,7 +194,10 @@ void RunLines(const DialogAction& dialog, const std::function<bool()>& dialogOpe
             FailLine(lineNumber, error);
         if (line->action == ScriptLine::Action::Nothing)
             continue;
-        if (line->action == ScriptLine::Action::Dialog) {
+        if (line->action == ScriptLine::Action::Resize) {
+            // The shell resizes the screen under any window, a dialog's included.
+            ResizeScreen(static_cast<int>(line->first), line->second);
+        } else if (line->action == ScriptLine::Action::Dialog) {
             if (!dialog)
                 FailLine(lineNumber, "no dialog is open");
             if (!dialog(line->dialogWords, error))
@@ -198,6 +209,18 @@ void RunLines(const DialogAction& dialog, const std::function<bool()>& dialogOpe
         }
         PaintPending();
     }
+}
+
+// Runs the script's lines on a modal dialog until it closes or they end.
+void ActOnDialog(CWnd& window, const std::function<bool()>& isOpen)
+{
+    PaintPending();
+    if (auto* dialog = dynamic_cast<CDialog*>(&window))
+        RunLines([dialog](const auto& words, auto& error) { return ApplyDialogScriptAction(*dialog, words, error); },
+            isOpen);
+    else if (auto* files = dynamic_cast<CFileDialog*>(&window))
+        RunLines(
+            [files](const auto& words, auto& error) { return ApplyDialogScriptAction(*files, words, error); }, isOpen);
 }
 
 bool ReadScriptFile(const std::string& path, std::vector<std::string>& lines)
@@ -227,14 +250,7 @@ public:
     // Without a script nobody could close the dialog: the run ends with it shown.
     bool RunModal(CWnd& window, const std::function<bool()>& isOpen) override
     {
-        PaintPending();
-        if (auto* dialog = dynamic_cast<CDialog*>(&window))
-            RunLines(
-                [dialog](const auto& words, auto& error) { return ApplyDialogScriptAction(*dialog, words, error); },
-                isOpen);
-        else if (auto* files = dynamic_cast<CFileDialog*>(&window))
-            RunLines([files](const auto& words, auto& error) { return ApplyDialogScriptAction(*files, words, error); },
-                isOpen);
+        ActOnDialog(window, isOpen);
         if (isOpen())
             EndProcess(WriteOutputs());
         return true;
@@ -247,6 +263,31 @@ public:
     }
 };
 
+// A window run with a script acts it out once the window is up, then leaves the window, and
+// any dialog or message the script left open, to the person.
+class WindowScriptDriver : public HostDriver {
+public:
+    int RunApplication() override
+    {
+        RunLines({}, {});
+        return s_run.quit ? s_run.quitCode : QApplication::exec();
+    }
+
+    void NotifyQuit(int exitCode) override
+    {
+        s_run.quit = true;
+        s_run.quitCode = exitCode;
+    }
+
+    bool RunModal(CWnd& window, const std::function<bool()>& isOpen) override
+    {
+        ActOnDialog(window, isOpen);
+        return !isOpen();
+    }
+
+    bool AnswerMessage(const std::string&) override { return false; }
+};
+
 }
 
 namespace Automation {
@@ -254,12 +295,17 @@ namespace Automation {
 bool Install(const RunOptions& options)
 {
     static HeadlessDriver s_driver;
+    static WindowScriptDriver s_windowDriver;
     s_run = Run { options, {}, options.script == "-", 0, false, false, 0 };
-    if (!options.headless)
+    if (options.script.empty() && !options.headless)
         return true;
     if (!options.script.empty() && !s_run.fromInput && !ReadScriptFile(options.script, s_run.lines)) {
         std::cerr << ProgramName() << ": cannot read the script '" << options.script << "'\n";
         return false;
+    }
+    if (!options.headless) {
+        HostDriver::Install(&s_windowDriver);
+        return true;
     }
     HostDriver::Install(&s_driver);
     // Drawing records its operations only for a trace that will be written.

@@ -11,7 +11,9 @@ namespace {
 // The help is "Usage: NAME [OPTION]... [FILE]", the program's summary, then these options with
 // the registry file's default location between the two parts.
 constexpr std::string_view kOptions = R"(
-  --screen WxH          size of the handheld screen in pixels (default 240x320)
+  --screen WxH          starting size of the handheld screen in pixels (default 240x320);
+                        the screen then takes the size of its window, resized by you or
+                        the desktop (a phone shell maximizes it)
   --screen native       use the real screen as the handheld's, full screen, zoom 1
   --zoom N              show each screen pixel as N x N desktop pixels (window only)
   --registry FILE       keep the settings in FILE instead of
@@ -23,7 +25,8 @@ constexpr std::string_view kSensorOptions = R"(
 
 constexpr std::string_view kMoreOptions = R"(
   --headless            run without a window, on an offscreen screen
-  --script FILE         (headless) act out FILE, one action a line; - reads standard input
+  --script FILE         act out FILE, one action a line; - reads standard input; in a
+                        window, then leave the window to you
   --snapshot FILE.png   (headless) at the end, save the whole screen as a PNG
   --trace FILE          (headless) at the end, write the view's last paint, one operation a line
   --sound-log FILE      (headless) log each sound request instead of playing it
@@ -32,7 +35,7 @@ constexpr std::string_view kMoreOptions = R"(
   --version             show the version and exit
 
 Script actions: command ID | tap X Y | move X Y | up X Y | keydown VK | keyup VK |
-  press N | release N | wait MS |
+  press N | release N | wait MS | resize W H |
   dialog set ID TEXT | dialog click ID | dialog select ID N | dialog ok | dialog cancel
 A tap puts the stylus down; move drags it and up lifts it. wait runs the program's timers.
 A script on standard input is acted on line by line as the lines arrive.
@@ -107,7 +110,7 @@ const ValueOption kValueOptions[] = {
             o.script = v;
             return !v.empty();
         },
-        true },
+        false },
     { "--snapshot",
         [](std::string_view v, RunOptions& o) {
             o.snapshot = v;
@@ -191,6 +194,6 @@ ParsedCommandLine ParseRunOptions(int argc, char** argv, std::ostream& out, std:
         headlessOnlyGiven |= option->headlessOnly;
     }
     if (headlessOnlyGiven && !parsed.options.headless)
-        return Fail(err, "--script, --snapshot, --trace and --sound-log need --headless");
+        return Fail(err, "--snapshot, --trace and --sound-log need --headless");
     return parsed;
 }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "platform/window/ScreenLimits.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
 
 // The options every run of the program takes, window or headless.
 struct RunOptions {
-    static constexpr int kMinScreenSide = 64;
-    static constexpr int kMaxScreenSide = 8192;
+    static constexpr int kMinScreenSide = ScreenLimits::kMinSide;
+    static constexpr int kMaxScreenSide = ScreenLimits::kMaxSide;
     static constexpr int kMaxZoom = 8;
 
     bool headless { false };

@@ -1,5 +1,7 @@
 #include "platform/automation/ScriptLine.h"
 
+#include "platform/window/ScreenLimits.h"
+
 #include <charconv>
 #include <limits>
 #include <map>
@@ -57,6 +59,9 @@ const std::map<std::string, Grammar> kGrammar {
     { "press", { ScriptLine::Action::Press, 1, 1, 4, "a button number from 1 to 4" } },
     { "release", { ScriptLine::Action::Release, 1, 1, 4, "a button number from 1 to 4" } },
     { "wait", { ScriptLine::Action::Wait, 1, 0, 3600000, "milliseconds from 0 to 3600000" } },
+    { "resize",
+        { ScriptLine::Action::Resize, 2, ScreenLimits::kMinSide, ScreenLimits::kMaxSide,
+            "a width and a height from 64 to 8192" } },
 };
 
 }

@@ -146,3 +146,6 @@ void CWnd::OnTimer(UINT_PTR) { }
 void CWnd::OnKeyDown(UINT, UINT, UINT) { }
 void CWnd::OnKeyUp(UINT, UINT, UINT) { }
 LRESULT CWnd::OnHotKey(WPARAM, LPARAM) { return 0; }
+void CWnd::OnSize(UINT, int, int) { }
+void CWnd::OnDisplayChange(UINT, int, int) { }
+void CWnd::OnSettingChange(UINT, const char*) { }

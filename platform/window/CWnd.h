@@ -18,6 +18,9 @@ constexpr UINT SWP_FRAMECHANGED = 0x0020;
 constexpr UINT MK_LBUTTON = 0x0001;
 // Shorter timer periods are raised to this many milliseconds, so a timer never spins.
 constexpr UINT USER_TIMER_MINIMUM = 0x0A;
+constexpr UINT SIZE_RESTORED = 0;
+// The setting change a handheld's shell announces when its screen turns or changes size.
+constexpr UINT SETTINGCHANGE_RESET = 0x3002;
 
 // A window on the device screen. Geometry is in device-screen pixels; the window's
 // client area starts at its top-left corner (handheld windows have no border).
@@ -62,6 +65,14 @@ public:
     virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
+    // The window's client area is now cx x cy pixels: at creation, when its frame lays it out
+    // anew, when the screen takes a new size.
+    virtual void OnSize(UINT nType, int cx, int cy);
+    // The display showing the screen changed (another display, its geometry, its pixel ratio);
+    // cx x cy is its size in its own pixels, nImageDepth its bits per pixel.
+    virtual void OnDisplayChange(UINT nImageDepth, int cx, int cy);
+    // The shell changed a system-wide setting; SETTINGCHANGE_RESET after the screen's size changed.
+    virtual void OnSettingChange(UINT uFlags, const char* lpszSection);
 
     // The platform's own widget behind this window.
     QWidget* Widget() const { return m_pWidget; }

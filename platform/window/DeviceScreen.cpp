@@ -2,12 +2,17 @@
 
 #include "platform/core/AppIdentity.h"
 #include "platform/gdi/DefaultFont.h"
+#include "platform/window/ScreenLimits.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 
 DeviceScreen* DeviceScreen::s_pInstance = nullptr;
+int DeviceScreen::s_nextSubscriber = 1;
 
 namespace {
 
@@ -29,7 +34,9 @@ DeviceScreen::DeviceScreen(int width, int height)
     , m_pInputPanelButton(MakeTaskBarLabel(m_pTaskBar, QStringLiteral("\u2328")))
 {
     s_pInstance = this;
-    setFixedSize(width, height);
+    setMinimumSize(ScreenLimits::kMinSide, ScreenLimits::kMinSide);
+    setMaximumSize(ScreenLimits::kMaxSide, ScreenLimits::kMaxSide);
+    resize(width, height);
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
     setWindowTitle(QString::fromStdString(AppIdentity::Current().title));
@@ -74,4 +81,59 @@ QImage DeviceScreen::Snapshot()
     image.fill(Qt::white);
     render(&image);
     return image;
+}
+
+int DeviceScreen::Subscribe(Subscriber subscriber)
+{
+    const int id = s_nextSubscriber++;
+    m_subscribers.emplace(id, std::move(subscriber));
+    return id;
+}
+
+void DeviceScreen::Unsubscribe(int id) { m_subscribers.erase(id); }
+
+void DeviceScreen::Notify(Change change)
+{
+    // A subscriber may unsubscribe itself or another (a dialog closing): walk a copy of the ids.
+    std::vector<int> ids;
+    for (const auto& [id, subscriber] : m_subscribers)
+        ids.push_back(id);
+    for (int id : ids) {
+        if (auto found = m_subscribers.find(id); found != m_subscribers.end())
+            found->second(change);
+    }
+}
+
+void DeviceScreen::NotifyDisplayChanged() { Notify(Change::DisplayChanged); }
+
+void DeviceScreen::resizeEvent(QResizeEvent*)
+{
+    m_pTaskBar->setGeometry(0, 0, width(), kTaskBarHeight);
+    Notify(Change::Resized);
+}
+
+void DeviceScreen::showEvent(QShowEvent*)
+{
+    // The window exists once shown; from then on it tells which display it is on.
+    if (m_bWatchingWindow || !windowHandle())
+        return;
+    m_bWatchingWindow = true;
+    connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* display) {
+        WatchDisplay(display);
+        NotifyDisplayChanged();
+    });
+    WatchDisplay(windowHandle()->screen());
+}
+
+void DeviceScreen::WatchDisplay(QScreen* display)
+{
+    if (m_pWatchedDisplay)
+        disconnect(m_pWatchedDisplay, nullptr, this, nullptr);
+    m_pWatchedDisplay = display;
+    if (!display)
+        return;
+    connect(display, &QScreen::geometryChanged, this, &DeviceScreen::NotifyDisplayChanged);
+    connect(display, &QScreen::physicalSizeChanged, this, &DeviceScreen::NotifyDisplayChanged);
+    // A new scale changes the device pixel ratio, which Qt announces as a new logical dpi.
+    connect(display, &QScreen::logicalDotsPerInchChanged, this, &DeviceScreen::NotifyDisplayChanged);
 }

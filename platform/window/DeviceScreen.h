@@ -1,16 +1,26 @@
 #pragma once
 
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
+#include <map>
+#include <vector>
+
 class QLabel;
+class QScreen;
 
 // The emulated handheld screen: one widget of W x H device pixels holding the shell's
 // task bar (26 pixels at the top, showing the active window's title) and every window
-// of the program as a child widget. Platform-internal.
+// of the program as a child widget. It takes the size of its window whenever the user or
+// the desktop's shell resizes it, as a handheld's screen turns. Platform-internal.
 class DeviceScreen : public QWidget {
 public:
     static constexpr int kTaskBarHeight = 26;
+
+    enum class Change { Resized, DisplayChanged };
+    using Subscriber = std::function<void(Change)>;
 
     DeviceScreen(int width, int height);
     ~DeviceScreen() override;
@@ -28,9 +38,29 @@ public:
     // The whole screen as the user sees it, W x H pixels.
     QImage Snapshot();
 
+    // Windows that follow the screen: told of each change in the order they subscribed, so
+    // that a main window is laid out before the dialogs placed over it. The id unsubscribes.
+    int Subscribe(Subscriber subscriber);
+    void Unsubscribe(int id);
+    // The display showing the screen changed: another display, its geometry or its pixel ratio.
+    void NotifyDisplayChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void Notify(Change change);
+    void WatchDisplay(QScreen* display);
+
     static DeviceScreen* s_pInstance;
     QWidget* m_pTaskBar;
     QLabel* m_pTitle;
     QLabel* m_pInputPanelButton;
+    std::map<int, Subscriber> m_subscribers;
+    // Counted across screens, so that a window outliving one screen never unsubscribes
+    // another window from the next.
+    static int s_nextSubscriber;
+    bool m_bWatchingWindow { false };
+    QPointer<QScreen> m_pWatchedDisplay;
 };

@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QTouchEvent>
 
 WindowWidget::WindowWidget(CWnd* owner, QWidget* parent)
@@ -109,4 +110,9 @@ void WindowWidget::keyReleaseEvent(QKeyEvent* event)
 {
     if (!Keyboard::DeliverQtKey(*event, false))
         QWidget::keyReleaseEvent(event);
+}
+
+void WindowWidget::resizeEvent(QResizeEvent* event)
+{
+    m_pOwner->OnSize(SIZE_RESTORED, event->size().width(), event->size().height());
 }

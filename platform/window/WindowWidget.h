@@ -6,8 +6,8 @@
 
 class CWnd;
 
-// The widget behind a program window: forwards paints, the stylus and touches (down, moves
-// while down, up), and keys to it.
+// The widget behind a program window: forwards paints, sizes, the stylus and touches (down,
+// moves while down, up), and keys to it.
 class WindowWidget : public QWidget {
 public:
     WindowWidget(CWnd* owner, QWidget* parent);
@@ -20,6 +20,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool TouchEvent(QEvent* event);

@@ -40,6 +40,9 @@ bool InRange(const ScriptLine& line)
         return line.first <= kLongestWait;
     case ScriptLine::Action::Dialog:
         return !line.dialogWords.empty();
+    case ScriptLine::Action::Resize:
+        return line.first >= RunOptions::kMinScreenSide && line.first <= RunOptions::kMaxScreenSide
+            && line.second >= RunOptions::kMinScreenSide && line.second <= RunOptions::kMaxScreenSide;
     case ScriptLine::Action::Tap:
     case ScriptLine::Action::Move:
     case ScriptLine::Action::Up:
@@ -77,6 +80,8 @@ std::optional<std::string> Written(const ScriptLine& line)
         return "press " + number;
     case ScriptLine::Action::Release:
         return "release " + number;
+    case ScriptLine::Action::Resize:
+        return "resize " + number + " " + std::to_string(line.second);
     case ScriptLine::Action::Dialog:
     case ScriptLine::Action::Nothing:
         break;
@@ -124,8 +129,7 @@ void CheckCommandLine(FuzzedDataProvider& input)
     FUZZ_CHECK(
         options.screenHeight >= RunOptions::kMinScreenSide && options.screenHeight <= RunOptions::kMaxScreenSide);
     FUZZ_CHECK(options.zoom >= 1 && options.zoom <= RunOptions::kMaxZoom);
-    const bool headlessOnlyGiven
-        = !options.script.empty() || !options.snapshot.empty() || !options.trace.empty() || !options.soundLog.empty();
+    const bool headlessOnlyGiven = !options.snapshot.empty() || !options.trace.empty() || !options.soundLog.empty();
     FUZZ_CHECK(options.headless || !headlessOnlyGiven);
 }
 

@@ -346,8 +346,13 @@ std::string Script(FuzzedDataProvider& input)
                 + std::to_string(input.ConsumeBool() ? Pick(input, kKeys) : input.ConsumeIntegralInRange(1u, 0xFEu)));
             break;
         case 6:
-            script.push_back(std::string(input.ConsumeBool() ? "press " : "release ")
-                + std::to_string(input.ConsumeIntegralInRange(1, 4)));
+            // Now and then the window is dragged to a new size instead, mid-run or under a dialog.
+            if (input.ConsumeIntegralInRange(0, 3) == 0)
+                script.push_back("resize " + std::to_string(input.ConsumeIntegralInRange(kMinSide, kLargeSide)) + " "
+                    + std::to_string(input.ConsumeIntegralInRange(kMinSide, kLargeSide)));
+            else
+                script.push_back(std::string(input.ConsumeBool() ? "press " : "release ")
+                    + std::to_string(input.ConsumeIntegralInRange(1, 4)));
             break;
         default:
             goesOn = AddDialogActions(input, script);
