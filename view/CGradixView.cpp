@@ -4,6 +4,7 @@
 #include "dialogs/CScreenSizeDlg.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CWinApp.h"
+#include "platform/window/DisplayInfo.h"
 #include "platform/window/HotKeys.h"
 #include "platform/window/SystemMetrics.h"
 #include "res/resource.h"
@@ -212,7 +213,31 @@ void CGradixView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
 
 ScreenFacts CGradixView::Screen() const
 {
-    return { GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), std::nullopt };
+    ScreenFacts screen { GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), std::nullopt };
+    if (const std::optional<DisplayInfo> display = CurrentDisplayInfo())
+        screen.display = DisplayFacts { display->key, display->physicalPerEmulated, display->pitchMm };
+    return screen;
+}
+
+// A new size, or another display, can change the true size; every instrument lays out anew.
+void CGradixView::FollowScreen()
+{
+    SetScreenTrueSize(CTrueSize::Decide(Screen()));
+    for (const auto& instrument : m_instruments)
+        instrument->OnResize();
+    Invalidate();
+}
+
+void CGradixView::OnSize(UINT nType, int cx, int cy)
+{
+    CView::OnSize(nType, cx, cy);
+    FollowScreen();
+}
+
+void CGradixView::OnDisplayChange(UINT nImageDepth, int cx, int cy)
+{
+    CView::OnDisplayChange(nImageDepth, cx, cy);
+    FollowScreen();
 }
 
 TrueSize CGradixView::ScreenTrueSize() const { return { m_dScreenInches, m_trueSizeSource }; }

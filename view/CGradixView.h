@@ -29,6 +29,8 @@ public:
     void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     LRESULT OnHotKey(WPARAM wParam, LPARAM lParam) override;
     void OnTimer(UINT_PTR id) override;
+    void OnSize(UINT nType, int cx, int cy) override;
+    void OnDisplayChange(UINT nImageDepth, int cx, int cy) override;
 
     int Mode() const { return m_nMode; }
     double ScreenInches() const { return m_dScreenInches; }
@@ -45,6 +47,7 @@ private:
     template<class Instrument> Instrument* Register();
     CInstrument* InstrumentFor(int mode) const;
     void LeaveFullScreen();
+    void FollowScreen();
 
     void OnMeasure();
     void OnMeasureAgain();
