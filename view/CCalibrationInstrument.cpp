@@ -29,6 +29,7 @@ const char* SourceName(TrueSizeSource source)
 
 void CCalibrationInstrument::OnEnter(int previousMode)
 {
+    m_bDragging = false;
     if (previousMode != ModeCalibrate)
         m_nReturnMode = previousMode;
     PlaceCard();
@@ -71,11 +72,19 @@ bool CCalibrationInstrument::OnTap(CPoint point)
         End();
         break;
     case CCalibrationScreen::Control::None:
-        m_card->SetCardWidth(point.x);
-        Host().Repaint(false);
+        m_bDragging = true;
+        OnDrag(point);
         break;
     }
     return true;
+}
+
+void CCalibrationInstrument::OnDrag(CPoint point)
+{
+    if (!m_card || !m_bDragging)
+        return;
+    m_card->SetCardWidth(point.x);
+    Host().Repaint(false);
 }
 
 bool CCalibrationInstrument::OnKeyDown(UINT key)

@@ -18,6 +18,8 @@ public:
     void OnResize() override;
     void Draw(CDC& dc) override;
     bool OnTap(CPoint point) override;
+    void OnDrag(CPoint point) override;
+    void OnLift() override { m_bDragging = false; }
     bool OnKeyDown(UINT key) override;
     bool OnKeyUp(UINT key) override;
 
@@ -28,4 +30,6 @@ private:
 
     std::optional<CardCalibration> m_card;
     int m_nReturnMode { ModePicture };
+    // The stylus went down on the card's side, not on OK or Cancel: moving it moves the edge.
+    bool m_bDragging { false };
 };

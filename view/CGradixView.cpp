@@ -164,6 +164,20 @@ void CGradixView::OnLButtonDown(UINT flags, CPoint point)
     CView::OnLButtonDown(flags, point);
 }
 
+void CGradixView::OnMouseMove(UINT flags, CPoint point)
+{
+    if (CInstrument* instrument = InstrumentFor(m_nMode); instrument && (flags & MK_LBUTTON))
+        instrument->OnDrag(point);
+    CView::OnMouseMove(flags, point);
+}
+
+void CGradixView::OnLButtonUp(UINT flags, CPoint point)
+{
+    if (CInstrument* instrument = InstrumentFor(m_nMode))
+        instrument->OnLift();
+    CView::OnLButtonUp(flags, point);
+}
+
 void CGradixView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (CInstrument* instrument = InstrumentFor(m_nMode); instrument && instrument->OnKeyDown(nChar))

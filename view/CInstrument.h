@@ -29,6 +29,9 @@ public:
         (void)point;
         return false;
     }
+    // The stylus moved while down after a tap, and was lifted.
+    virtual void OnDrag(CPoint point) { (void)point; }
+    virtual void OnLift() { }
     // true when the key was the instrument's; the view then repaints at once.
     virtual bool OnKeyDown(UINT key)
     {

@@ -14,16 +14,17 @@ std::optional<double> ElevationDegrees(const AxisVector& reading)
 
 double LevelOffsetDegrees(double flatDegrees, double turnedDegrees) { return (flatDegrees + turnedDegrees) / 2; }
 
-const AxisVector& GravityFilter::Add(const AxisVector& sample)
+const AxisVector& GravityFilter::Add(const AxisVector& sample, double periods)
 {
     if (!m_started) {
         m_estimate = sample;
         m_started = true;
         return m_estimate;
     }
-    m_estimate.x += kFactor * (sample.x - m_estimate.x);
-    m_estimate.y += kFactor * (sample.y - m_estimate.y);
-    m_estimate.z += kFactor * (sample.z - m_estimate.z);
+    const double factor = 1.0 - std::pow(1.0 - kFactor, std::clamp(periods, 0.0, kLongestGap));
+    m_estimate.x += factor * (sample.x - m_estimate.x);
+    m_estimate.y += factor * (sample.y - m_estimate.y);
+    m_estimate.z += factor * (sample.z - m_estimate.z);
     return m_estimate;
 }
 

@@ -20,12 +20,16 @@ std::optional<double> ElevationDegrees(const AxisVector& reading);
 double LevelOffsetDegrees(double flatDegrees, double turnedDegrees);
 
 // A first-order low-pass filter of the gravity vector: each sample moves the estimate by
-// kFactor of its distance to the sample. The first sample is taken as it is.
+// kFactor of its distance to the sample. The first sample is taken as it is. A sample that
+// comes `periods` poll periods after the last counts as that many, so a late poll catches up
+// and the filter settles in the same time however busy the machine is.
 class GravityFilter {
 public:
     static constexpr double kFactor = 0.05;
+    // After this many periods the old estimate no longer counts at all.
+    static constexpr double kLongestGap = 1000.0;
 
-    const AxisVector& Add(const AxisVector& sample);
+    const AxisVector& Add(const AxisVector& sample, double periods = 1.0);
     void Reset() { m_started = false; }
 
 private:

@@ -4,6 +4,7 @@
 #include "platform/sensor/Accelerometer.h"
 #include "platform/sensor/TiltMath.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -38,5 +39,6 @@ private:
 
     Accelerometer m_device;
     GravityFilter m_filter;
+    std::optional<std::chrono::steady_clock::time_point> m_lastPoll;
     Steadiness m_steadiness;
 };

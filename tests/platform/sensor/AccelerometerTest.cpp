@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -220,13 +222,15 @@ TEST(TiltSensorTest, SettlesOnTheTreeAngleAndFollowsAChange)
     }
     EXPECT_NEAR(reading.degrees, 30, 1e-3);
 
-    // Ten degrees down: the filter moves a twentieth of the way to it, and is no longer steady.
+    // Ten degrees down, a poll period later: the filter moves a twentieth of the way to it for
+    // each period gone by, and is no longer steady.
     tree.SetRaw(17365, 0, -98481);
+    std::this_thread::sleep_for(std::chrono::milliseconds(TiltSensor::kPollMilliseconds));
     const auto moved = sensor->Poll(error);
     ASSERT_TRUE(moved) << error;
     EXPECT_FALSE(moved->steady);
-    EXPECT_LT(moved->degrees, 30);
-    EXPECT_GT(moved->degrees, 25);
+    EXPECT_LT(moved->degrees, 28.5);
+    EXPECT_GT(moved->degrees, 10);
 }
 
 TEST(TiltSensorTest, AllZeroReadingHasNoDirection)

@@ -141,6 +141,20 @@ INSTANTIATE_TEST_SUITE_P(Steps, GravityFilterTest,
         FilterRow { "StillInputStaysPut", { 42, 42, 42, 42 }, 42 }),
     [](const testing::TestParamInfo<FilterRow>& info) { return info.param.name; });
 
+// A poll that comes late counts for the periods it missed, so the filter settles in time.
+TEST(GravityFilterTest, ALatePollCountsAsThePeriodsItMissed)
+{
+    GravityFilter onTime;
+    GravityFilter late;
+    onTime.Add({ 0, 0, 0 });
+    late.Add({ 0, 0, 0 });
+    onTime.Add({ 0, 100, 0 });
+    onTime.Add({ 0, 100, 0 });
+    onTime.Add({ 0, 100, 0 });
+    EXPECT_NEAR(late.Add({ 0, 100, 0 }, 3.0).y, onTime.Add({ 0, 100, 0 }, 0.0).y, 1e-9);
+    EXPECT_EQ(late.Add({ 0, 50, 0 }, 1e9).y, 50);
+}
+
 TEST(GravityFilterTest, ResetTakesTheNextSampleAsItIs)
 {
     GravityFilter filter;
