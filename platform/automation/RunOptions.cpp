@@ -16,6 +16,9 @@ constexpr std::string_view kOptions = R"(
                         the desktop (a phone shell maximizes it)
   --screen native       use the real screen as the handheld's, full screen, zoom 1
   --zoom N              show each screen pixel as N x N desktop pixels (window only)
+                        The rulers' true size comes from a calibration made on the display,
+                        else the display's own plausible size, else the stored diagonal,
+                        else 3.7 inches; Options > Calibrate makes it exact.
   --registry FILE       keep the settings in FILE instead of
 )";
 
