@@ -120,7 +120,8 @@ CTiltSightScreen::Control CTiltSightScreen::ControlAt(CPoint tap, int viewWidth,
 // At the bottom right, where the calibration has its Cancel.
 CRect CTiltSightScreen::LevelRect(int viewWidth, int viewHeight)
 {
-    const int top = viewHeight - kControlHeight - kControlMargin;
-    const int left = viewWidth - kControlWidth - kControlMargin;
-    return { left, top, left + kControlWidth - 1, top + kControlHeight - 1 };
+    const CRect size = DrawnButton::Extent(kControlWidth, kControlHeight);
+    const int top = viewHeight - size.Height() - kControlMargin;
+    const int left = viewWidth - size.Width() - kControlMargin;
+    return { left, top, left + size.Width() - 1, top + size.Height() - 1 };
 }

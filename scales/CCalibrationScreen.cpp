@@ -127,8 +127,9 @@ void CCalibrationScreen::DrawControls(CDC& dc, int viewWidth, int viewHeight)
 // OK and Cancel sit side by side at the bottom right, clear of the card's left part.
 CRect CCalibrationScreen::ControlRect(Control control, int viewWidth, int viewHeight)
 {
-    const int top = viewHeight - kControlHeight - kControlMargin;
-    const int cancelLeft = viewWidth - kControlWidth - kControlMargin;
-    const int left = control == Control::Cancel ? cancelLeft : cancelLeft - kControlWidth - kControlMargin;
-    return { left, top, left + kControlWidth - 1, top + kControlHeight - 1 };
+    const CRect size = DrawnButton::Extent(kControlWidth, kControlHeight);
+    const int top = viewHeight - size.Height() - kControlMargin;
+    const int cancelLeft = viewWidth - size.Width() - kControlMargin;
+    const int left = control == Control::Cancel ? cancelLeft : cancelLeft - size.Width() - kControlMargin;
+    return { left, top, left + size.Width() - 1, top + size.Height() - 1 };
 }

@@ -2,7 +2,11 @@
 
 #include "platform/gdi/CDC.h"
 
+#include <algorithm>
+
 namespace {
+
+int s_nMinimumSide = 0;
 
 void DrawLine(CDC& dc, int x1, int y1, int x2, int y2)
 {
@@ -15,7 +19,9 @@ void DrawLine(CDC& dc, int x1, int y1, int x2, int y2)
 void DrawnButton::Draw(CDC& dc, const CRect& rect, const std::string& label, int margin)
 {
     Outline(dc, rect);
-    CRect labelRect { rect.left + margin, rect.top + margin, rect.right, rect.top + margin + kLabelHeight };
+    // A grown button keeps its label in the middle of its height.
+    const int labelTop = rect.top + std::max(margin, (rect.Height() - kLabelHeight) / 2);
+    CRect labelRect { rect.left + margin, labelTop, rect.right, labelTop + kLabelHeight };
     dc.DrawText(label, &labelRect, DT_SINGLELINE);
 }
 
@@ -25,4 +31,11 @@ void DrawnButton::Outline(CDC& dc, const CRect& rect)
     DrawLine(dc, rect.right, rect.top, rect.right, rect.bottom + 1);
     DrawLine(dc, rect.left, rect.bottom, rect.right + 1, rect.bottom);
     DrawLine(dc, rect.left, rect.top, rect.left, rect.bottom + 1);
+}
+
+void DrawnButton::SetMinimumSide(int pixels) { s_nMinimumSide = std::max(pixels, 0); }
+
+CRect DrawnButton::Extent(int width, int height)
+{
+    return { 0, 0, std::max(width, s_nMinimumSide), std::max(height, s_nMinimumSide) };
 }

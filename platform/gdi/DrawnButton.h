@@ -14,6 +14,11 @@ public:
     static constexpr int kLabelHeight = 16;
 
     static void Draw(CDC& dc, const CRect& rect, const std::string& label, int margin);
+    // Where a finger works the screen, a button is at least `pixels` on each side; 0 leaves
+    // buttons at the sizes their screens give them.
+    static void SetMinimumSide(int pixels);
+    // A button of `width` x `height`, grown to the minimum side, as { 0, 0, width, height }.
+    static CRect Extent(int width, int height);
     // The outline alone.
     static void Outline(CDC& dc, const CRect& rect);
 };
