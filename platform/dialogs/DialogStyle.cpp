@@ -1,5 +1,8 @@
 #include "platform/dialogs/DialogStyle.h"
 
+#include "platform/window/TouchChrome.h"
+#include "platform/window/TouchTarget.h"
+
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 
@@ -64,4 +67,18 @@ QRect DialogStyle::subControlRect(
         }
     }
     return QProxyStyle::subControlRect(control, option, subControl, widget);
+}
+
+QRect DialogStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
+{
+    if (element == SE_RadioButtonClickRect && TouchTargetPixels() > 0)
+        return option->rect;
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
+QSize DialogStyle::sizeFromContents(
+    ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const
+{
+    const QSize natural = QProxyStyle::sizeFromContents(type, option, size, widget);
+    return type == CT_MenuItem ? TouchChrome::MenuItemSize(option, natural) : natural;
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QSize>
+
+class QMenu;
+class QStyleOption;
+class QWidget;
+
+// The platform's controls and bars at the size TouchTargetPixels() asks for; where it is 0
+// (a desktop, a headless run) each keeps its own size. Platform-internal.
+namespace TouchChrome {
+
+// The height of a bar that is `desktopHeight` pixels on a desktop, holding controls of the
+// touch size with a pixel to spare above and below.
+int BarHeight(int desktopHeight);
+
+// At least the touch size across and down.
+QSize AtLeastTouchSize(QSize size);
+void FitControl(QWidget* control);
+
+// A menu's item (not its separators) as high as the touch size: `option` is the item's.
+QSize MenuItemSize(const QStyleOption* option, QSize size);
+// Gives the menu's items the touch size's height.
+void FitMenu(QMenu* menu);
+
+}
