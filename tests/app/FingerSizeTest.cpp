@@ -1,3 +1,4 @@
+#include "dialogs/ScreenSizeDlgIds.h"
 #include "platform/dialogs/CDialog.h"
 #include "platform/dialogs/DialogCaption.h"
 #include "platform/dialogs/DialogFingerLayout.h"
@@ -16,7 +17,9 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
 
@@ -132,6 +135,38 @@ public:
     }
 };
 
+// A tap that lands at `point` of the widget, as the stylus's press and lift.
+void Tap(QWidget* widget, QPoint point)
+{
+    const QPointF local(point);
+    QMouseEvent press(
+        QEvent::MouseButtonPress, local, widget->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(
+        QEvent::MouseButtonRelease, local, widget->mapToGlobal(local), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+// Taps the Screen size dialog's radio button far below its text, where only a finger-sized
+// button takes the tap.
+class RadioTappingDriver : public CancellingDriver {
+public:
+    bool tookTap { false };
+
+    bool RunModal(CWnd& window, const std::function<bool()>& done) override
+    {
+        QApplication::processEvents();
+        if (auto* dialog = dynamic_cast<CDialog*>(&window)) {
+            auto* radio = qobject_cast<QRadioButton*>(dialog->Window()->Control(IDC_STANDARD_40));
+            if (radio) {
+                Tap(radio, QPoint(radio->width() - 2, radio->height() - 2));
+                tookTap = radio->isChecked();
+            }
+        }
+        return CancellingDriver::RunModal(window, done);
+    }
+};
+
 class FingerSizeTest : public ShellFixture {
 protected:
     void SetUp() override
@@ -185,6 +220,15 @@ TEST_F(FingerSizeTest, OptionsMenuItems)
         menu->hide();
     });
     options->showMenu();
+}
+
+TEST_F(FingerSizeTest, RadioButtonTakesATapAnywhereOnIt)
+{
+    RadioTappingDriver driver;
+    HostDriver::Install(&driver);
+    EXPECT_TRUE(Command(IDM_SCREEN_SET));
+    HostDriver::Install(&m_driver);
+    EXPECT_TRUE(driver.tookTap);
 }
 
 struct DialogCase {
