@@ -1,6 +1,5 @@
 #include "platform/dialogs/DialogStyle.h"
 
-#include "platform/window/TouchChrome.h"
 #include "platform/window/TouchTarget.h"
 
 #include <QStyleFactory>
@@ -74,11 +73,4 @@ QRect DialogStyle::subElementRect(SubElement element, const QStyleOption* option
     if (element == SE_RadioButtonClickRect && TouchTargetPixels() > 0)
         return option->rect;
     return QProxyStyle::subElementRect(element, option, widget);
-}
-
-QSize DialogStyle::sizeFromContents(
-    ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const
-{
-    const QSize natural = QProxyStyle::sizeFromContents(type, option, size, widget);
-    return type == CT_MenuItem ? TouchChrome::MenuItemSize(option, natural) : natural;
 }

@@ -30,7 +30,6 @@ public:
 
     int BaseX() const { return m_nBaseX; }
     int BaseY() const { return m_nBaseY; }
-    DialogStretch Stretch() const { return m_stretch; }
 
 private:
     static constexpr int kQuartersPerChar = 4;

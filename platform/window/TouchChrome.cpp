@@ -15,12 +15,23 @@ constexpr int kBarSpare = 2;
 // The menu's own style, with items as high as a finger needs.
 class FingerMenuStyle : public QProxyStyle {
 public:
+    explicit FingerMenuStyle(int touch)
+        : m_nTouch(touch)
+    {
+    }
+
     QSize sizeFromContents(
         ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const override
     {
-        const QSize natural = QProxyStyle::sizeFromContents(type, option, size, widget);
-        return type == CT_MenuItem ? TouchChrome::MenuItemSize(option, natural) : natural;
+        QSize natural = QProxyStyle::sizeFromContents(type, option, size, widget);
+        const auto* item = type == CT_MenuItem ? qstyleoption_cast<const QStyleOptionMenuItem*>(option) : nullptr;
+        if (item && item->menuItemType != QStyleOptionMenuItem::Separator)
+            natural.setHeight(std::max(natural.height(), m_nTouch));
+        return natural;
     }
+
+private:
+    int m_nTouch;
 };
 
 }
@@ -43,19 +54,12 @@ void TouchChrome::FitControl(QWidget* control)
         control->setMinimumSize(AtLeastTouchSize(control->minimumSize()));
 }
 
-QSize TouchChrome::MenuItemSize(const QStyleOption* option, QSize size)
-{
-    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-    if (!item || item->menuItemType == QStyleOptionMenuItem::Separator)
-        return size;
-    return QSize(size.width(), std::max(size.height(), TouchTargetPixels()));
-}
-
 void TouchChrome::FitMenu(QMenu* menu)
 {
-    if (TouchTargetPixels() == 0)
+    const int touch = TouchTargetPixels();
+    if (touch == 0)
         return;
-    auto* style = new FingerMenuStyle();
+    auto* style = new FingerMenuStyle(touch);
     style->setParent(menu);
     menu->setStyle(style);
 }

@@ -3,7 +3,6 @@
 #include <QSize>
 
 class QMenu;
-class QStyleOption;
 class QWidget;
 
 // The platform's controls and bars at the size TouchTargetPixels() asks for; where it is 0
@@ -18,9 +17,7 @@ int BarHeight(int desktopHeight);
 QSize AtLeastTouchSize(QSize size);
 void FitControl(QWidget* control);
 
-// A menu's item (not its separators) as high as the touch size: `option` is the item's.
-QSize MenuItemSize(const QStyleOption* option, QSize size);
-// Gives the menu's items the touch size's height.
+// Gives the menu's items (not its separators) the touch size's height.
 void FitMenu(QMenu* menu);
 
 }
