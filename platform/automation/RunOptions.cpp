@@ -1,6 +1,7 @@
 #include "platform/automation/RunOptions.h"
 
 #include "platform/core/AppIdentity.h"
+#include "platform/window/TouchTarget.h"
 
 #include <charconv>
 #include <ostream>
@@ -19,6 +20,11 @@ constexpr std::string_view kOptions = R"(
                         The rulers' true size comes from a calibration made on the display,
                         else the display's own plausible size, else the stored diagonal,
                         else 3.7 inches; Options > Calibrate makes it exact.
+  --touch-size MM       make every control a finger uses at least MM millimetres (0 to 20)
+                        on its shorter side; 0 keeps the controls small. Without it, a
+                        display under 8 inches that reports its size gets 7 mm. Where the
+                        size is unknown (headless, most virtual displays) a screen pixel
+                        counts as 1/96 inch
   --registry FILE       keep the settings in FILE instead of
 )";
 
@@ -82,6 +88,17 @@ bool ParseScreen(std::string_view text, RunOptions& options)
     return true;
 }
 
+bool ParseTouchSize(std::string_view text, RunOptions& options)
+{
+    double mm = 0.0;
+    const auto* end = text.data() + text.size();
+    auto [rest, error] = std::from_chars(text.data(), end, mm);
+    if (error != std::errc() || rest != end || !(mm >= 0.0 && mm <= TouchTarget::kMaxSizeMm))
+        return false;
+    options.touchSizeMm = mm;
+    return true;
+}
+
 bool ParseZoom(std::string_view text, RunOptions& options)
 {
     return ParseInt(text, options.zoom) && options.zoom >= 1 && options.zoom <= RunOptions::kMaxZoom;
@@ -96,6 +113,7 @@ struct ValueOption {
 const ValueOption kValueOptions[] = {
     { "--screen", ParseScreen, false },
     { "--zoom", ParseZoom, false },
+    { "--touch-size", ParseTouchSize, false },
     { "--registry",
         [](std::string_view v, RunOptions& o) {
             o.registry = v;

@@ -24,6 +24,9 @@ struct RunOptions {
     int screenHeight { 320 };
     bool nativeScreen { false };
     int zoom { 1 };
+    // --touch-size: the least side of the controls a finger uses, in millimetres (0: off);
+    // nullopt leaves it to the display.
+    std::optional<double> touchSizeMm;
     // The one argument that is no option: the document's file, which the document never reads.
     std::string documentFile;
 };

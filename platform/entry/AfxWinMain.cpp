@@ -10,6 +10,7 @@
 #include "platform/window/CWinApp.h"
 #include "platform/window/EmulatedScreen.h"
 #include "platform/window/PlatformSession.h"
+#include "platform/window/TouchTarget.h"
 #include "platform/window/WindowFit.h"
 
 #include <QGuiApplication>
@@ -68,6 +69,7 @@ void ApplyPlatformOptions(const RunOptions& options)
         SetRegistryFilePath(options.registry);
     if (!options.iioRoot.empty())
         Accelerometer::SetScanRoot(options.iioRoot);
+    TouchTarget::SetSizeMm(options.touchSizeMm);
     // Headless runs never play aloud: without a log they log to nowhere.
     if (options.headless)
         SetSoundLogPath(options.soundLog.empty() ? "/dev/null" : options.soundLog);

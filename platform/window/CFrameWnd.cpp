@@ -61,12 +61,13 @@ void CFrameWnd::PlaceOnScreen()
 }
 
 // A new screen size lays the frame, and with it its bars and view, out as a start at that
-// size would; a new display leaves the layout and asks the view to draw for the display.
+// size would; a new display places it below the task bar again and asks the view to draw
+// for the display.
 void CFrameWnd::FollowScreen()
 {
     m_nScreenSubscription = DeviceScreen::Instance()->Subscribe([this](DeviceScreen::Change change) {
-        if (change == DeviceScreen::Change::Resized)
-            PlaceOnScreen();
+        // A new display may bring another task bar height, and with it another work area.
+        PlaceOnScreen();
         if (!m_pView)
             return;
         if (change == DeviceScreen::Change::DisplayChanged) {

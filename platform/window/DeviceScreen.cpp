@@ -3,6 +3,7 @@
 #include "platform/core/AppIdentity.h"
 #include "platform/gdi/DefaultFont.h"
 #include "platform/window/ScreenLimits.h"
+#include "platform/window/TouchChrome.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -41,7 +42,7 @@ DeviceScreen::DeviceScreen(int width, int height)
     setPalette(QPalette(Qt::white));
     setWindowTitle(QString::fromStdString(AppIdentity::Current().title));
 
-    m_pTaskBar->setGeometry(0, 0, width, kTaskBarHeight);
+    m_pTaskBar->setGeometry(0, 0, width, TaskBarHeight());
     m_pTaskBar->setAutoFillBackground(true);
     m_pTaskBar->setStyleSheet(kTaskBarStyle);
     auto* layout = new QHBoxLayout(m_pTaskBar);
@@ -58,7 +59,13 @@ DeviceScreen::~DeviceScreen()
 
 DeviceScreen* DeviceScreen::Instance() { return s_pInstance; }
 
-QRect DeviceScreen::WorkArea() const { return QRect(0, kTaskBarHeight, width(), height() - kTaskBarHeight); }
+QRect DeviceScreen::WorkArea() const
+{
+    const int taskBar = TaskBarHeight();
+    return QRect(0, taskBar, width(), height() - taskBar);
+}
+
+int DeviceScreen::TaskBarHeight() const { return TouchChrome::BarHeight(kTaskBarHeight); }
 
 void DeviceScreen::SetTaskBarVisible(bool visible)
 {
@@ -104,11 +111,16 @@ void DeviceScreen::Notify(Change change)
     }
 }
 
-void DeviceScreen::NotifyDisplayChanged() { Notify(Change::DisplayChanged); }
+// Another display may ask for another touch size, which the task bar takes first.
+void DeviceScreen::NotifyDisplayChanged()
+{
+    m_pTaskBar->setGeometry(0, 0, width(), TaskBarHeight());
+    Notify(Change::DisplayChanged);
+}
 
 void DeviceScreen::resizeEvent(QResizeEvent*)
 {
-    m_pTaskBar->setGeometry(0, 0, width(), kTaskBarHeight);
+    m_pTaskBar->setGeometry(0, 0, width(), TaskBarHeight());
     Notify(Change::Resized);
 }
 

@@ -12,9 +12,10 @@ class QLabel;
 class QScreen;
 
 // The emulated handheld screen: one widget of W x H device pixels holding the shell's
-// task bar (26 pixels at the top, showing the active window's title) and every window
-// of the program as a child widget. It takes the size of its window whenever the user or
-// the desktop's shell resizes it, as a handheld's screen turns. Platform-internal.
+// task bar (26 pixels at the top, higher where controls are finger-sized, showing the active
+// window's title) and every window of the program as a child widget. It takes the size of
+// its window whenever the user or the desktop's shell resizes it, as a handheld's screen
+// turns. Platform-internal.
 class DeviceScreen : public QWidget {
 public:
     static constexpr int kTaskBarHeight = 26;
@@ -29,6 +30,7 @@ public:
 
     // The part of the screen below the task bar, where the shell places windows.
     QRect WorkArea() const;
+    int TaskBarHeight() const;
     void SetTaskBarVisible(bool visible);
     bool IsTaskBarVisible() const;
     void SetInputPanelButtonVisible(bool visible);

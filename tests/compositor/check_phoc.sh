@@ -2,9 +2,12 @@
 # The program on a real phone compositor: phoc, headless, with a 720 x 1440 output at scale 2
 # (the PinePhone's panel), its screen taken with grim.
 #   sh check_phoc.sh plain|native GRADIX
-# plain:  plain gradix, which phoc maximizes, fills the output.
-# native: gradix --screen native, showing the straight ruler, draws what a headless run of the
-#         same 360 x 720 screen draws.
+#   sh check_phoc.sh fingers TEST_APP
+# plain:   plain gradix, which phoc maximizes, fills the output.
+# native:  gradix --screen native, showing the straight ruler, draws what a headless run of the
+#          same 360 x 720 screen draws.
+# fingers: the finger-size tests of TEST_APP on the output, which claims a 68 x 136 mm panel:
+#          every control is measured in millimetres on it. KEEP_SHOTS=DIR keeps their screenshots.
 # Exits 77 (skipped) when phoc cannot run here, saying why.
 set -u
 mode=$1
@@ -35,6 +38,14 @@ scale=2
 INI
 
 case "$mode" in
+fingers)
+    cat >"$work/session.sh" <<SESSION
+echo started >"$work/session.log"
+GRADIX_TEST_DISPLAY=screen TEST_DISPLAY_MM=68x136 GRADIX_TEST_SHOTS="$work" \
+    "$gradix" --gtest_filter='FingerSize*:*/FingerSizeDialogTest.*' >"$work/tests.log" 2>&1
+echo "exit \$?" >>"$work/session.log"
+SESSION
+    ;;
 plain) arguments="" ;;
 native)
     arguments="--screen native --script $work/ruler.txt"
@@ -45,7 +56,7 @@ esac
 
 # Inside the compositor: start the program, wait until two screenshots a second apart agree
 # and are not all black, keep the last one.
-cat >"$work/session.sh" <<SESSION
+[ "$mode" = fingers ] || cat >"$work/session.sh" <<SESSION
 "$gradix" --registry "$work/registry.reg" $arguments 2>"$work/gradix.err" &
 program=\$!
 echo started >"$work/session.log"
@@ -67,8 +78,14 @@ SESSION
 WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=1 timeout 60 \
     phoc -C "$work/phoc.ini" -E "sh $work/session.sh" >"$work/phoc.log" 2>&1
 [ -f "$work/session.log" ] || skip "phoc did not start: $(grep -v '^$' "$work/phoc.log" | tail -n 3)"
-if grep -q "Could not find the Qt platform plugin" "$work/gradix.err"; then
+if grep -qs "Could not find the Qt platform plugin" "$work/gradix.err" "$work/tests.log"; then
     skip "Qt's Wayland platform plugin is missing (install qt6-wayland)"
+fi
+if [ "$mode" = fingers ]; then
+    grep -q "exit 0" "$work/session.log" || fail "the finger sizes fall short: $(grep -v '^\[ *\(OK\|RUN\)' "$work/tests.log")"
+    grep "shorter side" "$work/tests.log"
+    echo "PASS: fingers ($(grep -c 'shorter side' "$work/tests.log") controls measured)"
+    exit 0
 fi
 [ -f "$work/shot.png" ] || fail "grim took no screenshot: $(cat "$work/session.log")"
 grep -q settled "$work/session.log" || fail "the screen never settled: $(cat "$work/session.log" "$work/gradix.err")"

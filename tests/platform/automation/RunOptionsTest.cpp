@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,6 +64,42 @@ TEST(RunOptionsTest, IioRootIsKeptForTheSensorAndIsNoHeadlessOption)
     EXPECT_FALSE(parsed.exitCode) << err.str();
     EXPECT_EQ(parsed.options.iioRoot, "/tmp/fake iio");
     EXPECT_FALSE(parsed.options.headless);
+}
+
+struct TouchSizeCase {
+    std::string name;
+    std::string value;
+    std::optional<double> mm; // nullopt: refused
+};
+
+void PrintTo(const TouchSizeCase& row, std::ostream* stream) { *stream << row.name; }
+
+class TouchSizeOptionTest : public testing::TestWithParam<TouchSizeCase> { };
+
+TEST_P(TouchSizeOptionTest, TakesMillimetresFromZeroToTwenty)
+{
+    const TouchSizeCase& row = GetParam();
+    std::ostringstream err;
+
+    const ParsedCommandLine parsed = Parse({ "--headless", "--touch-size", row.value }, err);
+
+    EXPECT_EQ(parsed.exitCode.value_or(-1), row.mm ? -1 : 2) << err.str();
+    EXPECT_EQ(parsed.options.touchSizeMm, row.mm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, TouchSizeOptionTest,
+    testing::Values(TouchSizeCase { "Zero", "0", 0.0 }, TouchSizeCase { "Whole", "7", 7.0 },
+        TouchSizeCase { "Fraction", "7.5", 7.5 }, TouchSizeCase { "Largest", "20", 20.0 },
+        TouchSizeCase { "TooLarge", "20.5", std::nullopt }, TouchSizeCase { "Negative", "-1", std::nullopt },
+        TouchSizeCase { "NotANumber", "nan", std::nullopt }, TouchSizeCase { "Infinite", "inf", std::nullopt },
+        TouchSizeCase { "Text", "big", std::nullopt }, TouchSizeCase { "Unit", "7mm", std::nullopt },
+        TouchSizeCase { "Empty", "", std::nullopt }),
+    [](const testing::TestParamInfo<TouchSizeCase>& info) { return info.param.name; });
+
+TEST(RunOptionsTest, TouchSizeIsLeftToTheDisplayWhenNotGiven)
+{
+    std::ostringstream err;
+    EXPECT_FALSE(Parse({}, err).options.touchSizeMm);
 }
 
 }
