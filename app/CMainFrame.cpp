@@ -93,6 +93,7 @@ int CMainFrame::EnterFullScreen()
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
     GetWindowRect(&m_rcSaved);
+    m_savedScreen = { width, height };
     SetWindowPos(&wndTop, 0, 0, width, height, SWP_FRAMECHANGED);
     SHFullScreen(this, SHFS_HIDETASKBAR | SHFS_HIDESIPBUTTON);
     m_cmdBar.ShowWindow(SW_HIDE);
@@ -103,9 +104,14 @@ int CMainFrame::EnterFullScreen()
 int CMainFrame::LeaveFullScreen()
 {
     SHFullScreen(this, SHFS_SHOWTASKBAR | SHFS_SHOWSIPBUTTON);
-    SetWindowPos(&wndTop, m_rcSaved.left, m_rcSaved.top, m_rcSaved.Width(), m_rcSaved.Height(), SWP_FRAMECHANGED);
-    m_cmdBar.ShowWindow(SW_SHOW);
     m_bFullScreen = 0;
+    // A screen resized in full screen leaves the saved place behind: the frame goes where a start
+    // at the new size puts it.
+    if (m_savedScreen == std::pair { GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) })
+        SetWindowPos(&wndTop, m_rcSaved.left, m_rcSaved.top, m_rcSaved.Width(), m_rcSaved.Height(), SWP_FRAMECHANGED);
+    else
+        PlaceOnScreen();
+    m_cmdBar.ShowWindow(SW_SHOW);
     return 1;
 }
 

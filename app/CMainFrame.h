@@ -6,6 +6,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <utility>
 
 // The main window: the command bar with the Options menu and the six tool buttons, and
 // the full-screen state that the view reads through its frame.
@@ -37,4 +38,5 @@ private:
     BYTE m_bFullScreen { 0 };
     // The window's place before full screen, where leaving full screen puts it back.
     CRect m_rcSaved;
+    std::pair<int, int> m_savedScreen;
 };

@@ -1,5 +1,6 @@
 #include "app/CGradixApp.h"
 #include "platform/core/AppIdentity.h"
+#include "platform/entry/AfxWinMain.h"
 
 namespace {
 

@@ -1,9 +1,13 @@
 // How long one paint of each screen takes, rasterizing into a screen-sized image on a white
 // background as the view paints, beside a paint that draws nothing and so only fills the canvas
-// white: a tap repaints the whole view, so the fill is the floor.
+// white: a tap repaints the whole view, so the fill is the floor. Resize is the screen's window
+// dragged from 240 x 320 to the size, the view laid out anew and painted empty, to set beside Fill.
 #include "measure/CMeasurementScreen.h"
 #include "measure/CSightSolver.h"
 #include "platform/gdi/CDC.h"
+#include "platform/window/CFrameWnd.h"
+#include "platform/window/CView.h"
+#include "platform/window/DeviceScreen.h"
 #include "scales/CCalibrationScreen.h"
 #include "scales/CDiagonalRuler.h"
 #include "scales/CPictureScreen.h"
@@ -11,12 +15,13 @@
 #include "scales/CStraightRuler.h"
 #include "scales/CardCalibration.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -75,6 +80,39 @@ const Screen kScreens[] = {
 
 const int kSizes[][2] = { { 240, 320 }, { 1080, 1920 }, { 2160, 3840 } };
 
+class EmptyView : public CView {
+protected:
+    void OnDraw(CDC*) override { }
+};
+
+void Settle(CView& view)
+{
+    QApplication::processEvents();
+    view.UpdateWindow();
+}
+
+void ResizeThenPaint(benchmark::State& state)
+{
+    const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    DeviceScreen screen(240, 320);
+    screen.show();
+    CFrameWnd frame;
+    if (!frame.LoadFrame([] { return std::make_unique<EmptyView>(); }, nullptr)) {
+        state.SkipWithError("no frame");
+        return;
+    }
+    frame.ShowWindow(SW_SHOW);
+    CView& view = *frame.GetActiveView();
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen.resize(240, 320);
+        Settle(view);
+        state.ResumeTiming();
+        screen.resize(size);
+        Settle(view);
+    }
+}
+
 void RegisterScreens()
 {
     for (const Screen& screen : kScreens) {
@@ -84,6 +122,10 @@ void RegisterScreens()
             benchmark->Args({ size[0], size[1] });
         benchmark->Unit(benchmark::kMicrosecond);
     }
+    auto* resize = benchmark::RegisterBenchmark("Resize", ResizeThenPaint);
+    for (const auto& size : kSizes)
+        resize->Args({ size[0], size[1] });
+    resize->Unit(benchmark::kMicrosecond);
 }
 
 }
@@ -91,7 +133,7 @@ void RegisterScreens()
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     RegisterScreens();
     benchmark::RunSpecifiedBenchmarks();

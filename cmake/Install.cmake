@@ -48,6 +48,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The labels' font is opened by its path and the sound libraries when the first sound plays,
 # which dpkg-shlibdeps cannot see.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libsndfile1, libasound2")
+# On a phone shell or any Wayland desktop Qt needs its Wayland plugin; X11 works without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # Debian wants the manual compressed and a copyright file and changelog beside every package.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebianFiles.cmake)
 set(CPACK_GRADIX_DEBIAN_FILES ${packaging}/debian)

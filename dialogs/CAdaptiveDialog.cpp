@@ -41,3 +41,9 @@ bool CAdaptiveDialog::IsSmallScreen()
     const int width = GetSystemMetrics(SM_CXSCREEN);
     return height <= kSmallScreenLimit || width <= kSmallScreenLimit;
 }
+
+void CAdaptiveDialog::OnSettingChange(UINT uFlags, const char* lpszSection)
+{
+    m_bFullScreen = IsSmallScreen() ? TRUE : FALSE;
+    CDialog::OnSettingChange(uFlags, lpszSection);
+}

@@ -1,6 +1,7 @@
 #include "dialogs/CConfigureDlg.h"
 
 #include "dialogs/ConfigureDlgIds.h"
+#include "dialogs/SaveFailure.h"
 #include "platform/dialogs/CDataExchange.h"
 #include "platform/gdi/CBitmap.h"
 #include "settings/CSettingsStore.h"
@@ -130,10 +131,18 @@ void CConfigureDlg::OnOK()
     CSettingsStore store;
     // Closing with OK would start a measurement from settings that were never stored.
     if (!store.SaveMountainSettings(settings)) {
-        AfxMessageBox(CSettingsStore::kSaveFailureText, MB_OK);
+        SaveFailure::Report();
         return;
     }
+    m_confirmed = settings;
     CAdaptiveDialog::OnOK();
+}
+
+std::optional<MountainSettings> CConfigureDlg::Ask()
+{
+    if (DoModal() != IDOK)
+        return std::nullopt;
+    return m_confirmed;
 }
 
 void CConfigureDlg::OnCancel() { CAdaptiveDialog::OnCancel(); }

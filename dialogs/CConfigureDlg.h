@@ -5,6 +5,7 @@
 #include "platform/dialogs/CStatic.h"
 #include "settings/MountainSettings.h"
 
+#include <optional>
 #include <span>
 
 // The measurement set-up: which length is known (height or distance), that length and its
@@ -17,20 +18,21 @@ public:
 
     BOOL OnCmdMsg(UINT id) override;
 
+    // Runs the dialog: the settings it stored, or nothing when it was cancelled.
+    std::optional<MountainSettings> Ask();
+    std::optional<MountainSettings> Confirmed() const { return m_confirmed; }
+
 private:
+    KnownLength Known() const { return static_cast<KnownLength>(m_nMethod); }
+
     CComboBox m_cbResultUnit;
     CComboBox m_cbDistanceUnit;
     CComboBox m_cbHeightUnit;
     CStatic m_picMethod;
-
-public:
-    // What the view reads after OK: the known lengths and which of them is known.
-    KnownLength Known() const { return static_cast<KnownLength>(m_nMethod); }
+    std::optional<MountainSettings> m_confirmed;
     double m_dInputDistance { 0.0 };
     double m_dInputHeight { 0.0 };
     int m_nMethod { -1 };
-
-private:
     int m_nAngleMethod { -1 };
     double m_dAngleBottom { 0.0 };
     double m_dAngleTop { 0.0 };

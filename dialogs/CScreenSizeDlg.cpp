@@ -1,12 +1,14 @@
 #include "dialogs/CScreenSizeDlg.h"
 
+#include "dialogs/SaveFailure.h"
 #include "dialogs/ScreenSizeDlgIds.h"
 #include "platform/core/Truncate.h"
 #include "platform/dialogs/CDataExchange.h"
-#include "settings/CSettingsStore.h"
+#include "settings/TrueSize.h"
 
 #include <array>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -18,8 +20,9 @@ constexpr int kMaximumInches = 15;
 
 }
 
-CScreenSizeDlg::CScreenSizeDlg(CWnd* parent)
+CScreenSizeDlg::CScreenSizeDlg(CWnd* parent, ScreenFacts screen)
     : CAdaptiveDialog(IDD_SCREEN_SIZE, parent)
+    , m_screen(std::move(screen))
 {
 }
 
@@ -58,10 +61,7 @@ BOOL CScreenSizeDlg::OnInitDialog()
     return TRUE;
 }
 
-void CScreenSizeDlg::LoadStoredSize()
-{
-    ChooseSize(CSettingsStore().LoadScreenSize().value_or(static_cast<float>(CSettingsStore::kDefaultScreenInches)));
-}
+void CScreenSizeDlg::LoadStoredSize() { ChooseSize(static_cast<float>(CTrueSize::Load().inches)); }
 
 void CScreenSizeDlg::ChooseSize(float inches)
 {
@@ -86,12 +86,19 @@ void CScreenSizeDlg::OnOK()
     if (!UpdateData(TRUE))
         return;
     const float inches = ChosenDiagonal();
-    if (!CSettingsStore().SaveScreenSize(inches)) {
-        AfxMessageBox(CSettingsStore::kSaveFailureText, MB_OK);
+    if (!CTrueSize::Store(inches, m_screen)) {
+        SaveFailure::Report();
         return;
     }
     m_fScreenInches = inches;
     CAdaptiveDialog::OnOK();
+}
+
+std::optional<float> CScreenSizeDlg::Ask()
+{
+    if (DoModal() != IDOK)
+        return std::nullopt;
+    return m_fScreenInches;
 }
 
 void CScreenSizeDlg::OnCancel() { CAdaptiveDialog::OnCancel(); }

@@ -1,16 +1,13 @@
 #include "measure/CMeasurementScreen.h"
 
+#include "measure/MeasurementSounds.h"
+#include "measure/MeasurementText.h"
 #include "platform/core/KeyCodes.h"
 #include "platform/gdi/CObjectSelection.h"
-#include "platform/sound/Sound.h"
-#include "settings/CSettingsStore.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
-#include <type_traits>
 
 namespace {
 
@@ -20,30 +17,6 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr int kMarkRadius = 4;
 constexpr int kHairlineWidth = 0;
-
-// printf writes a NaN's sign bit ("-nan"); a result that is not a number reads "nan".
-template<typename Arg> Arg WithoutNanSign(Arg arg)
-{
-    if constexpr (std::is_floating_point_v<Arg>)
-        return std::isnan(arg) ? std::copysign(arg, Arg(1)) : arg;
-    else
-        return arg;
-}
-
-template<typename... Args> std::string Format(const char* format, Args... args)
-{
-    const int length = std::snprintf(nullptr, 0, format, WithoutNanSign(args)...);
-    std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
-    std::snprintf(text.data(), text.size() + 1, format, WithoutNanSign(args)...);
-    return text;
-}
-
-std::string UnitName(LengthUnit unit) { return CSettingsStore::GetUnitName(unit); }
-
-void PlayProgramSound(const char* fileName, UINT flags)
-{
-    PlaySound(CSettingsStore::GetProgramDirectory() + fileName, flags);
-}
 
 void DrawLabel(CDC& dc, const std::string& text, CRect rect, COLORREF color)
 {
@@ -131,16 +104,13 @@ void CMeasurementScreen::Draw(CDC& dc, int screenWidth, int screenHeight)
 
 void CMeasurementScreen::DrawKnownLength(CDC& dc)
 {
+    const bool heightKnown = m_solver.Known() == CSightSolver::KNOWN_HEIGHT;
     double known = 0.0;
-    std::string text;
-    if (m_solver.Known() == CSightSolver::KNOWN_HEIGHT) {
+    if (heightKnown)
         m_solver.GetHeight(&known);
-        text = Format("Height(%.2f%s)->Distance(?)", known, UnitName(m_settings.UnitHeight).c_str());
-    } else {
+    else
         m_solver.GetDistance(&known);
-        text = Format("Distance(%.2f%s)->Height", known, UnitName(m_settings.UnitDistance).c_str());
-    }
-    DrawLabel(dc, text, kResultRect, kBlack);
+    DrawLabel(dc, MeasurementText::KnownLength(heightKnown, known, m_settings), kResultRect, kBlack);
 }
 
 // Drawn over the known-length text, which it begins with and covers completely.
@@ -154,22 +124,9 @@ void CMeasurementScreen::DrawResult(CDC& dc)
         return;
     const double top = m_solver.GetTopAngle();
     const double bottom = m_solver.GetBottomAngle();
-    DrawLabel(dc, ResultText(height, distance), kResultRect, kBlack);
-    DrawLabel(dc, Format("Angle:%.2f(T=%.2f\",B=%.2f\")", top - bottom, top, bottom), kAngleRect, kRed);
-}
-
-// The known length stays in its own unit; only the computed one is converted.
-std::string CMeasurementScreen::ResultText(double height, double distance) const
-{
-    const LengthUnit resultUnit = m_settings.UnitResult;
-    if (m_solver.Known() == CSightSolver::KNOWN_HEIGHT) {
-        const LengthUnit unit = m_settings.UnitHeight;
-        return Format("Height(%.2f%s)->Distance(%.2f%s)", height, UnitName(unit).c_str(),
-            distance * CSettingsStore::GetUnitFactor(unit, resultUnit), UnitName(resultUnit).c_str());
-    }
-    const LengthUnit unit = m_settings.UnitDistance;
-    return Format("Distance(%.2f%s)->Height(%.2f%s)", distance, UnitName(unit).c_str(),
-        height * CSettingsStore::GetUnitFactor(unit, resultUnit), UnitName(resultUnit).c_str());
+    const bool heightKnown = m_solver.Known() == CSightSolver::KNOWN_HEIGHT;
+    DrawLabel(dc, MeasurementText::Result(heightKnown, height, distance, m_settings), kResultRect, kBlack);
+    DrawLabel(dc, MeasurementText::Angles(top, bottom), kAngleRect, kRed);
 }
 
 // Once the solver is complete taps are ignored, silently.
@@ -178,11 +135,11 @@ void CMeasurementScreen::OnTap(CPoint point)
     if (m_solver.IsComplete())
         return;
     if (!m_solver.AddPoint(point))
-        PlayProgramSound("wrong.wav", SND_FILENAME);
+        MeasurementSounds::Refused();
     else if (m_solver.IsComplete())
-        PlayProgramSound("End.wav", SND_ASYNC);
+        MeasurementSounds::Completed();
     else
-        PlayProgramSound("right.wav", SND_FILENAME);
+        MeasurementSounds::Accepted();
 }
 
 void CMeasurementScreen::OnDirectionKey(UINT virtualKey)
@@ -209,5 +166,5 @@ void CMeasurementScreen::OnDirectionKey(UINT virtualKey)
 void CMeasurementScreen::OnUndo()
 {
     m_solver.RemoveLastPoint();
-    PlayProgramSound("wrong.wav", SND_FILENAME);
+    MeasurementSounds::Refused();
 }

@@ -25,7 +25,6 @@ public:
 private:
     void DrawKnownLength(CDC& dc);
     void DrawResult(CDC& dc);
-    std::string ResultText(double height, double distance) const;
 
     CSightSolver& m_solver;
     const MountainSettings& m_settings;

@@ -9,6 +9,13 @@ namespace {
 
 // 180 / 3.1415926535: the program takes pi to ten decimals throughout.
 constexpr double kDegreesPerRadian = 57.29577951471995;
+constexpr double kRadiansPerDegree = 0.017453292519444445;
+
+// How far the top line rises above the bottom one per unit of distance.
+double RiseBetween(double top, double bottom)
+{
+    return std::tan(top * kRadiansPerDegree) - std::tan(bottom * kRadiansPerDegree);
+}
 
 bool IsPlaced(CPoint point) { return point.x != 0 || point.y != 0; }
 
@@ -136,6 +143,22 @@ int CSightSolver::DistanceFromHeight(double* result, double height) const
     const double denominator = Difference(m_ptTopLeft.y, m_ptTopRight.y) * bottomRun
         + Difference(m_ptBottomRight.y, m_ptBottomLeft.y) * topRun;
     *result = numerator / denominator;
+    return TRUE;
+}
+
+int CSightSolver::HeightFromAngles(double* result, double distance, double top, double bottom)
+{
+    if (distance < 0.0)
+        return FALSE;
+    *result = distance * RiseBetween(top, bottom);
+    return TRUE;
+}
+
+int CSightSolver::DistanceFromAngles(double* result, double height, double top, double bottom)
+{
+    if (height < 0.0)
+        return FALSE;
+    *result = height / RiseBetween(top, bottom);
     return TRUE;
 }
 

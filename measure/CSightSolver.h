@@ -30,6 +30,10 @@ public:
 
     int HeightFromDistance(double* result, double distance) const;
     int DistanceFromHeight(double* result, double height) const;
+    // The same two formulas from the lines' elevations in degrees, as a tilt sensor measures
+    // them, rather than from points rounded to whole pixels.
+    static int HeightFromAngles(double* result, double distance, double top, double bottom);
+    static int DistanceFromAngles(double* result, double height, double top, double bottom);
     // The known length, or the other one computed afresh and kept in its field.
     int GetHeight(double* result);
     int GetDistance(double* result);

@@ -3,10 +3,12 @@
 #include "platform/core/Truncate.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CObjectSelection.h"
+#include "platform/gdi/DrawnButton.h"
 #include "scales/CardCalibration.h"
 #include "scales/ScreenCalibration.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -30,15 +32,6 @@ void DrawLine(CDC& dc, int x1, int y1, int x2, int y2)
     dc.LineTo(x2, y2);
 }
 
-// An outline whose right and bottom sides lie on the rectangle's right and bottom pixels.
-void DrawOutline(CDC& dc, const CRect& rect)
-{
-    DrawLine(dc, rect.left, rect.top, rect.right + 1, rect.top);
-    DrawLine(dc, rect.right, rect.top, rect.right, rect.bottom + 1);
-    DrawLine(dc, rect.left, rect.bottom, rect.right + 1, rect.bottom);
-    DrawLine(dc, rect.left, rect.top, rect.left, rect.bottom + 1);
-}
-
 void DrawLabel(CDC& dc, const char* text, int left, int top, int right)
 {
     CRect rect { left, top, right, top + kTextRowHeight };
@@ -47,12 +40,12 @@ void DrawLabel(CDC& dc, const char* text, int left, int top, int right)
 
 }
 
-void CCalibrationScreen::Draw(
-    CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, int viewWidth, int viewHeight)
+void CCalibrationScreen::Draw(CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, int viewWidth,
+    int viewHeight, const char* sizeSource)
 {
     DrawScale(dc, card, viewWidth);
     DrawCard(dc, card);
-    DrawTexts(dc, card, screenWidth, screenHeight);
+    DrawTexts(dc, card, screenWidth, screenHeight, sizeSource);
     DrawControls(dc, viewWidth, viewHeight);
 }
 
@@ -71,7 +64,7 @@ void CCalibrationScreen::DrawCard(CDC& dc, const CardCalibration& card)
     CPen pen(PS_SOLID, 1, kCardColour);
     CObjectSelection selection(dc);
     selection.Select(pen);
-    DrawOutline(dc, { 0, kCardTop, card.CardWidth(), kCardTop + card.CardHeight() });
+    DrawnButton::Outline(dc, { 0, kCardTop, card.CardWidth(), kCardTop + card.CardHeight() });
 }
 
 // Millimetre marks rise above the card's top edge across the whole view, numbered per centimetre.
@@ -95,13 +88,18 @@ void CCalibrationScreen::DrawScale(CDC& dc, const CardCalibration& card, int vie
     }
 }
 
-void CCalibrationScreen::DrawTexts(CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight)
+void CCalibrationScreen::DrawTexts(
+    CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, const char* sizeSource)
 {
     const float stored = card.StoredDiagonal();
     const ScreenCalibration ruler(screenWidth, screenHeight, stored);
-    char status[96];
+    char status[128];
     std::snprintf(
         status, sizeof status, "Diagonal %.2f in, %.2f px/cm", static_cast<double>(stored), screenHeight / ruler.Hcm);
+    if (sizeSource) {
+        const std::size_t length = std::strlen(status);
+        std::snprintf(status + length, sizeof status - length, "; now: %s", sizeSource);
+    }
     dc.SetTextColor(kTextColour);
     DrawLabel(dc, status, 0, 0, screenWidth);
     const char* const instructions[] = {
@@ -122,17 +120,16 @@ void CCalibrationScreen::DrawControls(CDC& dc, int viewWidth, int viewHeight)
 {
     for (const Control control : { Control::Ok, Control::Cancel }) {
         const CRect rect = ControlRect(control, viewWidth, viewHeight);
-        DrawOutline(dc, rect);
-        DrawLabel(dc, control == Control::Ok ? "OK" : "Cancel", rect.left + kControlMargin, rect.top + kControlMargin,
-            rect.right);
+        DrawnButton::Draw(dc, rect, control == Control::Ok ? "OK" : "Cancel", kControlMargin);
     }
 }
 
 // OK and Cancel sit side by side at the bottom right, clear of the card's left part.
 CRect CCalibrationScreen::ControlRect(Control control, int viewWidth, int viewHeight)
 {
-    const int top = viewHeight - kControlHeight - kControlMargin;
-    const int cancelLeft = viewWidth - kControlWidth - kControlMargin;
-    const int left = control == Control::Cancel ? cancelLeft : cancelLeft - kControlWidth - kControlMargin;
-    return { left, top, left + kControlWidth - 1, top + kControlHeight - 1 };
+    const CRect size = DrawnButton::Extent(kControlWidth, kControlHeight);
+    const int top = viewHeight - size.Height() - kControlMargin;
+    const int cancelLeft = viewWidth - size.Width() - kControlMargin;
+    const int left = control == Control::Cancel ? cancelLeft : cancelLeft - size.Width() - kControlMargin;
+    return { left, top, left + size.Width() - 1, top + size.Height() - 1 };
 }

@@ -12,15 +12,17 @@ class CCalibrationScreen {
 public:
     enum class Control { None, Ok, Cancel };
 
-    static void Draw(
-        CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, int viewWidth, int viewHeight);
+    // `sizeSource`, when given, ends the top line: where the size in use comes from.
+    static void Draw(CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, int viewWidth,
+        int viewHeight, const char* sizeSource = nullptr);
     // The drawn control under a tap, if any.
     static Control ControlAt(CPoint tap, int viewWidth, int viewHeight);
 
 private:
     static void DrawCard(CDC& dc, const CardCalibration& card);
     static void DrawScale(CDC& dc, const CardCalibration& card, int viewWidth);
-    static void DrawTexts(CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight);
+    static void DrawTexts(
+        CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, const char* sizeSource);
     static void DrawControls(CDC& dc, int viewWidth, int viewHeight);
     static CRect ControlRect(Control control, int viewWidth, int viewHeight);
 };

@@ -27,10 +27,3 @@ ScreenCalibration::ScreenCalibration(int screenWidth, int screenHeight, double d
     , H10(Hin * 10.0f)
 {
 }
-
-double ScreenCalibration::UsableDiagonal(double diagonalInches)
-{
-    if (std::isfinite(diagonalInches) && diagonalInches > 0.0)
-        return diagonalInches;
-    return kDefaultDiagonalInches;
-}

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "settings/CSettingsStore.h"
+#include "settings/TrueSize.h"
 
 // The rulers' conversion from physical lengths to pixels, derived afresh at every paint
 // from the screen's pixel size and its diagonal in inches. The roundings to single
 // precision are part of the result: skipping one moves a mark by a pixel.
 //
-// A diagonal that is zero, negative, infinite or NaN cannot calibrate anything; it is
-// taken as the default 3.7 inches, so the rulers still show a usable scale.
+// A diagonal that cannot calibrate anything is taken as the default (CTrueSize::Usable).
 struct ScreenCalibration {
-    static constexpr double kDefaultDiagonalInches = CSettingsStore::kDefaultScreenInches;
-
     double D; // screen diagonal in pixels
     float S; // height-to-diagonal ratio
     float C; // width-to-diagonal ratio
@@ -22,5 +19,5 @@ struct ScreenCalibration {
 
     ScreenCalibration(int screenWidth, int screenHeight, double diagonalInches);
 
-    static double UsableDiagonal(double diagonalInches);
+    static double UsableDiagonal(double diagonalInches) { return CTrueSize::Usable(diagonalInches); }
 };

@@ -2,19 +2,20 @@
 
 #include "platform/core/Module.h"
 #include "platform/registry/Registry.h"
+#include "settings/LengthUnits.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 
 static_assert(std::endian::native == std::endian::little, "registry values hold little-endian bytes");
 
 namespace {
-
-constexpr char kPathSeparator = '/';
 
 // The values in the order they are read and written: the 8-byte ones first, then the 4-byte ones.
 constexpr std::array<std::pair<const char*, double MountainSettings::*>, 4> kDoubleValues { {
@@ -37,23 +38,6 @@ constexpr std::tuple kIntegerValues {
     EnumValue<LengthUnit> { "UnitResult", &MountainSettings::UnitResult },
     EnumValue<AngleSource> { "AngleMethod", &MountainSettings::AngleMethod },
 };
-
-struct LengthUnitEntry {
-    const char* name;
-    double centimetres;
-};
-
-// By the units' numbers.
-constexpr std::array<LengthUnitEntry, 6> kLengthUnits { {
-    { "cm", 1.0 },
-    { "meter", 100.0 },
-    { "km", 100000.0 },
-    { "inch", 2.54 },
-    { "feet", 30.48 },
-    { "mile", 160934.4 },
-} };
-
-constexpr double kOutOfRangeCentimetres = 1.0;
 
 // A stored value counts only when it holds exactly the field's width, in the machine's byte order.
 template<typename Field> std::optional<Field> ReadValue(HKEY key, const char* name)
@@ -84,38 +68,49 @@ template<typename Enum> bool SaveEnum(HKEY key, const EnumValue<Enum>& value, co
     return WriteValue(key, value.name, static_cast<std::int32_t>(settings.*value.field));
 }
 
-HKEY OpenForReading()
+HKEY OpenForReading(const std::string& path = CSettingsStore::kRegistryKey)
 {
     HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CURRENT_USER, CSettingsStore::kRegistryKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, path.c_str(), 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
         return nullptr;
     return key;
 }
 
-HKEY OpenForWriting()
+HKEY OpenForWriting(const std::string& path = CSettingsStore::kRegistryKey)
 {
     HKEY key = nullptr;
-    if (RegCreateKeyEx(HKEY_CURRENT_USER, CSettingsStore::kRegistryKey, &key) != ERROR_SUCCESS)
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, path.c_str(), &key) != ERROR_SUCCESS)
         return nullptr;
     return key;
+}
+
+// A display's own key. A backslash would open a deeper key, so it is written as a slash.
+std::string DisplayKeyPath(std::string display)
+{
+    std::ranges::replace(display, '\\', '/');
+    return std::string(CSettingsStore::kRegistryKey) + "\\" + CSettingsStore::kDisplaysKey + "\\" + display;
 }
 
 // Closing commits the changes; the save succeeds only when every step did.
 bool Close(HKEY key, bool written) { return RegCloseKey(key) == ERROR_SUCCESS && written; }
 
-// The unit's entry; none for a number out of range.
-const LengthUnitEntry* Entry(LengthUnit unit)
+// One value of its own key, opened, read or written, and closed again.
+template<typename Field> std::optional<Field> LoadOne(const std::string& path, const char* name)
 {
-    const auto number = static_cast<std::int32_t>(unit);
-    if (number < 0 || static_cast<std::size_t>(number) >= kLengthUnits.size())
-        return nullptr;
-    return &kLengthUnits[static_cast<std::size_t>(number)];
+    HKEY key = OpenForReading(path);
+    const std::optional<Field> field = ReadValue<Field>(key, name);
+    if (key)
+        RegCloseKey(key);
+    return field;
 }
 
-double CentimetresPer(LengthUnit unit)
+template<typename Field> bool SaveOne(const std::string& path, const char* name, Field field)
 {
-    const LengthUnitEntry* entry = Entry(unit);
-    return entry ? entry->centimetres : kOutOfRangeCentimetres;
+    HKEY key = OpenForWriting(path);
+    if (!key)
+        return false;
+    const bool written = WriteValue(key, name, field);
+    return Close(key, written);
 }
 
 } // namespace
@@ -144,39 +139,28 @@ bool CSettingsStore::SaveMountainSettings(MountainSettings settings)
     return Close(key, written);
 }
 
-std::optional<float> CSettingsStore::LoadScreenSize()
+std::optional<float> CSettingsStore::LoadScreenSize() { return LoadOne<float>(kRegistryKey, kScreenSizeValue); }
+
+bool CSettingsStore::SaveScreenSize(float inches) { return SaveOne(kRegistryKey, kScreenSizeValue, inches); }
+
+std::optional<double> CSettingsStore::LoadDisplayPitch(const std::string& display)
 {
-    HKEY key = OpenForReading();
-    const std::optional<float> inches = ReadValue<float>(key, kScreenSizeValue);
-    if (key)
-        RegCloseKey(key);
-    return inches;
+    return LoadOne<double>(DisplayKeyPath(display), kPixelPitchValue);
 }
 
-bool CSettingsStore::SaveScreenSize(float inches)
+bool CSettingsStore::SaveDisplayPitch(const std::string& display, double millimetres)
 {
-    HKEY key = OpenForWriting();
-    if (!key)
-        return false;
-    const bool written = WriteValue(key, kScreenSizeValue, inches);
-    return Close(key, written);
+    return SaveOne(DisplayKeyPath(display), kPixelPitchValue, millimetres);
 }
 
-std::string CSettingsStore::GetProgramDirectory() { return DirectoryOf(GetModuleFileName()); }
+std::optional<double> CSettingsStore::LoadTiltOffset() { return LoadOne<double>(kRegistryKey, kTiltOffsetValue); }
 
-std::string CSettingsStore::DirectoryOf(const std::string& fileName)
-{
-    const auto separator = fileName.find_last_of(kPathSeparator);
-    return separator == std::string::npos ? std::string() : fileName.substr(0, separator + 1);
-}
+bool CSettingsStore::SaveTiltOffset(double degrees) { return SaveOne(kRegistryKey, kTiltOffsetValue, degrees); }
 
-std::string CSettingsStore::GetUnitName(LengthUnit unit)
-{
-    const LengthUnitEntry* entry = Entry(unit);
-    return entry ? entry->name : "";
-}
+std::string CSettingsStore::GetProgramDirectory() { return ::GetProgramDirectory(); }
 
-double CSettingsStore::GetUnitFactor(LengthUnit from, LengthUnit to)
-{
-    return CentimetresPer(from) / CentimetresPer(to);
-}
+std::string CSettingsStore::DirectoryOf(const std::string& fileName) { return ::DirectoryOf(fileName); }
+
+std::string CSettingsStore::GetUnitName(LengthUnit unit) { return LengthUnits::Name(unit); }
+
+double CSettingsStore::GetUnitFactor(LengthUnit from, LengthUnit to) { return LengthUnits::Factor(from, to); }

@@ -5,18 +5,18 @@
 #include <optional>
 #include <string>
 
-// Loads and saves every stored value of the program: the measurement settings and the
-// screen's diagonal, all under HKEY_CURRENT_USER\kRegistryKey.
+// Loads and saves every stored value of the program: the measurement settings, the screen's
+// diagonal and each display's pixel size, all under HKEY_CURRENT_USER\kRegistryKey.
 // Holds no state: each call opens the key, does its work and closes it again.
 class CSettingsStore {
 public:
     // Kept as shipped: the key keeps its Orlenby name, so settings saved before are still found.
     static constexpr const char* kRegistryKey = "Software\\Orlenby\\Gradix";
     static constexpr const char* kScreenSizeValue = "ScreenSize";
-    // The diagonal in inches of a screen whose size was never stated.
-    static constexpr double kDefaultScreenInches = 3.7;
-    // What the user is told when a save cannot be written.
-    static constexpr const char* kSaveFailureText = "创建注册表失败";
+    // Each display's own calibration lives in a subkey of this one, named after the display.
+    static constexpr const char* kDisplaysKey = "Displays";
+    static constexpr const char* kPixelPitchValue = "PixelPitch";
+    static constexpr const char* kTiltOffsetValue = "TiltZeroOffset";
 
     virtual ~CSettingsStore() = default;
 
@@ -32,12 +32,20 @@ public:
     // false when the key cannot be created or the update cannot be written.
     bool SaveScreenSize(float inches);
 
-    // The directory of the running executable with its trailing separator; empty when unknown.
+    // The size in millimetres of one pixel of `display` (8 bytes, double), as a calibration or
+    // Screen Set made on it stored it; nothing when none was or the value is not 8 bytes long.
+    std::optional<double> LoadDisplayPitch(const std::string& display);
+    bool SaveDisplayPitch(const std::string& display, double millimetres);
+
+    // The tilt sensor's zero offset in degrees (8 bytes, double) from the level step; nothing
+    // when it was never levelled or the value is not 8 bytes long.
+    std::optional<double> LoadTiltOffset();
+    bool SaveTiltOffset(double degrees);
+
+    // The names the program's callers have always used; the paths live in the platform and the
+    // units in LengthUnits.
     static std::string GetProgramDirectory();
     static std::string DirectoryOf(const std::string& fileName);
-
-    // "cm", "meter", "km", "inch", "feet", "mile"; empty for a unit out of range.
     static std::string GetUnitName(LengthUnit unit);
-    // How many `to` make one `from`; a unit out of range counts as centimetres.
     static double GetUnitFactor(LengthUnit from, LengthUnit to);
 };

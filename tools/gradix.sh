@@ -8,7 +8,7 @@ set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
-packages="g++ cmake ninja-build pkg-config qt6-base-dev libsndfile1-dev libasound2-dev
+packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libsndfile1-dev libasound2-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     desktop-file-utils appstream mandoc dpkg-dev file clang-format"
 
@@ -47,8 +47,9 @@ run)
     exec "$build/gradix" "$@"
     ;;
 test)
-    # The window tests start an X server of their own and drive it as a person would.
-    install_missing xvfb xdotool imagemagick
+    # The window tests start an X server of their own and drive it as a person would; the
+    # compositor tests a phone compositor, whose screen grim takes and ImageMagick compares.
+    install_missing xvfb xdotool phoc grim imagemagick
     build -DGRADIX_WERROR=ON
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
     # The same suite again under the sanitizers, then short fuzz runs.

@@ -52,7 +52,7 @@ convert -size 240x320 gradient:'#fdfbf5'-'#dce8f4' \
     -draw "$(text 52 154 'centimetres and inches')" \
     -draw "$(text 52 184 'the longest scale on screen')" \
     -draw "$(text 52 214 'tap to read an angle')" \
-    -draw "$(text 52 244 'aim at the top and the foot')" \
+    -draw "$(text 52 244 'tap two lines, or tilt a phone')" \
     -fill "$ink" -draw "$(text 20 264 'First make it true size with a card:')" \
     -draw "$(text 20 277 'Options  ▸  Calibrate')" \
     -strip -quality 92 "$output"

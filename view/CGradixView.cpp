@@ -2,244 +2,200 @@
 
 #include "dialogs/CConfigureDlg.h"
 #include "dialogs/CScreenSizeDlg.h"
-#include "measure/CMeasurementScreen.h"
-#include "measure/CMeasurementSetup.h"
-#include "platform/core/KeyCodes.h"
-#include "platform/dialogs/MessageBox.h"
-#include "platform/gdi/CDC.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CWinApp.h"
+#include "platform/window/DisplayInfo.h"
 #include "platform/window/HotKeys.h"
 #include "platform/window/SystemMetrics.h"
 #include "res/resource.h"
-#include "scales/CCalibrationScreen.h"
-#include "scales/CDiagonalRuler.h"
-#include "scales/CPictureScreen.h"
-#include "scales/CProtractor.h"
-#include "scales/CStraightRuler.h"
 #include "settings/CSettingsStore.h"
+#include "view/CCalibrationInstrument.h"
+#include "view/CDiagonalRulerInstrument.h"
+#include "view/CMeasurementInstrument.h"
+#include "view/CPictureInstrument.h"
+#include "view/CProtractorInstrument.h"
+#include "view/CStraightRulerInstrument.h"
+#include "view/CTiltSightInstrument.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 
 int CGradixView::s_bHotKeyHeld = 0;
 
 namespace {
 
-constexpr CPoint kFirstRay { 100, 47 };
 constexpr UINT kHotKeyModifiers = MOD_WIN | MOD_KEYUP;
 constexpr UINT kHardwareButtons[] = { VK_APP1, VK_APP2, VK_APP3, VK_APP4 };
+// The one timer the shown instrument may run.
+constexpr UINT_PTR kInstrumentTimer = 1;
 
-bool IsDirectionKey(UINT key) { return key >= VK_LEFT && key <= VK_DOWN; }
+// The tools that only switch to their instrument.
+struct ModeCommand {
+    UINT id;
+    int mode;
+};
 
-CFrameWnd* MainFrame() { return dynamic_cast<CFrameWnd*>(AfxGetMainWnd()); }
+constexpr ModeCommand kModeCommands[] = {
+    { IDM_RULER, ModeRuler },
+    { IDM_PROTRACTOR, ModeProtractor },
+    { IDM_DIAGONAL_RULER, ModeDiagonalRuler },
+    { IDM_CALIBRATE, ModeCalibrate },
+};
 
 }
 
 CGradixView::CGradixView()
-    // Before the first tap the protractor shows a ray 45 degrees up on the usual screen.
-    : m_ptLastTap(kFirstRay)
 {
-    ReadScreenSize();
+    Register<CStraightRulerInstrument>();
+    m_pProtractor = Register<CProtractorInstrument>();
+    Register<CPictureInstrument>();
+    m_pMeasurement = Register<CMeasurementInstrument>();
+    Register<CDiagonalRulerInstrument>();
+    Register<CCalibrationInstrument>();
+    m_pTiltSight = Register<CTiltSightInstrument>();
+    SetScreenTrueSize(CTrueSize::Decide(Screen()));
     m_nMode = ModePicture;
 }
 
-void CGradixView::ReadScreenSize()
+CGradixView::~CGradixView() = default;
+
+template<class Instrument> Instrument* CGradixView::Register()
 {
-    const std::optional<float> stored = CSettingsStore().LoadScreenSize();
-    m_dScreenInches = stored ? static_cast<double>(*stored) : CSettingsStore::kDefaultScreenInches;
+    auto instrument = std::make_unique<Instrument>(static_cast<InstrumentHost&>(*this));
+    Instrument* registered = instrument.get();
+    m_instruments.push_back(std::move(instrument));
+    return registered;
+}
+
+CInstrument* CGradixView::InstrumentFor(int mode) const
+{
+    const auto found
+        = std::ranges::find_if(m_instruments, [mode](const auto& instrument) { return instrument->Mode() == mode; });
+    return found == m_instruments.end() ? nullptr : found->get();
 }
 
 std::span<const CommandEntry<CGradixView>> CGradixView::CommandMap()
 {
     static constexpr CommandEntry<CGradixView> map[] = {
-        { IDM_RULER, &CGradixView::OnRuler },
-        { IDM_PROTRACTOR, &CGradixView::OnProtractor },
-        { IDM_DIAGONAL_RULER, &CGradixView::OnDiagonalRuler },
         { IDM_MEASURE, &CGradixView::OnMeasure },
         { IDM_MEASURE_AGAIN, &CGradixView::OnMeasureAgain },
         { IDM_SCREEN_SET, &CGradixView::OnScreenSet },
-        { IDM_CALIBRATE, &CGradixView::OnCalibrate },
+        { IDM_TILT_SIGHT, &CGradixView::OnTiltSight },
     };
     return map;
 }
 
-BOOL CGradixView::OnCmdMsg(UINT id) { return DispatchCommand(this, CommandMap(), id) || CView::OnCmdMsg(id); }
+BOOL CGradixView::OnCmdMsg(UINT id)
+{
+    return SwitchByCommand(id) || DispatchCommand(this, CommandMap(), id) || CView::OnCmdMsg(id);
+}
 
+bool CGradixView::SwitchByCommand(UINT id)
+{
+    const auto found = std::ranges::find(kModeCommands, id, &ModeCommand::id);
+    if (found == std::end(kModeCommands))
+        return false;
+    SetMode(found->mode);
+    Invalidate();
+    return true;
+}
+
+// The one place a mode changes: the instrument shown before is told first, then the new one.
 int CGradixView::SetMode(int mode)
 {
-    // Leaving the calibration by any other way than OK or Cancel drops it unsaved.
-    if (mode != ModeCalibrate)
-        m_calibration.reset();
+    const int previous = m_nMode;
+    if (CInstrument* leaving = InstrumentFor(previous))
+        leaving->OnLeave();
     m_nMode = mode;
+    if (CInstrument* entering = InstrumentFor(mode))
+        entering->OnEnter(previous);
     return 1;
 }
 
 void CGradixView::OnDraw(CDC* pDC)
 {
-    switch (m_nMode) {
-    case ModeRuler:
-        DrawStraightRuler(pDC);
-        break;
-    case ModeProtractor:
-        DrawProtractor(pDC);
-        break;
-    case ModePicture:
-        DrawPicture(pDC);
-        break;
-    case ModeMeasure:
-        DrawMeasurement(pDC);
-        break;
-    case ModeDiagonalRuler:
-        DrawDiagonalRuler(pDC);
-        break;
-    case ModeCalibrate:
-        DrawCalibration(pDC);
-        break;
-    default:
-        break;
-    }
+    if (CInstrument* instrument = InstrumentFor(m_nMode))
+        instrument->Draw(*pDC);
 }
 
-void CGradixView::DrawStraightRuler(CDC* pDC)
-{
-    CStraightRuler::Draw(*pDC, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), m_dScreenInches);
-}
-
-void CGradixView::DrawDiagonalRuler(CDC* pDC)
-{
-    CDiagonalRuler::Draw(*pDC, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), m_dScreenInches);
-}
-
-// The protractor's radius is half the main window's height, or half the screen's in full screen.
-void CGradixView::DrawProtractor(CDC* pDC)
-{
-    const CFrameWnd* frame = MainFrame();
-    const int radius = (frame ? frame->ScreenArea().Height() : GetSystemMetrics(SM_CYSCREEN)) / 2;
-    CProtractor::Draw(*pDC, GetSystemMetrics(SM_CXSCREEN), radius, m_ptLastTap);
-}
-
-// The start picture fills the main frame's client area, not only the view's.
-void CGradixView::DrawPicture(CDC* pDC)
-{
-    CRect client;
-    if (CWnd* frame = AfxGetMainWnd())
-        frame->GetClientRect(&client);
-    else
-        GetClientRect(&client);
-    CPictureScreen::Draw(*pDC, CSettingsStore::GetProgramDirectory() + CPictureScreen::kPictureFileName, client.Width(),
-        client.Height());
-}
-
-void CGradixView::DrawMeasurement(CDC* pDC)
-{
-    CMeasurementScreen(m_solver, m_settings).Draw(*pDC, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-}
-
-void CGradixView::OnRuler()
-{
-    SetMode(ModeRuler);
-    Invalidate();
-}
-
-void CGradixView::OnProtractor()
-{
-    SetMode(ModeProtractor);
-    Invalidate();
-}
-
-void CGradixView::OnDiagonalRuler()
-{
-    SetMode(ModeDiagonalRuler);
-    Invalidate();
-}
+CPoint CGradixView::LastTap() const { return m_pProtractor->LastTap(); }
 
 void CGradixView::OnMeasure()
 {
-    CConfigureDlg dialog(nullptr);
-    if (dialog.DoModal() == IDOK) {
+    if (const auto settings = CConfigureDlg(nullptr).Ask()) {
         SetMode(ModeMeasure);
-        CSettingsStore store;
-        store.LoadMountainSettings(m_settings);
-        // The known length comes from the dialog, not from the record just reloaded.
-        MountainSettings setup = m_settings;
-        setup.MountainMethod = dialog.Known();
-        setup.MountainHeight = dialog.m_dInputHeight;
-        setup.MountainDistance = dialog.m_dInputDistance;
-        StartMeasurement(setup);
+        m_pMeasurement->Start(*settings);
     }
     Invalidate();
 }
 
 void CGradixView::OnMeasureAgain()
 {
-    CSettingsStore store;
-    store.LoadMountainSettings(m_settings);
-    StartMeasurement(m_settings);
+    MountainSettings settings;
+    CSettingsStore().LoadMountainSettings(settings);
+    m_pMeasurement->Start(settings);
     SetMode(ModeMeasure);
     Invalidate();
 }
 
-void CGradixView::StartMeasurement(const MountainSettings& setup)
+void CGradixView::OnTiltSight()
 {
-    CMeasurementSetup::StartFromSettings(m_solver, setup, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    if (!m_pTiltSight->Open())
+        return;
+    SetMode(ModeTiltSight);
+    Invalidate();
 }
 
 void CGradixView::OnScreenSet()
 {
-    CScreenSizeDlg dialog(nullptr);
-    if (dialog.DoModal() != IDOK)
+    if (!CScreenSizeDlg(nullptr, Screen()).Ask())
         return;
-    m_dScreenInches = static_cast<double>(dialog.m_fScreenInches);
-    Invalidate();
-    UpdateWindow();
+    SetScreenTrueSize(CTrueSize::Decide(Screen()));
+    Repaint(true);
 }
 
+// A tap that the instrument shown has no use for aims the protractor.
 void CGradixView::OnLButtonDown(UINT flags, CPoint point)
 {
-    if (m_nMode == ModeCalibrate && m_calibration) {
-        OnCalibrationTap(point);
-    } else if (m_nMode == ModeMeasure) {
-        CMeasurementScreen(m_solver, m_settings).OnTap(point);
-        Invalidate();
-    } else {
-        m_ptLastTap = point;
-        Invalidate();
-    }
+    CInstrument* instrument = InstrumentFor(m_nMode);
+    if (!instrument || !instrument->OnTap(point))
+        m_pProtractor->OnTap(point);
     CView::OnLButtonDown(flags, point);
+}
+
+void CGradixView::OnMouseMove(UINT flags, CPoint point)
+{
+    if (CInstrument* instrument = InstrumentFor(m_nMode); instrument && (flags & MK_LBUTTON))
+        instrument->OnDrag(point);
+    CView::OnMouseMove(flags, point);
+}
+
+void CGradixView::OnLButtonUp(UINT flags, CPoint point)
+{
+    if (CInstrument* instrument = InstrumentFor(m_nMode))
+        instrument->OnLift();
+    CView::OnLButtonUp(flags, point);
 }
 
 void CGradixView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (m_nMode == ModeCalibrate && m_calibration && OnCalibrationKey(nChar)) {
-        Invalidate();
-        UpdateWindow();
-    } else if (m_nMode == ModeMeasure && IsDirectionKey(nChar)) {
-        CMeasurementScreen(m_solver, m_settings).OnDirectionKey(nChar);
-        Invalidate();
-        UpdateWindow();
-    }
+    if (CInstrument* instrument = InstrumentFor(m_nMode); instrument && instrument->OnKeyDown(nChar))
+        Repaint(true);
     CView::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
 void CGradixView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if ((m_nMode == ModeMeasure || m_nMode == ModeCalibrate) && IsDirectionKey(nChar)) {
-        CView::OnKeyUp(nChar, nRepCnt, nFlags);
-        return;
-    }
-    if (m_nMode == ModeMeasure && nChar == VK_APP2) {
-        CMeasurementScreen(m_solver, m_settings).OnUndo();
-        Invalidate();
-        CView::OnKeyUp(nChar, nRepCnt, nFlags);
-        return;
-    }
-    LeaveFullScreen();
+    CInstrument* instrument = InstrumentFor(m_nMode);
+    if (!instrument || !instrument->OnKeyUp(nChar))
+        LeaveFullScreen();
     CView::OnKeyUp(nChar, nRepCnt, nFlags);
 }
 
 void CGradixView::LeaveFullScreen()
 {
-    if (CFrameWnd* frame = MainFrame(); frame && frame->IsFullScreen())
+    if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()); frame && frame->IsFullScreen())
         frame->LeaveFullScreen();
 }
 
@@ -269,90 +225,63 @@ void CGradixView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
     CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
 }
 
-void CGradixView::OnCalibrate()
+ScreenFacts CGradixView::Screen() const
 {
-    if (m_nMode != ModeCalibrate)
-        m_nModeBeforeCalibration = m_nMode;
-    CRect client;
-    GetClientRect(&client);
-    m_calibration.emplace(
-        GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), client.Width(), m_dScreenInches);
-    SetMode(ModeCalibrate);
+    ScreenFacts screen { GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), std::nullopt };
+    if (const std::optional<DisplayInfo> display = CurrentDisplayInfo())
+        screen.display = DisplayFacts { display->key, display->physicalPerEmulated, display->pitchMm };
+    return screen;
+}
+
+// A new size, or another display, can change the true size; every instrument lays out anew.
+void CGradixView::FollowScreen()
+{
+    SetScreenTrueSize(CTrueSize::Decide(Screen()));
+    for (const auto& instrument : m_instruments)
+        instrument->OnResize();
     Invalidate();
 }
 
-void CGradixView::DrawCalibration(CDC* pDC)
+void CGradixView::OnSize(UINT nType, int cx, int cy)
 {
-    if (!m_calibration)
-        return;
+    CView::OnSize(nType, cx, cy);
+    FollowScreen();
+}
+
+void CGradixView::OnDisplayChange(UINT nImageDepth, int cx, int cy)
+{
+    CView::OnDisplayChange(nImageDepth, cx, cy);
+    FollowScreen();
+}
+
+TrueSize CGradixView::ScreenTrueSize() const { return { m_dScreenInches, m_trueSizeSource }; }
+
+void CGradixView::SetScreenTrueSize(TrueSize size)
+{
+    m_dScreenInches = size.inches;
+    m_trueSizeSource = size.source;
+}
+
+CRect CGradixView::ViewClient() const
+{
     CRect client;
     GetClientRect(&client);
-    CCalibrationScreen::Draw(*pDC, *m_calibration, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-        client.Width(), client.Height());
+    return client;
 }
 
-void CGradixView::OnCalibrationTap(CPoint point)
+void CGradixView::StartTimer(UINT milliseconds) { SetTimer(kInstrumentTimer, milliseconds, nullptr); }
+
+void CGradixView::StopTimer() { KillTimer(kInstrumentTimer); }
+
+void CGradixView::OnTimer(UINT_PTR id)
 {
-    CRect client;
-    GetClientRect(&client);
-    switch (CCalibrationScreen::ControlAt(point, client.Width(), client.Height())) {
-    case CCalibrationScreen::Control::Ok:
-        ConfirmCalibration();
-        break;
-    case CCalibrationScreen::Control::Cancel:
-        EndCalibration();
-        break;
-    case CCalibrationScreen::Control::None:
-        m_calibration->SetCardWidth(point.x);
-        Invalidate();
-        break;
-    }
+    if (CInstrument* instrument = InstrumentFor(m_nMode); instrument && id == kInstrumentTimer)
+        instrument->OnTimer();
 }
 
-// FALSE for a key the calibration does not use.
-bool CGradixView::OnCalibrationKey(UINT key)
+void CGradixView::Repaint(bool now)
 {
-    constexpr int kFineStep = 1;
-    constexpr int kCoarseStep = 10;
-    switch (key) {
-    case VK_RIGHT:
-        m_calibration->Nudge(kFineStep);
-        return true;
-    case VK_LEFT:
-        m_calibration->Nudge(-kFineStep);
-        return true;
-    case VK_UP:
-        m_calibration->Nudge(kCoarseStep);
-        return true;
-    case VK_DOWN:
-        m_calibration->Nudge(-kCoarseStep);
-        return true;
-    case VK_RETURN:
-        ConfirmCalibration();
-        return true;
-    case VK_ESCAPE:
-        EndCalibration();
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Stored as the Screen size dialog stores its value, then used as the stored float reads back.
-void CGradixView::ConfirmCalibration()
-{
-    const float diagonal = m_calibration->StoredDiagonal();
-    if (!CSettingsStore().SaveScreenSize(diagonal)) {
-        AfxMessageBox(CSettingsStore::kSaveFailureText);
-        return;
-    }
-    m_dScreenInches = static_cast<double>(diagonal);
-    EndCalibration();
-}
-
-void CGradixView::EndCalibration()
-{
-    SetMode(m_nModeBeforeCalibration);
     Invalidate();
-    UpdateWindow();
+    if (now)
+        UpdateWindow();
 }

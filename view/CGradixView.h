@@ -1,39 +1,42 @@
 #pragma once
 
-#include "measure/CSightSolver.h"
 #include "platform/window/CView.h"
-#include "scales/CardCalibration.h"
-#include "settings/MountainSettings.h"
+#include "settings/TrueSize.h"
+#include "view/InstrumentHost.h"
+#include "view/ViewMode.h"
 
-#include <optional>
+#include <memory>
 #include <span>
+#include <vector>
 
-enum ViewMode : int {
-    ModeRuler = 1,
-    ModeProtractor = 2,
-    ModePicture = 3,
-    ModeMeasure = 4,
-    ModeDiagonalRuler = 5,
-    ModeCalibrate = 6,
-};
+class CInstrument;
+class CMeasurementInstrument;
+class CProtractorInstrument;
+class CTiltSightInstrument;
 
-// The one view: holds the display mode, the screen diagonal, the last tapped point, the
-// sight-line solver and the measurement settings; paints the current mode and routes input.
-class CGradixView : public CView {
+// The one view: holds the display mode and the screen's true size, shows the instrument of
+// the mode and routes commands, taps, keys and the hardware buttons to it.
+class CGradixView : public CView, private InstrumentHost {
 public:
     CGradixView();
+    ~CGradixView() override;
 
     BOOL OnCmdMsg(UINT id) override;
     int SetMode(int mode);
 
     void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     LRESULT OnHotKey(WPARAM wParam, LPARAM lParam) override;
+    void OnTimer(UINT_PTR id) override;
+    void OnSize(UINT nType, int cx, int cy) override;
+    void OnDisplayChange(UINT nImageDepth, int cx, int cy) override;
 
     int Mode() const { return m_nMode; }
     double ScreenInches() const { return m_dScreenInches; }
-    CPoint LastTap() const { return m_ptLastTap; }
+    CPoint LastTap() const;
     static int HotKeyHeld() { return s_bHotKeyHeld; }
 
 protected:
@@ -42,37 +45,33 @@ protected:
 
 private:
     static std::span<const CommandEntry<CGradixView>> CommandMap();
-    void ReadScreenSize();
+    bool SwitchByCommand(UINT id);
+    template<class Instrument> Instrument* Register();
+    CInstrument* InstrumentFor(int mode) const;
     void LeaveFullScreen();
+    void FollowScreen();
 
-    void DrawStraightRuler(CDC* pDC);
-    void DrawProtractor(CDC* pDC);
-    void DrawPicture(CDC* pDC);
-    void DrawMeasurement(CDC* pDC);
-    void DrawDiagonalRuler(CDC* pDC);
-    void DrawCalibration(CDC* pDC);
-
-    void OnRuler();
-    void OnProtractor();
-    void OnDiagonalRuler();
     void OnMeasure();
     void OnMeasureAgain();
     void OnScreenSet();
-    void OnCalibrate();
-    void OnCalibrationTap(CPoint point);
-    bool OnCalibrationKey(UINT key);
-    void ConfirmCalibration();
-    void EndCalibration();
-    void StartMeasurement(const MountainSettings& setup);
+    void OnTiltSight();
 
-    CSightSolver m_solver;
+    ScreenFacts Screen() const override;
+    TrueSize ScreenTrueSize() const override;
+    void SetScreenTrueSize(TrueSize size) override;
+    CRect ViewClient() const override;
+    void Repaint(bool now) override;
+    void SwitchTo(int mode) override { SetMode(mode); }
+    void StartTimer(UINT milliseconds) override;
+    void StopTimer() override;
+
+    std::vector<std::unique_ptr<CInstrument>> m_instruments;
+    CProtractorInstrument* m_pProtractor { nullptr };
+    CMeasurementInstrument* m_pMeasurement { nullptr };
+    CTiltSightInstrument* m_pTiltSight { nullptr };
     int m_nMode { ModePicture };
-    CPoint m_ptLastTap;
     double m_dScreenInches { 0.0 };
-    MountainSettings m_settings;
-    // While calibrating: the card being fitted and the mode to return to.
-    std::optional<CardCalibration> m_calibration;
-    int m_nModeBeforeCalibration { ModePicture };
+    TrueSizeSource m_trueSizeSource { TrueSizeSource::Default };
 
     static int s_bHotKeyHeld;
 };

@@ -14,8 +14,11 @@
 #include "platform/window/Keyboard.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QImage>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -25,8 +28,14 @@ namespace {
 
 struct Run {
     RunOptions options;
+    // A script file's lines, read whole at the start.
     std::vector<std::string> lines;
+    // Standard input's lines are read one at a time, as they arrive.
+    bool fromInput { false };
+    // The lines taken so far: the number of the current line.
     size_t next { 0 };
+    // A tap put the stylus down and no 'up' lifted it yet: 'move' and 'up' act only then.
+    bool stylusDown { false };
     bool quit { false };
     int quitCode { 0 };
 };
@@ -83,6 +92,32 @@ int WriteOutputs()
     return status;
 }
 
+// The program's timers and events run while the script waits.
+void RunEventsFor(UINT milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::milliseconds(milliseconds), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void ApplyStylus(CView& view, const ScriptLine& line, size_t lineNumber)
+{
+    const CPoint point { static_cast<int>(line.first), line.second };
+    if (line.action == ScriptLine::Action::Tap) {
+        s_run.stylusDown = true;
+        view.OnLButtonDown(0, point);
+        return;
+    }
+    if (!s_run.stylusDown)
+        FailLine(lineNumber, "the stylus is up: 'tap X Y' puts it down before 'move' and 'up'");
+    if (line.action == ScriptLine::Action::Move) {
+        view.OnMouseMove(MK_LBUTTON, point);
+        return;
+    }
+    s_run.stylusDown = false;
+    view.OnLButtonUp(0, point);
+}
+
 void ApplyToProgram(const ScriptLine& line, size_t lineNumber)
 {
     auto* frame = MainFrame();
@@ -94,7 +129,9 @@ void ApplyToProgram(const ScriptLine& line, size_t lineNumber)
         frame->RouteCommand(line.first);
         break;
     case ScriptLine::Action::Tap:
-        view->OnLButtonDown(0, CPoint { static_cast<int>(line.first), line.second });
+    case ScriptLine::Action::Move:
+    case ScriptLine::Action::Up:
+        ApplyStylus(*view, line, lineNumber);
         break;
     case ScriptLine::Action::KeyDown:
     case ScriptLine::Action::KeyUp:
@@ -104,27 +141,63 @@ void ApplyToProgram(const ScriptLine& line, size_t lineNumber)
     case ScriptLine::Action::Release:
         Keyboard::DeliverKey(0xC0 + line.first, line.action == ScriptLine::Action::Press);
         break;
+    case ScriptLine::Action::Wait:
+        RunEventsFor(line.first);
+        break;
     case ScriptLine::Action::Dialog:
+    case ScriptLine::Action::Resize:
     case ScriptLine::Action::Nothing:
         break;
     }
 }
 
+// The user or the shell gives the window a new size; the screen follows it at once.
+void ResizeScreen(int width, int height)
+{
+    if (auto* screen = DeviceScreen::Instance())
+        screen->resize(width, height);
+}
+
 // Acts out one 'dialog' line on the open dialog; false with `error` set when it does not apply.
 using DialogAction = std::function<bool(const std::vector<std::string>& words, std::string& error)>;
+
+// The script's next line; false at its end. Standard input is read only when the line is due,
+// so whoever writes it may change the world between two lines.
+bool NextLine(std::string& text)
+{
+    if (!s_run.fromInput) {
+        if (s_run.next >= s_run.lines.size())
+            return false;
+        text = s_run.lines[s_run.next++];
+        return true;
+    }
+    if (!std::getline(std::cin, text)) {
+        if (std::cin.bad()) {
+            std::cerr << ProgramName() << ": cannot read the script '-'\n";
+            EndProcess(2);
+        }
+        return false;
+    }
+    ++s_run.next;
+    return true;
+}
 
 // Runs lines until the script ends, Exit is chosen or, when a dialog is given, it closes.
 void RunLines(const DialogAction& dialog, const std::function<bool()>& dialogOpen)
 {
-    while (s_run.next < s_run.lines.size() && !s_run.quit && (!dialog || dialogOpen())) {
-        const size_t lineNumber = ++s_run.next;
+    std::string text;
+    while (!s_run.quit && (!dialog || dialogOpen()) && NextLine(text)) {
+        const size_t lineNumber = s_run.next;
         std::string error;
-        const auto line = ScriptLine::Parse(s_run.lines[lineNumber - 1], error);
+        const auto line = ScriptLine::Parse(text, error);
         if (!line)
             FailLine(lineNumber, error);
         if (line->action == ScriptLine::Action::Nothing)
             continue;
-        if (line->action == ScriptLine::Action::Dialog) {
+        if (line->action == ScriptLine::Action::Resize) {
+            // The shell resizes the screen under any window, a dialog's included.
+            ResizeScreen(static_cast<int>(line->first), line->second);
+        } else if (line->action == ScriptLine::Action::Dialog) {
             if (!dialog)
                 FailLine(lineNumber, "no dialog is open");
             if (!dialog(line->dialogWords, error))
@@ -138,19 +211,26 @@ void RunLines(const DialogAction& dialog, const std::function<bool()>& dialogOpe
     }
 }
 
-bool ReadScript(const std::string& path, std::vector<std::string>& lines)
+// Runs the script's lines on a modal dialog until it closes or they end.
+void ActOnDialog(CWnd& window, const std::function<bool()>& isOpen)
 {
-    std::ifstream file;
-    std::istream* input = &std::cin;
-    if (path != "-") {
-        file.open(path);
-        if (!file)
-            return false;
-        input = &file;
-    }
-    for (std::string line; std::getline(*input, line);)
+    PaintPending();
+    if (auto* dialog = dynamic_cast<CDialog*>(&window))
+        RunLines([dialog](const auto& words, auto& error) { return ApplyDialogScriptAction(*dialog, words, error); },
+            isOpen);
+    else if (auto* files = dynamic_cast<CFileDialog*>(&window))
+        RunLines(
+            [files](const auto& words, auto& error) { return ApplyDialogScriptAction(*files, words, error); }, isOpen);
+}
+
+bool ReadScriptFile(const std::string& path, std::vector<std::string>& lines)
+{
+    std::ifstream file(path);
+    if (!file)
+        return false;
+    for (std::string line; std::getline(file, line);)
         lines.push_back(line);
-    return !input->bad();
+    return !file.bad();
 }
 
 class HeadlessDriver : public HostDriver {
@@ -170,14 +250,7 @@ public:
     // Without a script nobody could close the dialog: the run ends with it shown.
     bool RunModal(CWnd& window, const std::function<bool()>& isOpen) override
     {
-        PaintPending();
-        if (auto* dialog = dynamic_cast<CDialog*>(&window))
-            RunLines(
-                [dialog](const auto& words, auto& error) { return ApplyDialogScriptAction(*dialog, words, error); },
-                isOpen);
-        else if (auto* files = dynamic_cast<CFileDialog*>(&window))
-            RunLines([files](const auto& words, auto& error) { return ApplyDialogScriptAction(*files, words, error); },
-                isOpen);
+        ActOnDialog(window, isOpen);
         if (isOpen())
             EndProcess(WriteOutputs());
         return true;
@@ -190,6 +263,31 @@ public:
     }
 };
 
+// A window run with a script acts it out once the window is up, then leaves the window, and
+// any dialog or message the script left open, to the person.
+class WindowScriptDriver : public HostDriver {
+public:
+    int RunApplication() override
+    {
+        RunLines({}, {});
+        return s_run.quit ? s_run.quitCode : QApplication::exec();
+    }
+
+    void NotifyQuit(int exitCode) override
+    {
+        s_run.quit = true;
+        s_run.quitCode = exitCode;
+    }
+
+    bool RunModal(CWnd& window, const std::function<bool()>& isOpen) override
+    {
+        ActOnDialog(window, isOpen);
+        return !isOpen();
+    }
+
+    bool AnswerMessage(const std::string&) override { return false; }
+};
+
 }
 
 namespace Automation {
@@ -197,12 +295,17 @@ namespace Automation {
 bool Install(const RunOptions& options)
 {
     static HeadlessDriver s_driver;
-    s_run = Run { options, {}, 0, false, 0 };
-    if (!options.headless)
+    static WindowScriptDriver s_windowDriver;
+    s_run = Run { options, {}, options.script == "-", 0, false, false, 0 };
+    if (options.script.empty() && !options.headless)
         return true;
-    if (!options.script.empty() && !ReadScript(options.script, s_run.lines)) {
+    if (!options.script.empty() && !s_run.fromInput && !ReadScriptFile(options.script, s_run.lines)) {
         std::cerr << ProgramName() << ": cannot read the script '" << options.script << "'\n";
         return false;
+    }
+    if (!options.headless) {
+        HostDriver::Install(&s_windowDriver);
+        return true;
     }
     HostDriver::Install(&s_driver);
     // Drawing records its operations only for a trace that will be written.

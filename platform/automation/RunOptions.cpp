@@ -1,6 +1,7 @@
 #include "platform/automation/RunOptions.h"
 
 #include "platform/core/AppIdentity.h"
+#include "platform/window/TouchTarget.h"
 
 #include <charconv>
 #include <ostream>
@@ -11,15 +12,30 @@ namespace {
 // The help is "Usage: NAME [OPTION]... [FILE]", the program's summary, then these options with
 // the registry file's default location between the two parts.
 constexpr std::string_view kOptions = R"(
-  --screen WxH          size of the handheld screen in pixels (default 240x320)
+  --screen WxH          starting size of the handheld screen in pixels (default 240x320);
+                        the screen then takes the size of its window, resized by you or
+                        the desktop (a phone shell maximizes it)
   --screen native       use the real screen as the handheld's, full screen, zoom 1
   --zoom N              show each screen pixel as N x N desktop pixels (window only)
+                        The rulers' true size comes from a calibration made on the display,
+                        else the display's own plausible size, else the stored diagonal,
+                        else 3.7 inches; Options > Calibrate makes it exact.
+  --touch-size MM       make every control a finger uses at least MM millimetres (0 to 20)
+                        on its shorter side; 0 keeps the controls small. Without it, a
+                        display under 8 inches that reports its size gets 7 mm. Where the
+                        size is unknown (headless, most virtual displays) a screen pixel
+                        counts as 1/96 inch
   --registry FILE       keep the settings in FILE instead of
 )";
 
+constexpr std::string_view kSensorOptions = R"(
+  --iio-root DIR        look for the accelerometer in DIR's iio:device* folders instead of
+                        /sys/bus/iio/devices)";
+
 constexpr std::string_view kMoreOptions = R"(
   --headless            run without a window, on an offscreen screen
-  --script FILE         (headless) act out FILE, one action a line; - reads standard input
+  --script FILE         act out FILE, one action a line; - reads standard input; in a
+                        window, then leave the window to you
   --snapshot FILE.png   (headless) at the end, save the whole screen as a PNG
   --trace FILE          (headless) at the end, write the view's last paint, one operation a line
   --sound-log FILE      (headless) log each sound request instead of playing it
@@ -27,8 +43,11 @@ constexpr std::string_view kMoreOptions = R"(
   --help                show this help and exit
   --version             show the version and exit
 
-Script actions: command ID | tap X Y | keydown VK | keyup VK | press N | release N |
+Script actions: command ID | tap X Y | move X Y | up X Y | keydown VK | keyup VK |
+  press N | release N | wait MS | resize W H |
   dialog set ID TEXT | dialog click ID | dialog select ID N | dialog ok | dialog cancel
+A tap puts the stylus down; move drags it and up lifts it. wait runs the program's timers.
+A script on standard input is acted on line by line as the lines arrive.
 Keys: arrows move the newest measuring point, F1-F4 are the hardware buttons 1-4.
 FILE becomes the name of the document, which reads nothing from it; it need not exist.
 )";
@@ -37,7 +56,8 @@ void WriteUsage(std::ostream& out)
 {
     const AppIdentity& program = AppIdentity::Current();
     out << "Usage: " << program.name << " [OPTION]... [FILE]\n" << program.summary << kOptions;
-    out << "                        $XDG_CONFIG_HOME/" << program.configFolder << "/registry.reg" << kMoreOptions;
+    out << "                        $XDG_CONFIG_HOME/" << program.configFolder << "/registry.reg" << kSensorOptions
+        << kMoreOptions;
 }
 
 bool ParseInt(std::string_view text, int& value)
@@ -68,6 +88,17 @@ bool ParseScreen(std::string_view text, RunOptions& options)
     return true;
 }
 
+bool ParseTouchSize(std::string_view text, RunOptions& options)
+{
+    double mm = 0.0;
+    const auto* end = text.data() + text.size();
+    auto [rest, error] = std::from_chars(text.data(), end, mm);
+    if (error != std::errc() || rest != end || !(mm >= 0.0 && mm <= TouchTarget::kMaxSizeMm))
+        return false;
+    options.touchSizeMm = mm;
+    return true;
+}
+
 bool ParseZoom(std::string_view text, RunOptions& options)
 {
     return ParseInt(text, options.zoom) && options.zoom >= 1 && options.zoom <= RunOptions::kMaxZoom;
@@ -82,9 +113,16 @@ struct ValueOption {
 const ValueOption kValueOptions[] = {
     { "--screen", ParseScreen, false },
     { "--zoom", ParseZoom, false },
+    { "--touch-size", ParseTouchSize, false },
     { "--registry",
         [](std::string_view v, RunOptions& o) {
             o.registry = v;
+            return !v.empty();
+        },
+        false },
+    { "--iio-root",
+        [](std::string_view v, RunOptions& o) {
+            o.iioRoot = v;
             return !v.empty();
         },
         false },
@@ -93,7 +131,7 @@ const ValueOption kValueOptions[] = {
             o.script = v;
             return !v.empty();
         },
-        true },
+        false },
     { "--snapshot",
         [](std::string_view v, RunOptions& o) {
             o.snapshot = v;
@@ -177,6 +215,6 @@ ParsedCommandLine ParseRunOptions(int argc, char** argv, std::ostream& out, std:
         headlessOnlyGiven |= option->headlessOnly;
     }
     if (headlessOnlyGiven && !parsed.options.headless)
-        return Fail(err, "--script, --snapshot, --trace and --sound-log need --headless");
+        return Fail(err, "--snapshot, --trace and --sound-log need --headless");
     return parsed;
 }

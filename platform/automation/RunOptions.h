@@ -1,13 +1,15 @@
 #pragma once
 
+#include "platform/window/ScreenLimits.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
 
 // The options every run of the program takes, window or headless.
 struct RunOptions {
-    static constexpr int kMinScreenSide = 64;
-    static constexpr int kMaxScreenSide = 8192;
+    static constexpr int kMinScreenSide = ScreenLimits::kMinSide;
+    static constexpr int kMaxScreenSide = ScreenLimits::kMaxSide;
     static constexpr int kMaxZoom = 8;
 
     bool headless { false };
@@ -16,10 +18,15 @@ struct RunOptions {
     std::string trace;
     std::string soundLog;
     std::string registry;
+    // The folder scanned for the accelerometer, in place of the system's IIO devices.
+    std::string iioRoot;
     int screenWidth { 240 };
     int screenHeight { 320 };
     bool nativeScreen { false };
     int zoom { 1 };
+    // --touch-size: the least side of the controls a finger uses, in millimetres (0: off);
+    // nullopt leaves it to the display.
+    std::optional<double> touchSizeMm;
     // The one argument that is no option: the document's file, which the document never reads.
     std::string documentFile;
 };

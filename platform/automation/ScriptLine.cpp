@@ -1,5 +1,7 @@
 #include "platform/automation/ScriptLine.h"
 
+#include "platform/window/ScreenLimits.h"
+
 #include <charconv>
 #include <limits>
 #include <map>
@@ -46,10 +48,20 @@ const std::map<std::string, Grammar> kGrammar {
     { "tap",
         { ScriptLine::Action::Tap, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
             "two whole numbers X Y" } },
+    { "move",
+        { ScriptLine::Action::Move, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+            "two whole numbers X Y" } },
+    { "up",
+        { ScriptLine::Action::Up, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+            "two whole numbers X Y" } },
     { "keydown", { ScriptLine::Action::KeyDown, 1, 1, 0xFE, "a virtual key from 1 to 0xFE" } },
     { "keyup", { ScriptLine::Action::KeyUp, 1, 1, 0xFE, "a virtual key from 1 to 0xFE" } },
     { "press", { ScriptLine::Action::Press, 1, 1, 4, "a button number from 1 to 4" } },
     { "release", { ScriptLine::Action::Release, 1, 1, 4, "a button number from 1 to 4" } },
+    { "wait", { ScriptLine::Action::Wait, 1, 0, 3600000, "milliseconds from 0 to 3600000" } },
+    { "resize",
+        { ScriptLine::Action::Resize, 2, ScreenLimits::kMinSide, ScreenLimits::kMaxSide,
+            "a width and a height from 64 to 8192" } },
 };
 
 }

@@ -17,3 +17,12 @@ std::string GetModuleFileName()
         name.resize(name.size() * 2);
     }
 }
+
+std::string GetProgramDirectory() { return DirectoryOf(GetModuleFileName()); }
+
+std::string DirectoryOf(const std::string& fileName)
+{
+    constexpr char kPathSeparator = '/';
+    const auto separator = fileName.find_last_of(kPathSeparator);
+    return separator == std::string::npos ? std::string() : fileName.substr(0, separator + 1);
+}

@@ -34,7 +34,20 @@ BOOL CDialog::CreateWindowFromTemplate()
         *dialogTemplate, [this](int id) { ExecuteCommand(id); }, screen);
     AttachWidget(window);
     window->Place(m_bFullScreen, OwnerClientOrigin());
+    m_nScreenSubscription = screen->Subscribe([this](DeviceScreen::Change change) {
+        if (change == DeviceScreen::Change::Resized)
+            OnSettingChange(SETTINGCHANGE_RESET, nullptr);
+    });
     return TRUE;
+}
+
+void CDialog::OnSettingChange(UINT uFlags, const char*)
+{
+    if (uFlags != SETTINGCHANGE_RESET || !Window())
+        return;
+    Window()->Place(m_bFullScreen, OwnerClientOrigin());
+    if (m_bCentred)
+        CenterWindow(m_pCentreOwner);
 }
 
 // A template's position counts from the owner's client area: the parent, else the main
@@ -92,6 +105,9 @@ BOOL CDialog::Create()
 
 void CDialog::DestroyWindow()
 {
+    if (auto* screen = DeviceScreen::Instance(); screen && m_nScreenSubscription)
+        screen->Unsubscribe(m_nScreenSubscription);
+    m_nScreenSubscription = 0;
     m_bOpen = FALSE;
     delete Window();
     m_boundControls.clear();
@@ -196,6 +212,8 @@ void CDialog::CenterWindow(CWnd* alternateOwner)
     DialogWidget* window = Window();
     if (!window)
         return;
+    m_bCentred = true;
+    m_pCentreOwner = alternateOwner;
     CWnd* owner = alternateOwner ? alternateOwner : (m_pParentWnd ? m_pParentWnd : AfxGetMainWnd());
     CRect ownerRect;
     if (owner && owner->Widget())

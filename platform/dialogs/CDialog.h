@@ -58,6 +58,11 @@ public:
     // The platform's widget of the window; null while there is none.
     DialogWidget* Window() const;
 
+    // After the screen's size changed (SETTINGCHANGE_RESET), places the window as its creation
+    // did, by m_bFullScreen at that moment: a dialog that decides m_bFullScreen by the screen
+    // decides again first, then calls this.
+    void OnSettingChange(UINT uFlags, const char* lpszSection) override;
+
     // Read when the window is created: a full-screen dialog covers the work area below the
     // task bar, any other takes its template size at its template position.
     BOOL m_bFullScreen { TRUE };
@@ -81,4 +86,8 @@ private:
     ModalLoop* m_pModal { nullptr };
     std::map<int, CWnd*> m_boundControls;
     std::map<int, std::unique_ptr<CWnd>> m_items;
+    int m_nScreenSubscription { 0 };
+    // Set by CenterWindow, so that a new screen size centres the window again.
+    bool m_bCentred { false };
+    CWnd* m_pCentreOwner { nullptr };
 };

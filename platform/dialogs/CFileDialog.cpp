@@ -41,6 +41,11 @@ int CFileDialog::DoModal()
     auto* window = new FileDialogWidget([this] { OnOK(); }, [this] { OnCancel(); }, screen);
     AttachWidget(window);
     window->Place(IsSmallScreen());
+    // Placed again as at its start whenever the screen takes a new size.
+    const int subscription = screen->Subscribe([window](DeviceScreen::Change change) {
+        if (change == DeviceScreen::Change::Resized)
+            window->Place(IsSmallScreen());
+    });
     m_bOpen = TRUE;
     m_nResult = IDCANCEL;
     {
@@ -57,6 +62,7 @@ int CFileDialog::DoModal()
     }
     if (m_bOpen)
         EndDialog(IDCANCEL);
+    screen->Unsubscribe(subscription);
     delete Window();
     return m_nResult;
 }

@@ -2,10 +2,13 @@
 
 #include "platform/dialogs/DialogStyle.h"
 #include "platform/dialogs/DialogUnits.h"
+#include "platform/window/TouchTarget.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 constexpr int kTitleIndent = 4;
@@ -38,6 +41,8 @@ QToolButton* DialogCaption::AddCloseButton(std::function<void()> pressed)
     return AddButton(QStringLiteral("\u00d7"), std::move(pressed));
 }
 
+int DialogCaption::Height() { return std::max(kHeight, TouchTargetPixels() + 2 * kButtonMargin + 1); }
+
 QString DialogCaption::Title() const { return m_pTitle->text(); }
 
 QToolButton* DialogCaption::AddButton(const QString& text, std::function<void()> pressed)
@@ -63,10 +68,12 @@ void DialogCaption::resizeEvent(QResizeEvent*) { LayOut(); }
 
 void DialogCaption::LayOut()
 {
+    const int height = Height();
+    const int buttonWidth = std::max(kButtonWidth, TouchTargetPixels());
     int right = width();
     for (QToolButton* button : m_buttons) {
-        right -= kButtonMargin + kButtonWidth;
-        button->setGeometry(right, kButtonMargin, kButtonWidth, kHeight - 2 * kButtonMargin - 1);
+        right -= kButtonMargin + buttonWidth;
+        button->setGeometry(right, kButtonMargin, buttonWidth, height - 2 * kButtonMargin - 1);
     }
-    m_pTitle->setGeometry(kTitleIndent, 0, std::max(0, right - kTitleIndent), kHeight - 1);
+    m_pTitle->setGeometry(kTitleIndent, 0, std::max(0, right - kTitleIndent), height - 1);
 }

@@ -12,7 +12,9 @@ class QToolButton;
 // caption OK of the handheld) and a close button.
 class DialogCaption : public QWidget {
 public:
+    // The height on a desktop; Height() grows it for finger-sized buttons.
     static constexpr int kHeight = 18;
+    static int Height();
 
     DialogCaption(const QString& title, QWidget* parent);
 

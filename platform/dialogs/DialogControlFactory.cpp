@@ -1,11 +1,13 @@
 #include "platform/dialogs/DialogControlFactory.h"
 
 #include "platform/dialogs/DialogComboBox.h"
+#include "platform/dialogs/DialogFingerLayout.h"
 #include "platform/dialogs/DialogStyle.h"
 #include "platform/dialogs/DialogUnits.h"
 #include "platform/dialogs/GroupBoxWidget.h"
 #include "platform/dialogs/PictureWidget.h"
 #include "platform/gdi/CBitmap.h"
+#include "platform/window/TouchTarget.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +51,7 @@ QWidget* CreateComboBox(const DialogControl& control, QWidget* parent)
 {
     auto* combo = new DialogComboBox(control.kind == DialogControlKind::DropDown, parent);
     combo->setMaxVisibleItems(std::max(1, (control.cy - kComboFieldHeight) / kListLineHeight));
+    FitComboList(combo, TouchTargetPixels());
     return combo;
 }
 
@@ -137,7 +140,7 @@ QRect DialogControlRect(const DialogControl& control, const DialogUnits& units)
 
 QWidget* CreateDialogControl(const DialogControl& control, const DialogUnits& units, QWidget* parent)
 {
-    const QRect rect = DialogControlRect(control, units);
+    const QRect rect = FingerSized(control, DialogControlRect(control, units), TouchTargetPixels());
     QWidget* widget = CreateWidget(control, rect, parent);
     widget->setStyle(DialogStyle::Instance());
     widget->setGeometry(rect);

@@ -1,5 +1,7 @@
 #include "platform/dialogs/DialogStyle.h"
 
+#include "platform/window/TouchTarget.h"
+
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 
@@ -64,4 +66,11 @@ QRect DialogStyle::subControlRect(
         }
     }
     return QProxyStyle::subControlRect(control, option, subControl, widget);
+}
+
+QRect DialogStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
+{
+    if (element == SE_RadioButtonClickRect && TouchTargetPixels() > 0)
+        return option->rect;
+    return QProxyStyle::subElementRect(element, option, widget);
 }

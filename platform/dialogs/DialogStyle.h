@@ -12,6 +12,8 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
         const QWidget* widget) const override;
+    // Where controls are finger-sized, a radio button takes a tap anywhere on it.
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override;
 
 private:
     DialogStyle();

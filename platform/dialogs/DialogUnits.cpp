@@ -27,7 +27,8 @@ QFont DialogFont(const std::string& face, int pointSize)
     return font;
 }
 
-DialogUnits::DialogUnits(const QFont& font)
+DialogUnits::DialogUnits(const QFont& font, DialogStretch stretch)
+    : m_stretch(stretch)
 {
     const QFontMetrics metrics(font);
     const int sampleWidth = metrics.horizontalAdvance(QString::fromLatin1(kAverageSample));

@@ -2,8 +2,10 @@
 
 #include "platform/dialogs/DialogCaption.h"
 #include "platform/dialogs/DialogControlFactory.h"
+#include "platform/dialogs/DialogFingerLayout.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/window/DeviceScreen.h"
+#include "platform/window/TouchTarget.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -21,7 +23,7 @@ const QColor kFrameColor(0x0b, 0x3d, 0x91);
 DialogWidget::DialogWidget(const DialogTemplate& dialogTemplate, std::function<void(int)> command, QWidget* screen)
     : QWidget(screen)
     , m_command(std::move(command))
-    , m_units(DialogFont(dialogTemplate.fontFace, dialogTemplate.pointSize))
+    , m_units(FingerDialogUnits(dialogTemplate, TouchTargetPixels()))
     , m_clientSize(m_units.ToPixelsX(dialogTemplate.cx), m_units.ToPixelsY(dialogTemplate.cy))
     , m_templateOffset(m_units.ToPixelsX(dialogTemplate.x), m_units.ToPixelsY(dialogTemplate.y))
     , m_pScroller(new QScrollArea(this))
@@ -101,7 +103,7 @@ QRect DialogWidget::KeptInWorkArea(QRect rect) const
 
 int DialogWidget::FrameWidth() const { return m_bFramed ? kFrameWidth : 0; }
 
-int DialogWidget::CaptionHeight() const { return m_pCaption ? DialogCaption::kHeight : 0; }
+int DialogWidget::CaptionHeight() const { return m_pCaption ? DialogCaption::Height() : 0; }
 
 void DialogWidget::LayOutParts()
 {

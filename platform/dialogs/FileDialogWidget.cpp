@@ -99,9 +99,9 @@ void FileDialogWidget::LayOutParts()
 {
     const int frame = m_bFramed ? kFrameWidth : 0;
     const int inner = width() - 2 * frame;
-    m_pCaption->setGeometry(frame, frame, inner, DialogCaption::kHeight);
+    m_pCaption->setGeometry(frame, frame, inner, DialogCaption::Height());
     m_pChooser->setGeometry(
-        frame, frame + DialogCaption::kHeight, inner, height() - 2 * frame - DialogCaption::kHeight);
+        frame, frame + DialogCaption::Height(), inner, height() - 2 * frame - DialogCaption::Height());
 }
 
 void FileDialogWidget::resizeEvent(QResizeEvent*) { LayOutParts(); }

@@ -4,6 +4,7 @@
 #include "platform/dialogs/DialogCaption.h"
 #include "platform/dialogs/DialogStyle.h"
 #include "platform/dialogs/DialogUnits.h"
+#include "platform/window/TouchChrome.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -43,12 +44,13 @@ void MessageBoxWidget::LayOut(const QRect& workArea)
     const int width = std::min(kMaximumWidth, workArea.width() - 2 * kScreenMargin);
     const int inner = width - 2 * kBorder;
     const int textWidth = inner - 2 * kPadding;
-    m_pCaption->setGeometry(kBorder, kBorder, inner, DialogCaption::kHeight);
-    const int textTop = kBorder + DialogCaption::kHeight + kPadding;
+    m_pCaption->setGeometry(kBorder, kBorder, inner, DialogCaption::Height());
+    const int textTop = kBorder + DialogCaption::Height() + kPadding;
     m_pText->setGeometry(kBorder + kPadding, textTop, textWidth, m_pText->heightForWidth(textWidth));
     const int buttonTop = m_pText->geometry().bottom() + 1 + kPadding;
-    m_pOk->setGeometry((width - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight);
-    QRect rect(0, 0, width, buttonTop + kButtonHeight + kPadding + kBorder);
+    const QSize button = TouchChrome::AtLeastTouchSize(QSize(kButtonWidth, kButtonHeight));
+    m_pOk->setGeometry((width - button.width()) / 2, buttonTop, button.width(), button.height());
+    QRect rect(0, 0, width, buttonTop + button.height() + kPadding + kBorder);
     rect.moveCenter(workArea.center());
     setGeometry(rect);
 }

@@ -1,12 +1,16 @@
+#include "platform/entry/AfxWinMain.h"
+
 #include "platform/automation/Automation.h"
 #include "platform/automation/RunOptions.h"
 #include "platform/core/AppIdentity.h"
 #include "platform/dialogs/CFileDialog.h"
 #include "platform/registry/Registry.h"
+#include "platform/sensor/Accelerometer.h"
 #include "platform/sound/Sound.h"
 #include "platform/window/CWinApp.h"
 #include "platform/window/EmulatedScreen.h"
 #include "platform/window/PlatformSession.h"
+#include "platform/window/TouchTarget.h"
 #include "platform/window/WindowFit.h"
 
 #include <QGuiApplication>
@@ -63,6 +67,9 @@ void ApplyPlatformOptions(const RunOptions& options)
 {
     if (!options.registry.empty())
         SetRegistryFilePath(options.registry);
+    if (!options.iioRoot.empty())
+        Accelerometer::SetScanRoot(options.iioRoot);
+    TouchTarget::SetSizeMm(options.touchSizeMm);
     // Headless runs never play aloud: without a log they log to nowhere.
     if (options.headless)
         SetSoundLogPath(options.soundLog.empty() ? "/dev/null" : options.soundLog);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/registry/FileFolder.h"
+
 #include <string>
 #include <string_view>
 
@@ -15,14 +17,21 @@ ReadResult ReadWholeFile(const std::string& path, std::string& text);
 // Creates the directory of `path` when missing; true when files can be created in it.
 bool PrepareDirectoryOfFile(const std::string& path);
 
-// Writes `text` to a new temporary file beside `path`, flushes it to the disk and renames it
-// over `path`. False when a step failed; `path` is then untouched and no temporary is left.
-// A failing flush of the folder after the rename is only reported: the new file is in place.
-bool ReplaceFileAtomically(const std::string& path, std::string_view text);
+// Whether the file in the folder may be replaced: it is missing, or its owner left it writable.
+bool MayReplace(const FileFolder& folder);
 
-// Removes the temporaries of writers that were killed. Only while holding the file's lock.
-void RemoveStaleTemporaries(const std::string& path);
+// Writes `text` to a new temporary file beside the folder's file, flushes it to the disk and
+// renames it over the file. False when a step failed, a write past the file-size limit
+// included; the file is then untouched and no temporary is left. A failing flush of the
+// folder after the rename is only reported: the new file is in place.
+bool ReplaceFileAtomically(const FileFolder& folder, std::string_view text);
 
-// Writes `text` to "<path>.<label>-<local time>", with a further number when that exists, so
-// that an older copy is never replaced. The copy's name, or empty when it could not be written.
-std::string KeepCopy(const std::string& path, std::string_view label, std::string_view text);
+// Removes the temporaries of writers that were killed: only names of the shape that
+// ReplaceFileAtomically gives them, the file's name, ".~save~" and ten random letters and
+// digits. Only while holding the file's lock.
+void RemoveStaleTemporaries(const FileFolder& folder);
+
+// Writes `text` to "<file>.<label>-<local time>" beside the file, with a further number when
+// that exists, so that an older copy is never replaced. The copy's path, or empty when it could
+// not be written.
+std::string KeepCopy(const FileFolder& folder, std::string_view label, std::string_view text);

@@ -36,6 +36,8 @@ const char* FileStepName(FileStep step)
         return "CreateLock";
     case FileStep::Lock:
         return "Lock";
+    case FileStep::OpenForReading:
+        return "OpenForReading";
     case FileStep::Read:
         return "Read";
     case FileStep::CreateTemporary:
@@ -58,17 +60,17 @@ const char* FileStepName(FileStep step)
 
 namespace FileCalls {
 
-int OpenLock(const char* path, mode_t mode)
+int OpenLock(int folder, const char* name, mode_t mode)
 {
-    return Fails(FileStep::CreateLock) ? -1 : ::open(path, O_RDWR | O_CREAT | O_CLOEXEC, mode);
+    return Fails(FileStep::CreateLock) ? -1 : ::openat(folder, name, O_RDWR | O_CREAT | O_CLOEXEC, mode);
 }
 
-int Lock(int descriptor) { return Fails(FileStep::Lock) ? -1 : ::flock(descriptor, LOCK_EX); }
+int Lock(int descriptor) { return Fails(FileStep::Lock) ? -1 : ::flock(descriptor, LOCK_EX | LOCK_NB); }
 
 // Non-blocking, so that a FIFO or a device put in the file's place cannot hold the program.
 int OpenForReading(const char* path)
 {
-    return Fails(FileStep::Read) ? -1 : ::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    return Fails(FileStep::OpenForReading) ? -1 : ::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
 }
 
 ssize_t Read(int descriptor, void* buffer, std::size_t size)
@@ -76,11 +78,16 @@ ssize_t Read(int descriptor, void* buffer, std::size_t size)
     return Fails(FileStep::Read) ? -1 : ::read(descriptor, buffer, size);
 }
 
-int CreateTemporary(char* pattern) { return Fails(FileStep::CreateTemporary) ? -1 : ::mkostemp(pattern, O_CLOEXEC); }
-
-int CreateCopy(const char* path, mode_t mode)
+int CreateTemporary(int folder, const char* name)
 {
-    return Fails(FileStep::CreateCopy) ? -1 : ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    constexpr mode_t kOwnerOnly = 0600;
+    return Fails(FileStep::CreateTemporary) ? -1
+                                            : ::openat(folder, name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly);
+}
+
+int CreateCopy(int folder, const char* name, mode_t mode)
+{
+    return Fails(FileStep::CreateCopy) ? -1 : ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
 }
 
 ssize_t Write(int descriptor, const void* data, std::size_t size)
@@ -101,20 +108,11 @@ int Close(int descriptor)
     return -1;
 }
 
-int Rename(const char* from, const char* to) { return Fails(FileStep::Rename) ? -1 : ::rename(from, to); }
-
-int SyncDirectory(const char* path)
+int Rename(int folder, const char* from, const char* to)
 {
-    if (Fails(FileStep::SyncDirectory))
-        return -1;
-    const int descriptor = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return -1;
-    const int result = ::fsync(descriptor);
-    const int error = errno;
-    ::close(descriptor);
-    errno = error;
-    return result;
+    return Fails(FileStep::Rename) ? -1 : ::renameat(folder, from, folder, to);
 }
+
+int SyncDirectory(int folder) { return Fails(FileStep::SyncDirectory) ? -1 : ::fsync(folder); }
 
 } // namespace FileCalls

@@ -10,6 +10,7 @@
 enum class FileStep {
     CreateLock,
     Lock,
+    OpenForReading,
     Read,
     CreateTemporary,
     CreateCopy,
@@ -29,16 +30,19 @@ void SetFileFault(FileFault fault);
 const char* FileStepName(FileStep step);
 
 // The system calls of the same names, each failing with the fault's errno when one is set.
+// Names are taken relative to an open folder, so that they fit wherever the file's own path does.
 namespace FileCalls {
-int OpenLock(const char* path, mode_t mode);
+int OpenLock(int folder, const char* name, mode_t mode);
+// Takes the lock without waiting: EWOULDBLOCK while another process holds it.
 int Lock(int descriptor);
 int OpenForReading(const char* path);
 ssize_t Read(int descriptor, void* buffer, std::size_t size);
-int CreateTemporary(char* pattern);
-int CreateCopy(const char* path, mode_t mode);
+// Creates a new file that must not exist yet, readable and writable by its owner only.
+int CreateTemporary(int folder, const char* name);
+int CreateCopy(int folder, const char* name, mode_t mode);
 ssize_t Write(int descriptor, const void* data, std::size_t size);
 int Sync(int descriptor);
 int Close(int descriptor);
-int Rename(const char* from, const char* to);
-int SyncDirectory(const char* path);
+int Rename(int folder, const char* from, const char* to);
+int SyncDirectory(int folder);
 } // namespace FileCalls

@@ -2,28 +2,32 @@
 
 #include "platform/registry/FileCalls.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <thread>
 
 #include <unistd.h>
 
 namespace {
 
 constexpr mode_t kLockFileMode = 0600;
+constexpr std::string_view kLockSuffix = ".lock";
+constexpr std::chrono::milliseconds kFirstPause { 5 };
+constexpr std::chrono::milliseconds kLongestPause { 100 };
 
-int OpenLockFile(const std::string& lockPath) { return FileCalls::OpenLock(lockPath.c_str(), kLockFileMode); }
+int OpenLockFile(const FileFolder& folder)
+{
+    return FileCalls::OpenLock(folder.Descriptor(), folder.NameBeside(kLockSuffix).c_str(), kLockFileMode);
+}
 
 } // namespace
 
-FileLock::FileLock(const std::string& lockPath)
-    : m_nDescriptor(OpenLockFile(lockPath))
+FileLock::FileLock(const FileFolder& folder, std::chrono::milliseconds longestWait)
+    : m_folder(folder)
+    , m_nDescriptor(OpenLockFile(folder))
 {
-    if (m_nDescriptor < 0)
-        return;
-    int result = 0;
-    do
-        result = FileCalls::Lock(m_nDescriptor);
-    while (result != 0 && errno == EINTR);
-    m_bLocked = result == 0;
+    if (m_nDescriptor >= 0)
+        WaitForLock(longestWait);
 }
 
 FileLock::~FileLock()
@@ -32,9 +36,32 @@ FileLock::~FileLock()
         ::close(m_nDescriptor);
 }
 
-bool FileLock::CanOpen(const std::string& lockPath)
+// Tries again with pauses that grow, so that a short wait is short and a long one costs little.
+void FileLock::WaitForLock(std::chrono::milliseconds longestWait)
 {
-    const int descriptor = OpenLockFile(lockPath);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + longestWait;
+    for (std::chrono::milliseconds pause = kFirstPause;; pause = std::min(pause * 2, kLongestPause)) {
+        if (FileCalls::Lock(m_nDescriptor) == 0) {
+            m_bLocked = true;
+            return;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return;
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline) {
+            m_bHeldElsewhere = true;
+            return;
+        }
+        std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
+    }
+}
+
+std::string FileLock::LockPath() const { return m_folder.PathOf(m_folder.NameBeside(kLockSuffix)); }
+
+bool FileLock::CanOpen(const FileFolder& folder)
+{
+    const int descriptor = OpenLockFile(folder);
     if (descriptor < 0)
         return false;
     ::close(descriptor);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -13,10 +14,12 @@
 #include <unistd.h>
 
 // An open key: the values it had when it was opened and the changes made through it since.
+// A key opened to be written reads its stored values only when asked for them, so that a save
+// reads the file once, when it commits.
 struct RegistryKey {
     std::string path;
     std::string name;
-    RegistryFile::Values stored;
+    std::optional<RegistryFile::Values> stored;
     RegistryFile::Values changes;
     bool created { false };
 };
@@ -25,7 +28,8 @@ namespace {
 
 constexpr const char* kCurrentUserName = "HKEY_CURRENT_USER";
 
-RegistryKey s_currentUser;
+// The root has no values of its own.
+RegistryKey s_currentUser { {}, {}, RegistryFile::Values {}, {}, false };
 std::string s_strFilePath;
 
 std::string HomeDirectory()
@@ -62,15 +66,26 @@ bool IsReadable(ReadResult result) { return result == ReadResult::Read || result
 
 bool IsOpenKey(HKEY key) { return key && key != HKEY_CURRENT_USER; }
 
-const RegistryFile::Value* FindValue(const RegistryKey& key, const char* name)
+// A file that cannot be read has no values to give.
+const RegistryFile::Values& StoredValues(RegistryKey& key)
+{
+    if (!key.stored) {
+        RegistryFile file;
+        RegistryFile::Load(key.path, file);
+        key.stored = file.ValuesOf(key.name);
+    }
+    return *key.stored;
+}
+
+const RegistryFile::Value* FindValue(RegistryKey& key, const char* name)
 {
     const std::string_view valueName = name ? name : "";
-    for (const RegistryFile::Values* values : { &key.changes, &key.stored }) {
-        const auto found = values->find(valueName);
-        if (found != values->end())
-            return &found->second;
-    }
-    return nullptr;
+    const auto changed = key.changes.find(valueName);
+    if (changed != key.changes.end())
+        return &changed->second;
+    const RegistryFile::Values& stored = StoredValues(key);
+    const auto found = stored.find(valueName);
+    return found != stored.end() ? &found->second : nullptr;
 }
 
 } // namespace
@@ -113,12 +128,9 @@ LONG RegCreateKeyEx(HKEY root, const char* subKey, HKEY* result)
         return ERROR_INVALID_PARAMETER;
     *result = nullptr;
     const std::string path = RegistryFilePath();
-    RegistryFile file;
-    if (!RegistryFile::CanWrite(path) || !IsReadable(RegistryFile::Load(path, file)))
+    if (!RegistryFile::CanWrite(path))
         return ERROR_ACCESS_DENIED;
-    const std::string name = KeyName(root, subKey);
-    const bool exists = file.HasKey(name);
-    *result = new RegistryKey { path, name, exists ? file.ValuesOf(name) : RegistryFile::Values {}, {}, !exists };
+    *result = new RegistryKey { path, KeyName(root, subKey), std::nullopt, {}, true };
     return ERROR_SUCCESS;
 }
 

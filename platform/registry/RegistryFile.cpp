@@ -7,6 +7,7 @@
 #include "platform/registry/TextEncoding.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <set>
 
@@ -19,22 +20,25 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16ByteOrderMark = "\xFF\xFE";
 constexpr std::string_view kDamagedCopyLabel = "bad";
 
-std::string LockPathOf(const std::string& path) { return path + ".lock"; }
-
-std::vector<std::string> SplitLines(std::string_view text, bool& crLf)
+// Each line keeps its own end, so that a file of mixed line ends comes back as it was.
+std::vector<std::string> SplitLines(std::string_view text)
 {
     std::vector<std::string> lines;
     while (!text.empty()) {
-        const auto end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r')) {
-            crLf = crLf || lines.empty();
-            line.remove_suffix(1);
-        }
-        lines.emplace_back(line);
-        text.remove_prefix(std::min(end + 1, text.size()));
+        const auto newline = text.find('\n');
+        const auto end = newline == std::string_view::npos ? text.size() : newline + 1;
+        lines.emplace_back(text.substr(0, end));
+        text.remove_prefix(end);
     }
     return lines;
+}
+
+// "\r\n", "\n", or nothing for a last line without an end.
+std::string_view LineEndOf(std::string_view line)
+{
+    if (!line.ends_with('\n'))
+        return {};
+    return line.ends_with("\r\n") ? line.substr(line.size() - 2) : line.substr(line.size() - 1);
 }
 
 bool IsBlank(std::string_view line) { return Trim(line).empty(); }
@@ -79,14 +83,38 @@ std::string UsableTarget(const std::string& path)
 
 bool IsSignature(std::string_view line) { return line == kSignature || line == kOldSignature; }
 
-bool KeepDamagedCopy(const std::string& path, std::string_view text)
+bool KeepDamagedCopy(const FileFolder& folder, std::string_view text)
 {
-    const std::string copy = KeepCopy(path, kDamagedCopyLabel, text);
+    const std::string& path = folder.FilePath();
+    const std::string copy = KeepCopy(folder, kDamagedCopyLabel, text);
     if (copy.empty())
         return false;
     std::fprintf(stderr, "%s: kept a copy of the damaged registry file %s as %s before rewriting it\n",
         AppIdentity::Current().name.c_str(), path.c_str(), copy.c_str());
     return true;
+}
+
+// A file that its owner made read-only is not to be changed, even where the folder would allow it.
+bool MayReplaceSaying(const FileFolder& folder)
+{
+    if (MayReplace(folder))
+        return true;
+    std::fprintf(stderr, "%s: the registry file %s is read-only; the settings are not saved\n",
+        AppIdentity::Current().name.c_str(), folder.FilePath().c_str());
+    return false;
+}
+
+bool TookLockSaying(const FileLock& lock, const FileFolder& folder)
+{
+    if (lock.IsLocked())
+        return true;
+    if (lock.IsHeldElsewhere())
+        std::fprintf(stderr,
+            "%s: another program has held the lock %s on the registry file %s for more than %lld s; "
+            "the settings are not saved\n",
+            AppIdentity::Current().name.c_str(), lock.LockPath().c_str(), folder.FilePath().c_str(),
+            static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(FileLock::kLongestWait).count()));
+    return false;
 }
 
 } // namespace
@@ -95,14 +123,20 @@ RegistryFile RegistryFile::Parse(std::string_view text)
 {
     RegistryFile file;
     std::string decoded;
-    const std::vector<std::string> lines = SplitLines(file.TakeEncoding(text, decoded), file.m_bCrLf);
+    const std::vector<std::string> lines = SplitLines(file.TakeEncoding(text, decoded));
+    if (!lines.empty() && !LineEndOf(lines[0]).empty())
+        file.m_strLineEnd = LineEndOf(lines[0]);
     if (file.m_bUtf16 && text.size() % 2 != 0)
         file.m_problems.push_back({ static_cast<int>(lines.size()), "a UTF-16 file that ends in half a character" });
-    if (std::ranges::all_of(lines, IsBlank))
+    // A file of blank lines is an empty registry; its spaces are kept all the same.
+    if (std::ranges::all_of(lines, IsBlank)) {
+        for (const std::string& line : lines)
+            file.m_preamble.push_back({ .lines = { line } });
         return file;
+    }
     std::size_t next = 0;
     if (IsSignature(Trim(lines[0]))) {
-        file.m_strSignature = Trim(lines[0]);
+        file.m_strSignatureLine = lines[0];
         next = 1;
     } else
         file.m_problems.push_back({ 1, "the first line is not \"" + std::string(kSignature) + "\"" });
@@ -170,19 +204,27 @@ bool RegistryFile::EndsWithBlankLine() const
     return !entries.empty() && std::ranges::all_of(entries.back().lines, IsBlank);
 }
 
+std::string RegistryFile::Line(std::string_view content, std::string_view end) const
+{
+    return std::string(content) + std::string(end.empty() ? m_strLineEnd : end);
+}
+
 std::string RegistryFile::Serialise() const
 {
-    const std::string_view lineEnd = m_bCrLf ? "\r\n" : "\n";
     std::string text = m_bByteOrderMark ? std::string(kByteOrderMark) : std::string();
+    // Only the last line of a file may lack its end, and gets one when something follows it.
+    bool ended = true;
     const auto appendLine = [&](std::string_view line) {
+        if (!ended)
+            text += m_strLineEnd;
         text += line;
-        text += lineEnd;
+        ended = !LineEndOf(line).empty();
     };
     const auto appendEntries = [&](const std::vector<Entry>& entries) {
         for (const Entry& entry : entries)
             std::ranges::for_each(entry.lines, appendLine);
     };
-    appendLine(m_strSignature);
+    appendLine(m_strSignatureLine.empty() ? Line(kSignature) : m_strSignatureLine);
     appendEntries(m_preamble);
     for (const Section& section : m_sections) {
         appendLine(section.header);
@@ -220,8 +262,8 @@ void RegistryFile::AddKey(std::string_view key)
     if (std::ranges::any_of(m_sections, [&](const Section& section) { return EqualNoCase(section.key, key); }))
         return;
     if (!EndsWithBlankLine())
-        CurrentEntries().push_back({ .lines = { "" } });
-    m_sections.push_back({ "[" + std::string(key) + "]", std::string(key), { { .lines = { "" } } } });
+        CurrentEntries().push_back({ .lines = { Line("") } });
+    m_sections.push_back({ Line("[" + std::string(key) + "]"), std::string(key), { { .lines = { Line("") } } } });
 }
 
 RegistryFile::Section& RegistryFile::LastSectionOf(std::string_view key)
@@ -246,7 +288,8 @@ bool RegistryFile::ReplaceValue(std::string_view key, const std::string& name, c
             } else if (replaced) {
                 entry = entries.erase(entry);
             } else {
-                *entry++ = { { FormatValueLine(name, value) }, true, name, true, value };
+                std::string line = Line(FormatValueLine(name, value), LineEndOf(entry->lines.back()));
+                *entry++ = { { std::move(line) }, true, name, true, value };
                 replaced = true;
             }
         }
@@ -260,7 +303,7 @@ void RegistryFile::SetValue(std::string_view key, const std::string& name, const
         return;
     std::vector<Entry>& entries = LastSectionOf(key).entries;
     const auto lastNamed = std::ranges::find_if(entries.rbegin(), entries.rend(), &Entry::named);
-    entries.insert(lastNamed.base(), { { FormatValueLine(name, value) }, true, name, true, value });
+    entries.insert(lastNamed.base(), { { Line(FormatValueLine(name, value)) }, true, name, true, value });
 }
 
 ReadResult RegistryFile::Load(const std::string& path, RegistryFile& file)
@@ -283,7 +326,10 @@ ReadResult RegistryFile::Load(const std::string& path, RegistryFile& file)
 bool RegistryFile::CanWrite(const std::string& path)
 {
     const std::string target = UsableTarget(path);
-    return !target.empty() && PrepareDirectoryOfFile(target) && FileLock::CanOpen(LockPathOf(target));
+    if (target.empty() || !PrepareDirectoryOfFile(target))
+        return false;
+    const FileFolder folder(target);
+    return folder.IsOpen() && MayReplaceSaying(folder) && FileLock::CanOpen(folder);
 }
 
 bool RegistryFile::Update(const std::string& linkOrPath, const std::function<void(RegistryFile&)>& change)
@@ -291,20 +337,27 @@ bool RegistryFile::Update(const std::string& linkOrPath, const std::function<voi
     const std::string path = UsableTarget(linkOrPath);
     if (path.empty() || !PrepareDirectoryOfFile(path))
         return false;
-    const FileLock lock(LockPathOf(path));
-    std::string text;
-    if (!lock.IsLocked())
+    const FileFolder folder(path);
+    if (!folder.IsOpen())
         return false;
+    const FileLock lock(folder);
+    if (!TookLockSaying(lock, folder) || !MayReplaceSaying(folder))
+        return false;
+    std::string text;
     const ReadResult read = ReadWholeFile(path, text);
     if (read != ReadResult::Read && read != ReadResult::Missing)
         return false;
     RegistryFile file = Parse(text);
+    const std::string unchanged = file.Serialise();
+    change(file);
+    const std::string changed = file.Serialise();
+    if (changed == unchanged)
+        return true;
     if (!file.m_problems.empty()) {
         WarnOnce(path, file.m_problems);
-        if (!KeepDamagedCopy(path, text))
+        if (!KeepDamagedCopy(folder, text))
             return false;
     }
-    change(file);
-    RemoveStaleTemporaries(path);
-    return ReplaceFileAtomically(path, file.Serialise());
+    RemoveStaleTemporaries(folder);
+    return ReplaceFileAtomically(folder, changed);
 }

@@ -10,7 +10,8 @@
 
 // The registry's text file in the registry export format, in memory and on disk. Exports of
 // registry editors are read too: UTF-16LE with a byte-order mark, or 8-bit under "REGEDIT4".
-// A rewrite keeps the encoding, the first line and the line ends that the file was read with.
+// A rewrite keeps the encoding, the first line and each line's own end; lines that are added
+// end as the first line does.
 //
 // Parsing keeps every line that is not changed later exactly as it was read (other keys,
 // strings, comments, long values split over several lines), so rewriting the file touches
@@ -42,14 +43,17 @@ public:
 
     // Reads and parses the file; unreadable lines are reported on stderr once per process.
     static ReadResult Load(const std::string& path, RegistryFile& file);
-    // Creates the file's directory and proves that the file can be locked and replaced there.
+    // Creates the file's directory and proves that the file can be locked and replaced there,
+    // and that it is not read-only.
     static bool CanWrite(const std::string& path);
-    // Under an exclusive lock: reads the file afresh, applies `change` and replaces the file
-    // atomically, keeping a copy of a damaged file first. False when any step failed; the
-    // file then stays as it was.
+    // Under an exclusive lock: reads the file, once, afresh, applies `change` and replaces the
+    // file atomically, keeping a copy of a damaged file first; a change that changes nothing
+    // leaves the file alone, damaged or not. False when any step failed, when another process held the lock for longer
+    // than FileLock::kLongestWait, or when the file is read-only; the file then stays as it was.
     static bool Update(const std::string& path, const std::function<void(RegistryFile&)>& change);
 
 private:
+    // Lines are kept as read, each with its own end.
     struct Entry {
         std::vector<std::string> lines;
         bool named { false };
@@ -71,10 +75,14 @@ private:
     Section& LastSectionOf(std::string_view key);
     bool ReplaceValue(std::string_view key, const std::string& name, const Value& value);
 
+    // A line of ours, ending in `end`, or as the file's first line does.
+    std::string Line(std::string_view content, std::string_view end = {}) const;
+
     bool m_bUtf16 { false };
     bool m_bByteOrderMark { false };
-    std::string m_strSignature { "Windows Registry Editor Version 5.00" };
-    bool m_bCrLf { false };
+    // The first line as read, its end included; empty for a file that had none.
+    std::string m_strSignatureLine;
+    std::string m_strLineEnd { "\n" };
     std::vector<Entry> m_preamble;
     std::vector<Section> m_sections;
     std::vector<Problem> m_problems;

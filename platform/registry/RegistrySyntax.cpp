@@ -14,7 +14,8 @@ constexpr DWORD kHexBase = 16;
 
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+// Line ends included, as lines are kept with theirs.
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // Reads 1 to `maxDigits` hexadecimal digits making up the whole of `text`.
 bool ParseHexNumber(std::string_view text, std::size_t maxDigits, DWORD& number)

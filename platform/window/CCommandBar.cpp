@@ -3,6 +3,7 @@
 #include "platform/core/Resources.h"
 #include "platform/gdi/DefaultFont.h"
 #include "platform/window/CFrameWnd.h"
+#include "platform/window/TouchChrome.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -34,7 +35,8 @@ QToolButton* MakeButton(QWidget* bar)
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(true);
     button->setFont(DefaultFont());
-    button->setFixedHeight(CCommandBar::kHeight - 2);
+    button->setFixedHeight(TouchChrome::BarHeight(CCommandBar::kHeight) - 2);
+    TouchChrome::FitControl(button);
     return button;
 }
 
@@ -49,7 +51,7 @@ BOOL CCommandBar::Create(CFrameWnd* parent, DWORD, UINT)
     if (!parent || !parent->Widget() || m_pImpl)
         return FALSE;
     auto* bar = new QWidget(parent->Widget());
-    bar->setFixedHeight(kHeight);
+    bar->setFixedHeight(TouchChrome::BarHeight(kHeight));
     bar->setAutoFillBackground(true);
     bar->setStyleSheet("QWidget { background: #e4e4e4; border-bottom: 1px solid #808080; }"
                        "QWidget#commandBarRow { border: none; }"
@@ -80,6 +82,7 @@ BOOL CCommandBar::InsertMenuBar(UINT menuBarId, int)
     button->setPopupMode(QToolButton::InstantPopup);
     auto* popup = new QMenu(button);
     popup->setFont(DefaultFont());
+    TouchChrome::FitMenu(popup);
     for (const auto& item : menu->items) {
         if (item.command == 0) {
             popup->addSeparator();

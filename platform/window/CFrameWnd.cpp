@@ -6,11 +6,18 @@
 #include "platform/window/SystemMetrics.h"
 #include "platform/window/WindowWidget.h"
 
+#include <QScreen>
 #include <QVBoxLayout>
+
+namespace {
+constexpr UINT kDisplayBitsPerPixel = 32;
+}
 
 CFrameWnd::CFrameWnd() = default;
 CFrameWnd::~CFrameWnd()
 {
+    if (auto* screen = DeviceScreen::Instance(); screen && m_nScreenSubscription)
+        screen->Unsubscribe(m_nScreenSubscription);
     // The view gives up its keys and hotkeys while it is still whole.
     if (m_pView)
         m_pView->Activate(FALSE);
@@ -35,11 +42,41 @@ BOOL CFrameWnd::LoadFrame(std::function<std::unique_ptr<CView>()> createView, CD
     SetWindowText(cs.title);
     // The handheld shell places a main window in the work area below its task bar,
     // whatever size the window asks for.
-    const QRect workArea = screen ? screen->WorkArea() : QRect(cs.x, cs.y, cs.cx, cs.cy);
-    widget->setGeometry(workArea);
-    if (screen)
+    if (screen) {
+        PlaceOnScreen();
         screen->SetTitle(QString::fromStdString(cs.title));
+        FollowScreen();
+    } else {
+        widget->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
+    }
     return OnCreate(&cs) == 0;
+}
+
+void CFrameWnd::PlaceOnScreen()
+{
+    auto* screen = DeviceScreen::Instance();
+    if (!screen || !Widget())
+        return;
+    Widget()->setGeometry(IsFullScreen() ? screen->rect() : screen->WorkArea());
+}
+
+// A new screen size lays the frame, and with it its bars and view, out as a start at that
+// size would; a new display places it below the task bar again and asks the view to draw
+// for the display.
+void CFrameWnd::FollowScreen()
+{
+    m_nScreenSubscription = DeviceScreen::Instance()->Subscribe([this](DeviceScreen::Change change) {
+        // A new display may bring another task bar height, and with it another work area.
+        PlaceOnScreen();
+        if (!m_pView)
+            return;
+        if (change == DeviceScreen::Change::DisplayChanged) {
+            const QScreen* display = Widget()->screen();
+            const QSize pixels = display ? display->geometry().size() * display->devicePixelRatio() : QSize();
+            m_pView->OnDisplayChange(kDisplayBitsPerPixel, pixels.width(), pixels.height());
+        }
+        m_pView->Invalidate();
+    });
 }
 
 int CFrameWnd::OnCreate(CREATESTRUCT*)

@@ -38,6 +38,9 @@ public:
     virtual int LeaveFullScreen() { return 0; }
     // The part of the screen the frame covers: its window, or the whole screen in full screen.
     virtual CRect ScreenArea() const;
+    // Puts the frame where the shell puts it at start: the work area below the task bar, or
+    // the whole screen in full screen. Done again after each change of the screen's size.
+    void PlaceOnScreen();
 
 protected:
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
@@ -45,7 +48,10 @@ protected:
     virtual int OnCreate(CREATESTRUCT* cs);
 
 private:
+    void FollowScreen();
+
     std::function<std::unique_ptr<CView>()> m_createView;
     CDocument* m_pDocument { nullptr };
     std::unique_ptr<CView> m_pView;
+    int m_nScreenSubscription { 0 };
 };

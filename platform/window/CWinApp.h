@@ -9,7 +9,6 @@
 #include <string>
 
 class CWnd;
-struct AppIdentity;
 
 constexpr UINT ID_FILE_NEW = 57600;
 constexpr UINT ID_FILE_OPEN = 57601;
@@ -59,10 +58,6 @@ private:
 
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
-
-// The program's entry: names the program by `identity`, takes the platform's options, starts
-// the platform, runs the application object's initialisation and then its message loop.
-int AfxWinMain(CWinApp& app, const AppIdentity& identity, int argc, char** argv);
 
 // Ends the message loop; the process exits with `exitCode`.
 void PostQuitMessage(int exitCode);

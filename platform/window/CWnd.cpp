@@ -2,7 +2,11 @@
 
 #include "platform/window/DeviceScreen.h"
 
+#include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
+#include <limits>
 
 const CWnd CWnd::wndTop;
 
@@ -110,7 +114,38 @@ CWnd* CWnd::SetFocus()
     return nullptr;
 }
 
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, std::nullptr_t)
+{
+    if (id == 0)
+        return 0;
+    auto& timer = m_timers[id];
+    if (!timer) {
+        timer = std::make_unique<QTimer>();
+        QObject::connect(timer.get(), &QTimer::timeout, [this, id] { OnTimer(id); });
+    }
+    timer->start(static_cast<int>(std::clamp<UINT>(elapse, USER_TIMER_MINIMUM, std::numeric_limits<int>::max())));
+    return id;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR id)
+{
+    const auto found = m_timers.find(id);
+    if (found == m_timers.end())
+        return FALSE;
+    // OnTimer may kill its own timer: the timer is deleted once its signal has returned.
+    found->second->stop();
+    found->second.release()->deleteLater();
+    m_timers.erase(found);
+    return TRUE;
+}
+
 void CWnd::OnLButtonDown(UINT, CPoint) { }
+void CWnd::OnMouseMove(UINT, CPoint) { }
+void CWnd::OnLButtonUp(UINT, CPoint) { }
+void CWnd::OnTimer(UINT_PTR) { }
 void CWnd::OnKeyDown(UINT, UINT, UINT) { }
 void CWnd::OnKeyUp(UINT, UINT, UINT) { }
 LRESULT CWnd::OnHotKey(WPARAM, LPARAM) { return 0; }
+void CWnd::OnSize(UINT, int, int) { }
+void CWnd::OnDisplayChange(UINT, int, int) { }
+void CWnd::OnSettingChange(UINT, const char*) { }

@@ -3,13 +3,24 @@
 #include "platform/core/Types.h"
 #include "platform/window/CCmdTarget.h"
 
+#include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
 
+class QTimer;
 class QWidget;
 
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOW = 5;
 constexpr UINT SWP_FRAMECHANGED = 0x0020;
+// The mouse message's flag for the stylus held down.
+constexpr UINT MK_LBUTTON = 0x0001;
+// Shorter timer periods are raised to this many milliseconds, so a timer never spins.
+constexpr UINT USER_TIMER_MINIMUM = 0x0A;
+constexpr UINT SIZE_RESTORED = 0;
+// The setting change a handheld's shell announces when its screen turns or changes size.
+constexpr UINT SETTINGCHANGE_RESET = 0x3002;
 
 // A window on the device screen. Geometry is in device-screen pixels; the window's
 // client area starts at its top-left corner (handheld windows have no border).
@@ -38,11 +49,30 @@ public:
     BOOL IsWindowEnabled() const;
     CWnd* SetFocus();
 
-    // Input as the platform delivers it; the defaults do nothing.
+    // Calls OnTimer(id) every `elapse` milliseconds (at least USER_TIMER_MINIMUM) until
+    // KillTimer(id); a second SetTimer with the same id restarts it. Returns id, or 0 for id 0.
+    // Only the window's own OnTimer is called: the timer procedure must be null.
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapse, std::nullptr_t timerProc);
+    // FALSE when no such timer runs.
+    BOOL KillTimer(UINT_PTR id);
+
+    // Input as the platform delivers it; the defaults do nothing. A move comes only while the
+    // stylus is down, with MK_LBUTTON in `flags`; OnLButtonUp ends it.
     virtual void OnLButtonDown(UINT flags, CPoint point);
+    virtual void OnMouseMove(UINT flags, CPoint point);
+    virtual void OnLButtonUp(UINT flags, CPoint point);
+    virtual void OnTimer(UINT_PTR id);
     virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
+    // The window's client area is now cx x cy pixels: at creation, when its frame lays it out
+    // anew, when the screen takes a new size.
+    virtual void OnSize(UINT nType, int cx, int cy);
+    // The display showing the screen changed (another display, its geometry, its pixel ratio);
+    // cx x cy is its size in its own pixels, nImageDepth its bits per pixel.
+    virtual void OnDisplayChange(UINT nImageDepth, int cx, int cy);
+    // The shell changed a system-wide setting; SETTINGCHANGE_RESET after the screen's size changed.
+    virtual void OnSettingChange(UINT uFlags, const char* lpszSection);
 
     // The platform's own widget behind this window.
     QWidget* Widget() const { return m_pWidget; }
@@ -58,5 +88,6 @@ protected:
 
 private:
     QWidget* m_pWidget { nullptr };
+    std::map<UINT_PTR, std::unique_ptr<QTimer>> m_timers;
     BOOL m_bInvalid { FALSE };
 };

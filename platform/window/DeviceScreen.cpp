@@ -3,13 +3,19 @@
 #include "platform/core/AppIdentity.h"
 #include "platform/gdi/DefaultFont.h"
 #include "platform/window/Keyboard.h"
+#include "platform/window/ScreenLimits.h"
+#include "platform/window/TouchChrome.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 
 DeviceScreen* DeviceScreen::s_pInstance = nullptr;
+int DeviceScreen::s_nextSubscriber = 1;
 
 namespace {
 
@@ -31,12 +37,14 @@ DeviceScreen::DeviceScreen(int width, int height)
     , m_pInputPanelButton(MakeTaskBarLabel(m_pTaskBar, QStringLiteral("\u2328")))
 {
     s_pInstance = this;
-    setFixedSize(width, height);
+    setMinimumSize(ScreenLimits::kMinSide, ScreenLimits::kMinSide);
+    setMaximumSize(ScreenLimits::kMaxSide, ScreenLimits::kMaxSide);
+    resize(width, height);
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
     setWindowTitle(QString::fromStdString(AppIdentity::Current().title));
 
-    m_pTaskBar->setGeometry(0, 0, width, kTaskBarHeight);
+    m_pTaskBar->setGeometry(0, 0, width, TaskBarHeight());
     m_pTaskBar->setAutoFillBackground(true);
     m_pTaskBar->setStyleSheet(kTaskBarStyle);
     auto* layout = new QHBoxLayout(m_pTaskBar);
@@ -53,7 +61,13 @@ DeviceScreen::~DeviceScreen()
 
 DeviceScreen* DeviceScreen::Instance() { return s_pInstance; }
 
-QRect DeviceScreen::WorkArea() const { return QRect(0, kTaskBarHeight, width(), height() - kTaskBarHeight); }
+QRect DeviceScreen::WorkArea() const
+{
+    const int taskBar = TaskBarHeight();
+    return QRect(0, taskBar, width(), height() - taskBar);
+}
+
+int DeviceScreen::TaskBarHeight() const { return TouchChrome::BarHeight(kTaskBarHeight); }
 
 void DeviceScreen::SetTaskBarVisible(bool visible)
 {
@@ -76,6 +90,66 @@ QImage DeviceScreen::Snapshot()
     image.fill(Qt::white);
     render(&image);
     return image;
+}
+
+int DeviceScreen::Subscribe(Subscriber subscriber)
+{
+    const int id = s_nextSubscriber++;
+    m_subscribers.emplace(id, std::move(subscriber));
+    return id;
+}
+
+void DeviceScreen::Unsubscribe(int id) { m_subscribers.erase(id); }
+
+void DeviceScreen::Notify(Change change)
+{
+    // A subscriber may unsubscribe itself or another (a dialog closing): walk a copy of the ids.
+    std::vector<int> ids;
+    for (const auto& [id, subscriber] : m_subscribers)
+        ids.push_back(id);
+    for (int id : ids) {
+        if (auto found = m_subscribers.find(id); found != m_subscribers.end())
+            found->second(change);
+    }
+}
+
+// Another display may ask for another touch size, which the task bar takes first.
+void DeviceScreen::NotifyDisplayChanged()
+{
+    m_pTaskBar->setGeometry(0, 0, width(), TaskBarHeight());
+    Notify(Change::DisplayChanged);
+}
+
+void DeviceScreen::resizeEvent(QResizeEvent*)
+{
+    m_pTaskBar->setGeometry(0, 0, width(), TaskBarHeight());
+    Notify(Change::Resized);
+}
+
+void DeviceScreen::showEvent(QShowEvent*)
+{
+    // The window exists once shown; from then on it tells which display it is on.
+    if (m_bWatchingWindow || !windowHandle())
+        return;
+    m_bWatchingWindow = true;
+    connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* display) {
+        WatchDisplay(display);
+        NotifyDisplayChanged();
+    });
+    WatchDisplay(windowHandle()->screen());
+}
+
+void DeviceScreen::WatchDisplay(QScreen* display)
+{
+    if (m_pWatchedDisplay)
+        disconnect(m_pWatchedDisplay, nullptr, this, nullptr);
+    m_pWatchedDisplay = display;
+    if (!display)
+        return;
+    connect(display, &QScreen::geometryChanged, this, &DeviceScreen::NotifyDisplayChanged);
+    connect(display, &QScreen::physicalSizeChanged, this, &DeviceScreen::NotifyDisplayChanged);
+    // A new scale changes the device pixel ratio, which Qt announces as a new logical dpi.
+    connect(display, &QScreen::logicalDotsPerInchChanged, this, &DeviceScreen::NotifyDisplayChanged);
 }
 
 void DeviceScreen::keyPressEvent(QKeyEvent* event) { Keyboard::DeliverQtKey(*event, true); }

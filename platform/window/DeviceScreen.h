@@ -1,16 +1,27 @@
 #pragma once
 
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
+#include <map>
+#include <vector>
+
 class QLabel;
+class QScreen;
 
 // The emulated handheld screen: one widget of W x H device pixels holding the shell's
-// task bar (26 pixels at the top, showing the active window's title) and every window
-// of the program as a child widget. Platform-internal.
+// task bar (26 pixels at the top, higher where controls are finger-sized, showing the active
+// window's title) and every window of the program as a child widget. It takes the size of
+// its window whenever the user or the desktop's shell resizes it, as a handheld's screen
+// turns. Platform-internal.
 class DeviceScreen : public QWidget {
 public:
     static constexpr int kTaskBarHeight = 26;
+
+    enum class Change { Resized, DisplayChanged };
+    using Subscriber = std::function<void(Change)>;
 
     DeviceScreen(int width, int height);
     ~DeviceScreen() override;
@@ -19,6 +30,7 @@ public:
 
     // The part of the screen below the task bar, where the shell places windows.
     QRect WorkArea() const;
+    int TaskBarHeight() const;
     void SetTaskBarVisible(bool visible);
     bool IsTaskBarVisible() const;
     void SetInputPanelButtonVisible(bool visible);
@@ -28,15 +40,33 @@ public:
     // The whole screen as the user sees it, W x H pixels.
     QImage Snapshot();
 
+    // Windows that follow the screen: told of each change in the order they subscribed, so
+    // that a main window is laid out before the dialogs placed over it. The id unsubscribes.
+    int Subscribe(Subscriber subscriber);
+    void Unsubscribe(int id);
+    // The display showing the screen changed: another display, its geometry or its pixel ratio.
+    void NotifyDisplayChanged();
+
 protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // A key that no window on the screen takes, wherever the focus is, still goes to the
     // keyboard's target, as the platform routes keys to the active view.
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    void Notify(Change change);
+    void WatchDisplay(QScreen* display);
+
     static DeviceScreen* s_pInstance;
     QWidget* m_pTaskBar;
     QLabel* m_pTitle;
     QLabel* m_pInputPanelButton;
+    std::map<int, Subscriber> m_subscribers;
+    // Counted across screens, so that a window outliving one screen never unsubscribes
+    // another window from the next.
+    static int s_nextSubscriber;
+    bool m_bWatchingWindow { false };
+    QPointer<QScreen> m_pWatchedDisplay;
 };

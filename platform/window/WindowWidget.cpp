@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QTouchEvent>
 
 WindowWidget::WindowWidget(CWnd* owner, QWidget* parent)
@@ -14,28 +15,63 @@ WindowWidget::WindowWidget(CWnd* owner, QWidget* parent)
     setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
+namespace {
+
+CPoint ToCPoint(const QPointF& position)
+{
+    const QPoint point = position.toPoint();
+    return { point.x(), point.y() };
+}
+
+}
+
 bool WindowWidget::event(QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::TouchBegin: {
-        // A finger is the stylus: its first contact is the tap.
-        const auto& touch = static_cast<QTouchEvent&>(*event);
-        if (!touch.points().isEmpty()) {
-            const QPoint point = touch.points().first().position().toPoint();
-            m_pOwner->OnLButtonDown(0, CPoint { point.x(), point.y() });
-        }
-        event->accept();
-        return true;
-    }
+    case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
         // Accepted, so Qt makes no mouse press of the same touch and the tap counts once.
         event->accept();
-        return true;
+        return TouchEvent(event);
     default:
         return QWidget::event(event);
     }
+}
+
+// A finger is the stylus: its first contact is the tap, its moves drag, and lifting it (or
+// the system taking the touch away) ends the drag. Other fingers are ignored.
+bool WindowWidget::TouchEvent(QEvent* event)
+{
+    const auto& touch = static_cast<QTouchEvent&>(*event);
+    if (event->type() == QEvent::TouchBegin) {
+        if (touch.points().isEmpty())
+            return true;
+        m_touchId = touch.points().first().id();
+        m_touchPoint = ToCPoint(touch.points().first().position());
+        m_pOwner->OnLButtonDown(0, m_touchPoint);
+        return true;
+    }
+    if (m_touchId < 0)
+        return true;
+    const QEventPoint* finger = nullptr;
+    for (const auto& point : touch.points()) {
+        if (point.id() == m_touchId)
+            finger = &point;
+    }
+    if (finger && finger->state() == QEventPoint::Updated) {
+        m_touchPoint = ToCPoint(finger->position());
+        m_pOwner->OnMouseMove(MK_LBUTTON, m_touchPoint);
+    }
+    const bool lifted = event->type() != QEvent::TouchUpdate || (finger && finger->state() == QEventPoint::Released);
+    if (lifted) {
+        if (finger)
+            m_touchPoint = ToCPoint(finger->position());
+        m_touchId = -1;
+        m_pOwner->OnLButtonUp(0, m_touchPoint);
+    }
+    return true;
 }
 
 void WindowWidget::paintEvent(QPaintEvent*) { m_pOwner->PaintWidget(); }
@@ -44,10 +80,31 @@ void WindowWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const QPoint point = event->position().toPoint();
-    m_pOwner->OnLButtonDown(0, CPoint { point.x(), point.y() });
+    m_stylusDown = true;
+    m_pOwner->OnLButtonDown(0, ToCPoint(event->position()));
+}
+
+// Qt sends moves without a button only with mouse tracking on, which stays off; the check
+// keeps a hovering pointer from dragging if it ever is.
+void WindowWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_stylusDown && (event->buttons() & Qt::LeftButton))
+        m_pOwner->OnMouseMove(MK_LBUTTON, ToCPoint(event->position()));
+}
+
+void WindowWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_stylusDown)
+        return;
+    m_stylusDown = false;
+    m_pOwner->OnLButtonUp(0, ToCPoint(event->position()));
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event) { Keyboard::DeliverQtKey(*event, true); }
 
 void WindowWidget::keyReleaseEvent(QKeyEvent* event) { Keyboard::DeliverQtKey(*event, false); }
+
+void WindowWidget::resizeEvent(QResizeEvent* event)
+{
+    m_pOwner->OnSize(SIZE_RESTORED, event->size().width(), event->size().height());
+}

@@ -132,7 +132,7 @@ TEST_F(CConfigureDlgTest, TheMethodButtonsSwitchTheLayoutAndTheDiagram)
     EXPECT_EQ(DialogProbe::FocusedControl(m_dialog), IDC_INPUT_HEIGHT);
 }
 
-TEST_F(CConfigureDlgTest, OkSavesEverySettingAsEnteredAndKeepsTheMembersForTheView)
+TEST_F(CConfigureDlgTest, OkSavesEverySettingAsEnteredAndHandsTheStoredRecordBack)
 {
     Open();
     Act(m_dialog, "click 1010");
@@ -146,9 +146,6 @@ TEST_F(CConfigureDlgTest, OkSavesEverySettingAsEnteredAndKeepsTheMembersForTheVi
 
     EXPECT_EQ(m_dialog.GetResult(), IDOK);
     EXPECT_THAT(m_messages.Texts(), IsEmpty());
-    EXPECT_EQ(m_dialog.m_nMethod, 1);
-    EXPECT_EQ(m_dialog.m_dInputDistance, 250.0);
-    EXPECT_EQ(m_dialog.m_dInputHeight, 0.0);
     MountainSettings expected;
     expected.MountainDistance = 250.0;
     expected.MountainMethod = KnownLength::Distance;
@@ -158,6 +155,8 @@ TEST_F(CConfigureDlgTest, OkSavesEverySettingAsEnteredAndKeepsTheMembersForTheVi
     expected.AngleTop = 12.5;
     expected.AngleBottom = -3.0;
     EXPECT_EQ(Fields(Stored()), Fields(expected));
+    ASSERT_TRUE(m_dialog.Confirmed());
+    EXPECT_EQ(Fields(*m_dialog.Confirmed()), Fields(expected));
 }
 
 TEST_F(CConfigureDlgTest, AResultUnitOutOfRangeOpensWithoutSelectionAndSavesCentimetres)
@@ -329,7 +328,7 @@ TEST_F(CConfigureDlgTest, AStoredMethodOfTwoChecksNeitherButtonAndSavesMinusOne)
 
     Act(m_dialog, "ok");
 
-    EXPECT_EQ(m_dialog.m_nMethod, -1);
+    EXPECT_EQ(m_dialog.Confirmed().value_or(MountainSettings {}).MountainMethod, KnownLength { -1 });
     EXPECT_EQ(Stored().MountainMethod, KnownLength { -1 });
 }
 

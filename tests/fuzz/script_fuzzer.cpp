@@ -21,6 +21,7 @@ namespace {
 constexpr UINT kHighestCommand = 0xFFFF;
 constexpr UINT kHighestKey = 0xFE;
 constexpr UINT kButtons = 4;
+constexpr UINT kLongestWait = 3600000;
 constexpr std::size_t kMostArguments = 12;
 constexpr std::size_t kLongestArgument = 24;
 
@@ -35,13 +36,25 @@ bool InRange(const ScriptLine& line)
     case ScriptLine::Action::Press:
     case ScriptLine::Action::Release:
         return line.first >= 1 && line.first <= kButtons;
+    case ScriptLine::Action::Wait:
+        return line.first <= kLongestWait;
     case ScriptLine::Action::Dialog:
         return !line.dialogWords.empty();
+    case ScriptLine::Action::Resize:
+        return line.first >= RunOptions::kMinScreenSide && line.first <= RunOptions::kMaxScreenSide
+            && line.second >= RunOptions::kMinScreenSide && line.second <= RunOptions::kMaxScreenSide;
     case ScriptLine::Action::Tap:
+    case ScriptLine::Action::Move:
+    case ScriptLine::Action::Up:
     case ScriptLine::Action::Nothing:
         return true;
     }
     return false;
+}
+
+std::string Point(const ScriptLine& line)
+{
+    return std::to_string(static_cast<int>(line.first)) + " " + std::to_string(line.second);
 }
 
 // The line in its plain form; nullopt for the actions that carry free text.
@@ -52,7 +65,13 @@ std::optional<std::string> Written(const ScriptLine& line)
     case ScriptLine::Action::Command:
         return "command " + number;
     case ScriptLine::Action::Tap:
-        return "tap " + std::to_string(static_cast<int>(line.first)) + " " + std::to_string(line.second);
+        return "tap " + Point(line);
+    case ScriptLine::Action::Move:
+        return "move " + Point(line);
+    case ScriptLine::Action::Up:
+        return "up " + Point(line);
+    case ScriptLine::Action::Wait:
+        return "wait " + number;
     case ScriptLine::Action::KeyDown:
         return "keydown " + number;
     case ScriptLine::Action::KeyUp:
@@ -61,6 +80,8 @@ std::optional<std::string> Written(const ScriptLine& line)
         return "press " + number;
     case ScriptLine::Action::Release:
         return "release " + number;
+    case ScriptLine::Action::Resize:
+        return "resize " + number + " " + std::to_string(line.second);
     case ScriptLine::Action::Dialog:
     case ScriptLine::Action::Nothing:
         break;
@@ -108,8 +129,7 @@ void CheckCommandLine(FuzzedDataProvider& input)
     FUZZ_CHECK(
         options.screenHeight >= RunOptions::kMinScreenSide && options.screenHeight <= RunOptions::kMaxScreenSide);
     FUZZ_CHECK(options.zoom >= 1 && options.zoom <= RunOptions::kMaxZoom);
-    const bool headlessOnlyGiven
-        = !options.script.empty() || !options.snapshot.empty() || !options.trace.empty() || !options.soundLog.empty();
+    const bool headlessOnlyGiven = !options.snapshot.empty() || !options.trace.empty() || !options.soundLog.empty();
     FUZZ_CHECK(options.headless || !headlessOnlyGiven);
 }
 

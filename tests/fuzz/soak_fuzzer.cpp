@@ -18,8 +18,10 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,6 +31,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/stat.h>
@@ -163,8 +166,49 @@ std::string RegistryValue(FuzzedDataProvider& input, const std::string& name)
     }
 }
 
+// What UTF-16 does not allow, or what is not a character, as registry editors keep it in a string.
+const std::array<std::u16string_view, 8> kOddUnits { u"\xD800", u"\xDC00", u"\xDBFF\xDBFF", u"\xDE00\xD83D",
+    u"\xD83D\xDE00", u"\xFFFF\xFFFE", std::u16string_view(u"\0", 1), u"\xD800\r" };
+// Bytes that are not UTF-8, in an 8-bit file.
+constexpr std::array<std::string_view, 4> kOddBytes { "\xC0\x80", "\xED\xA0\x80", "\xFF\xFE", "\x80" };
+constexpr char16_t kOddMark = u'\x01';
+
+// Another program's key, with odd text at kOddMark, in a string, a comment and a key's name.
+std::string OtherKey(const char* end)
+{
+    const std::string odd(1, static_cast<char>(kOddMark));
+    return std::string(end) + "[HKEY_CURRENT_USER\\Software\\Other" + odd + "]" + end + "\"Text\"=\"a" + odd + "b\""
+        + end + ";" + odd + end;
+}
+
+// The text's bytes as UTF-16LE code units, each kOddMark giving way to `odd`.
+std::string Utf16LeWith(const std::string& text, std::u16string_view odd)
+{
+    std::string bytes = "\xFF\xFE";
+    const auto append = [&bytes](char16_t unit) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    };
+    for (const char each : text) {
+        if (each == static_cast<char>(kOddMark))
+            std::ranges::for_each(odd, append);
+        else
+            append(static_cast<unsigned char>(each));
+    }
+    return bytes;
+}
+
+std::string BytesWith(std::string text, std::string_view odd)
+{
+    for (auto mark = text.find(static_cast<char>(kOddMark)); mark != std::string::npos;
+         mark = text.find(static_cast<char>(kOddMark)))
+        text.replace(mark, 1, odd);
+    return text;
+}
+
 // The values the program reads, some missing, short, long, not numbers or out of range,
-// among other keys and lines that may or may not be well-formed.
+// among other keys and lines that may or may not be well-formed; and sometimes another
+// program's key holding what is not text, in a UTF-16 file or an 8-bit one.
 std::string RegistryText(FuzzedDataProvider& input)
 {
     if (input.ConsumeBool())
@@ -182,7 +226,14 @@ std::string RegistryText(FuzzedDataProvider& input)
         for (int copies = input.ConsumeIntegralInRange(0, 2); copies > 0; --copies)
             text << RegistryValue(input, name) << end;
     }
-    return text.str();
+    switch (input.ConsumeIntegralInRange(0, 3)) {
+    case 0:
+        return text.str();
+    case 1:
+        return BytesWith(text.str() + OtherKey(end), Pick(input, kOddBytes));
+    default:
+        return Utf16LeWith(text.str() + OtherKey(end), Pick(input, kOddUnits));
+    }
 }
 
 std::string DialogText(FuzzedDataProvider& input)
@@ -295,8 +346,13 @@ std::string Script(FuzzedDataProvider& input)
                 + std::to_string(input.ConsumeBool() ? Pick(input, kKeys) : input.ConsumeIntegralInRange(1u, 0xFEu)));
             break;
         case 6:
-            script.push_back(std::string(input.ConsumeBool() ? "press " : "release ")
-                + std::to_string(input.ConsumeIntegralInRange(1, 4)));
+            // Now and then the window is dragged to a new size instead, mid-run or under a dialog.
+            if (input.ConsumeIntegralInRange(0, 3) == 0)
+                script.push_back("resize " + std::to_string(input.ConsumeIntegralInRange(kMinSide, kLargeSide)) + " "
+                    + std::to_string(input.ConsumeIntegralInRange(kMinSide, kLargeSide)));
+            else
+                script.push_back(std::string(input.ConsumeBool() ? "press " : "release ")
+                    + std::to_string(input.ConsumeIntegralInRange(1, 4)));
             break;
         default:
             goesOn = AddDialogActions(input, script);
@@ -379,6 +435,89 @@ bool TraceIsWhole(const std::string& trace)
     return true;
 }
 
+// A line as stored, in the file's own encoding: its bytes, its line end apart, and its
+// characters where they are ASCII, for telling keys apart.
+struct StoredLine {
+    std::string bytes;
+    std::string end;
+    std::string ascii;
+};
+
+// After the byte-order mark, which is no line's.
+std::vector<StoredLine> StoredLines(const std::string& file)
+{
+    const bool utf16 = file.starts_with("\xFF\xFE");
+    const std::size_t width = utf16 ? 2 : 1;
+    const auto unitAt = [&](std::size_t at) {
+        return at + width > file.size()
+            ? -1
+            : static_cast<unsigned char>(file[at]) | (utf16 ? static_cast<unsigned char>(file[at + 1]) << 8 : 0);
+    };
+    std::vector<StoredLine> lines(1);
+    const std::size_t start = utf16 ? 2 : file.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    for (std::size_t at = start; at + width <= file.size(); at += width) {
+        const int code = unitAt(at);
+        const std::string unit = file.substr(at, width);
+        if (code == '\r' && unitAt(at + width) == '\n') {
+            lines.back().end = unit + file.substr(at + width, width);
+            lines.emplace_back();
+            at += width;
+        } else if (code == '\n') {
+            lines.back().end = unit;
+            lines.emplace_back();
+        } else {
+            lines.back().bytes += unit;
+            lines.back().ascii += code < 0x80 ? static_cast<char>(code) : '?';
+        }
+    }
+    return lines;
+}
+
+std::string Lower(std::string text)
+{
+    for (char& each : text)
+        each = static_cast<char>(std::tolower(static_cast<unsigned char>(each)));
+    return text;
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r");
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// Every line but those of Gradix's own key and the empty ones, which Gradix may add; and the
+// first line, which Gradix adds where the file had none (only a file of blank lines reads so).
+std::vector<StoredLine> LinesNotOurs(const std::string& file, bool withFirstLine)
+{
+    static const std::string ourHeader
+        = Lower("[HKEY_CURRENT_USER\\" + std::string(CSettingsStore::kRegistryKey) + "]");
+    std::vector<StoredLine> kept;
+    bool ours = false;
+    for (const StoredLine& line : StoredLines(file)) {
+        const std::string content = Trimmed(line.ascii);
+        if (content.starts_with('['))
+            ours = Lower(content) == ourHeader;
+        if (!ours && !line.bytes.empty())
+            kept.push_back(line);
+    }
+    if (!withFirstLine && !kept.empty())
+        kept.erase(kept.begin());
+    return kept;
+}
+
+// Byte for byte, but that a last line without an end may gain one when Gradix adds a line after it.
+bool KeepsWhatIsNotOurs(const std::string& before, const std::string& after)
+{
+    const std::vector<StoredLine> lines = StoredLines(before);
+    const bool hadFirstLine
+        = std::ranges::any_of(lines, [](const StoredLine& line) { return !Trimmed(line.ascii).empty(); });
+    return std::ranges::equal(LinesNotOurs(before, true), LinesNotOurs(after, hadFirstLine),
+        [](const StoredLine& old, const StoredLine& now) {
+            return old.bytes == now.bytes && (old.end.empty() || old.end == now.end);
+        });
+}
+
 class Soak {
 public:
     // The program reads its pictures and sounds from its own directory: a link to it sits
@@ -442,11 +581,14 @@ private:
                 && TraceIsWhole(ReadText(m_directory.File("trace.txt"))));
         const bool registryReadable = registry == registryBefore || RegistryFile::Parse(registry).Problems().empty();
         const bool failedSaveChangedNothing = !saveFailed || registry == registryBefore;
-        if (ended && sanitizerQuiet && painted && registryReadable && failedSaveChangedNothing)
+        const bool keptWhatIsNotOurs = registry == registryBefore
+            || !RegistryFile::Parse(registryBefore).Problems().empty() || KeepsWhatIsNotOurs(registryBefore, registry);
+        if (ended && sanitizerQuiet && painted && registryReadable && failedSaveChangedNothing && keptWhatIsNotOurs)
             return;
         std::cerr << "soak: screen " << screen << ", status " << status << (painted ? "" : ", trace broken")
                   << (registryReadable ? "" : ", registry file unreadable")
-                  << (failedSaveChangedNothing ? "" : ", a failed save changed the file") << "\n--- registry before\n"
+                  << (failedSaveChangedNothing ? "" : ", a failed save changed the file")
+                  << (keptWhatIsNotOurs ? "" : ", a save changed what is not Gradix's") << "\n--- registry before\n"
                   << registryBefore << "\n--- script\n"
                   << script << "--- stderr\n"
                   << errors << "\n";

@@ -40,7 +40,7 @@ class ScreenCalibrationUnusableDiagonal : public testing::TestWithParam<Unusable
 TEST_P(ScreenCalibrationUnusableDiagonal, FallsBackToTheDefaultDiagonal)
 {
     const ScreenCalibration fallback(240, 320, GetParam().inches);
-    const ScreenCalibration standard(240, 320, ScreenCalibration::kDefaultDiagonalInches);
+    const ScreenCalibration standard(240, 320, CTrueSize::DefaultInches());
 
     EXPECT_EQ(fallback.Hin, standard.Hin);
     EXPECT_EQ(fallback.Hcm, standard.Hcm);

@@ -1,3 +1,4 @@
+#include "dialogs/SaveFailure.h"
 #include "platform/core/KeyCodes.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/window/SystemMetrics.h"
@@ -7,6 +8,8 @@
 #include "tests/helpers/StoredValues.h"
 
 #include <QProcess>
+#include <QTest>
+#include <QWidget>
 
 #include <cmath>
 #include <filesystem>
@@ -52,7 +55,7 @@ TEST_P(CalibrationTest, ConfirmingStoresTheCardsDiagonalAndCancellingStoresNothi
     EXPECT_EQ(View().Mode(), ModeRuler);
     const auto stored = StoredBytes(CSettingsStore::kScreenSizeValue);
     if (!row.saved) {
-        EXPECT_EQ(View().ScreenInches(), CSettingsStore::kDefaultScreenInches);
+        EXPECT_EQ(View().ScreenInches(), CTrueSize::DefaultInches());
         EXPECT_FALSE(stored);
         return;
     }
@@ -106,9 +109,40 @@ TEST_F(CalibrationShellTest, AFailedSaveSaysSoAndStaysOnTheCalibration)
     std::filesystem::create_directory(m_directory.File("registry.reg"));
     View().OnKeyDown(VK_RETURN, 1, 0);
     SetMessageBoxHandler(nullptr);
-    EXPECT_EQ(messages, std::vector<std::string> { CSettingsStore::kSaveFailureText });
+    EXPECT_EQ(messages, std::vector<std::string> { SaveFailure::kText });
     EXPECT_EQ(View().Mode(), ModeCalibrate);
-    EXPECT_EQ(View().ScreenInches(), CSettingsStore::kDefaultScreenInches);
+    EXPECT_EQ(View().ScreenInches(), CTrueSize::DefaultInches());
+}
+
+// Through the real pointer path: the widget gets the mouse, the view the stylus's down, moves and up.
+TEST_F(CalibrationShellTest, ADragMovesTheCardsEdgeWithTheStylusAndLiftingLeavesItThere)
+{
+    StartProgram();
+    Command(IDM_CALIBRATE);
+    QWidget* view = View().Widget();
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(120, 100));
+    QTest::mouseMove(view, QPoint(140, 104));
+    QTest::mouseMove(view, QPoint(160, 108));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(160, 108));
+    QTest::mouseMove(view, QPoint(40, 108));
+    View().OnKeyDown(VK_RETURN, 1, 0);
+    const float expected = static_cast<float>(53.98 / 25.4 * DiagonalPixels(240, 320) / 160);
+    EXPECT_EQ(StoredBytes(CSettingsStore::kScreenSizeValue), BytesOf(expected));
+}
+
+TEST_F(CalibrationShellTest, ADragThatStartsOnCancelMovesNothing)
+{
+    StartProgram();
+    Command(IDM_RULER);
+    Command(IDM_CALIBRATE);
+    CRect client;
+    View().GetClientRect(&client);
+    QWidget* view = View().Widget();
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(200, client.Height() - 10));
+    QTest::mouseMove(view, QPoint(100, 100));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_EQ(View().Mode(), ModeRuler);
+    EXPECT_FALSE(StoredBytes(CSettingsStore::kScreenSizeValue));
 }
 
 std::string RunHeadless(const std::string& registry, const std::string& script, const std::string& trace)

@@ -104,8 +104,44 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadScriptTest,
         BadScript { "MissingArgument", "tap 10\n", "script line 1:" },
         BadScript { "NotANumber", "\n\ncommand ruler\n", "script line 3:" },
         BadScript { "ButtonOutOfRange", "press 5\n", "script line 1:" },
-        BadScript { "DialogWithoutDialog", "dialog ok\n", "script line 1: no dialog is open" }),
+        BadScript { "DialogWithoutDialog", "dialog ok\n", "script line 1: no dialog is open" },
+        BadScript { "MoveWithTheStylusUp", "command 32776\nmove 5 5\n", "script line 2: the stylus is up" },
+        BadScript { "UpTwice", "tap 1 1\nup 1 1\nup 2 2\n", "script line 3: the stylus is up" },
+        BadScript { "WaitTooLong", "wait 3600001\n", "script line 1: 'wait' takes milliseconds" },
+        BadScript { "WaitBackwards", "wait -1\n", "script line 1: 'wait' takes milliseconds" },
+        BadScript { "ResizeBelowTheSmallestScreen", "resize 63 100\n",
+            "script line 1: 'resize' takes a width and a height from 64 to 8192" },
+        BadScript { "ResizeAboveTheLargestScreen", "resize 100 8193\n", "script line 1: 'resize'" },
+        BadScript { "ResizeWithOneSide", "resize 100\n", "script line 1: 'resize'" }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// No instrument reacts to moves yet, so a drag paints what its tap alone paints.
+TEST_F(HeadlessRunTest, DragAndWaitLeaveTheTapsPicture)
+{
+    ASSERT_EQ(Run("command 32777\ntap 60 120\n").exitCode, 0);
+    const std::string tapped = Read("trace.txt");
+    const auto result = Run("command 32777\ntap 60 120\nmove 100 120\nwait 30\nup 100 120\nwait 0\n");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(Read("trace.txt"), tapped);
+}
+
+// The second line fails while standard input stays open: read whole first, the run would
+// still be waiting for its end.
+TEST_F(HeadlessRunTest, StandardInputIsActedOnAsLinesArrive)
+{
+    QProcess process;
+    process.start(GRADIX_BINARY_DIR "/gradix",
+        { "--headless", "--registry", Path("registry.reg"), "--sound-log", Path("sounds.txt"), "--script", "-" });
+    ASSERT_TRUE(process.waitForStarted());
+    process.write("command 32776\nfly\n");
+    const bool finished = process.waitForFinished(30000);
+    if (!finished)
+        process.kill();
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_NE(
+        process.readAllStandardError().toStdString().find("script line 2: unknown action 'fly'"), std::string::npos);
+}
 
 TEST_F(HeadlessRunTest, HelpVersionAndBadOptions)
 {
@@ -163,4 +199,45 @@ INSTANTIATE_TEST_SUITE_P(Scripts, HeadlessOpenTest,
         OpenScript { "Missing",
             "command 57601\ndialog set 1152 $DIR/gone.txt\ndialog ok\ndialog cancel\ncommand 32776\n",
             "message \"File not found: $DIR/gone.txt\"\n" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ResizeScript {
+    const char* name;
+    std::string lines;
+};
+
+void PrintTo(const ResizeScript& row, std::ostream* out) { *out << row.name; }
+
+class HeadlessResizeTest : public HeadlessRunTest, public testing::WithParamInterface<ResizeScript> { };
+
+// The window dragged from 240 x 320 to 480 x 640, before the lines or after them, shows and
+// traces what a start at 480 x 640 does.
+TEST_P(HeadlessResizeTest, PaintsWhatAStartAtTheNewSizePaints)
+{
+    ASSERT_EQ(Run(GetParam().lines, { "--screen", "480x640" }).exitCode, 0);
+    const std::string started = Read("trace.txt");
+    const QImage startedPicture(Path("snapshot.png"));
+    ASSERT_EQ(startedPicture.size(), QSize(480, 640));
+    for (const std::string& script : { "resize 480 640\n" + GetParam().lines, GetParam().lines + "resize 480 640\n" }) {
+        const auto result = Run(script);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(Read("trace.txt"), started) << script;
+        EXPECT_EQ(QImage(Path("snapshot.png")), startedPicture) << script;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HeadlessResizeTest,
+    testing::Values(ResizeScript { "StartPicture", "" }, ResizeScript { "StraightRuler", "command 32776\n" },
+        ResizeScript { "DiagonalRuler", "command 32780\n" },
+        ResizeScript { "ProtractorAfterATap", "command 32777\ntap 120 60\n" },
+        ResizeScript { "FullScreenRuler", "command 32775\ncommand 32776\n" },
+        ResizeScript { "FullScreenProtractor", "command 32775\ncommand 32777\n" },
+        ResizeScript { "Calibration", "command 32776\ncommand 32781\n" },
+        ResizeScript { "MeasurementWithTappedPoints",
+            "command 32778\ndialog set 1011 25\ndialog ok\ntap 200 120\ntap 30 200\ntap 200 250\ntap 30 210\n" },
+        ResizeScript { "MeasurementFromTypedAngles",
+            "command 32778\ndialog click 1022\ndialog set 1020 30\ndialog set 1019 -10\ndialog set 1011 20\n"
+            "dialog ok\n" },
+        ResizeScript { "WithTheScreenSizeDialogOpen", "command 32776\ncommand 32773\n" },
+        ResizeScript { "WithConfigureOpen", "command 32778\n" }),
     [](const auto& info) { return std::string(info.param.name); });

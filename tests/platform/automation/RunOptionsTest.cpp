@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,20 +18,24 @@ struct ArgumentsCase {
 
 void PrintTo(const ArgumentsCase& row, std::ostream* stream) { *stream << row.name; }
 
+ParsedCommandLine Parse(std::vector<std::string> arguments, std::ostream& err)
+{
+    arguments.insert(arguments.begin(), "gradix");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    std::ostringstream out;
+    return ParseRunOptions(static_cast<int>(argv.size()), argv.data(), out, err);
+}
+
 class RunOptionsTest : public testing::TestWithParam<ArgumentsCase> { };
 
 TEST_P(RunOptionsTest, TakesOneFileAndRefusesUnknownOptions)
 {
     const ArgumentsCase& row = GetParam();
-    std::vector<std::string> arguments { "gradix" };
-    arguments.insert(arguments.end(), row.arguments.begin(), row.arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    std::ostringstream out;
     std::ostringstream err;
 
-    const ParsedCommandLine parsed = ParseRunOptions(static_cast<int>(argv.size()), argv.data(), out, err);
+    const ParsedCommandLine parsed = Parse(row.arguments, err);
 
     EXPECT_EQ(parsed.exitCode.value_or(-1), row.exitCode) << err.str();
     EXPECT_EQ(parsed.options.documentFile, row.documentFile);
@@ -46,7 +51,55 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, RunOptionsTest,
         ArgumentsCase { "DashedFileAfterDoubleDash", { "--", "-odd.txt" }, -1, "-odd.txt" },
         ArgumentsCase { "UnknownLongOption", { "--frobnicate" }, 2, "" },
         ArgumentsCase { "UnknownShortOption", { "-x" }, 2, "" }, ArgumentsCase { "LoneDash", { "-" }, 2, "" },
-        ArgumentsCase { "TwoFiles", { "a.txt", "b.txt" }, 2, "" }, ArgumentsCase { "EmptyFileName", { "" }, 2, "" }),
+        ArgumentsCase { "TwoFiles", { "a.txt", "b.txt" }, 2, "" }, ArgumentsCase { "EmptyFileName", { "" }, 2, "" },
+        ArgumentsCase { "IioRootTakesItsFolder", { "--iio-root", "/tmp/iio", "note.txt" }, -1, "note.txt" },
+        ArgumentsCase { "IioRootNeedsAFolder", { "--iio-root=" }, 2, "" },
+        ArgumentsCase { "IioRootAtTheEnd", { "--iio-root" }, 2, "" }),
     [](const testing::TestParamInfo<ArgumentsCase>& info) { return info.param.name; });
+
+TEST(RunOptionsTest, IioRootIsKeptForTheSensorAndIsNoHeadlessOption)
+{
+    std::ostringstream err;
+    const ParsedCommandLine parsed = Parse({ "--iio-root=/tmp/fake iio" }, err);
+    EXPECT_FALSE(parsed.exitCode) << err.str();
+    EXPECT_EQ(parsed.options.iioRoot, "/tmp/fake iio");
+    EXPECT_FALSE(parsed.options.headless);
+}
+
+struct TouchSizeCase {
+    std::string name;
+    std::string value;
+    std::optional<double> mm; // nullopt: refused
+};
+
+void PrintTo(const TouchSizeCase& row, std::ostream* stream) { *stream << row.name; }
+
+class TouchSizeOptionTest : public testing::TestWithParam<TouchSizeCase> { };
+
+TEST_P(TouchSizeOptionTest, TakesMillimetresFromZeroToTwenty)
+{
+    const TouchSizeCase& row = GetParam();
+    std::ostringstream err;
+
+    const ParsedCommandLine parsed = Parse({ "--headless", "--touch-size", row.value }, err);
+
+    EXPECT_EQ(parsed.exitCode.value_or(-1), row.mm ? -1 : 2) << err.str();
+    EXPECT_EQ(parsed.options.touchSizeMm, row.mm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, TouchSizeOptionTest,
+    testing::Values(TouchSizeCase { "Zero", "0", 0.0 }, TouchSizeCase { "Whole", "7", 7.0 },
+        TouchSizeCase { "Fraction", "7.5", 7.5 }, TouchSizeCase { "Largest", "20", 20.0 },
+        TouchSizeCase { "TooLarge", "20.5", std::nullopt }, TouchSizeCase { "Negative", "-1", std::nullopt },
+        TouchSizeCase { "NotANumber", "nan", std::nullopt }, TouchSizeCase { "Infinite", "inf", std::nullopt },
+        TouchSizeCase { "Text", "big", std::nullopt }, TouchSizeCase { "Unit", "7mm", std::nullopt },
+        TouchSizeCase { "Empty", "", std::nullopt }),
+    [](const testing::TestParamInfo<TouchSizeCase>& info) { return info.param.name; });
+
+TEST(RunOptionsTest, TouchSizeIsLeftToTheDisplayWhenNotGiven)
+{
+    std::ostringstream err;
+    EXPECT_FALSE(Parse({}, err).options.touchSizeMm);
+}
 
 }

@@ -1,9 +1,11 @@
 #include "tests/DisplayServer.h"
+#include "tests/TempDirectory.h"
 
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 namespace {
@@ -45,5 +47,41 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowRefusalTest,
             "gradix: screen 1300x200 at zoom 1 needs a window of 1300x200 pixels, larger than the 1280x1024 display; "
             "even zoom 1 does not fit: choose a smaller --screen, or --screen native" }),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+struct WindowScriptCase {
+    std::string name;
+    std::string script;
+    int exitCode;
+    std::string message;
+};
+
+void PrintTo(const WindowScriptCase& row, std::ostream* stream) { *stream << row.name; }
+
+class WindowScriptTest : public testing::TestWithParam<WindowScriptCase> { };
+
+// A script in a window is acted out in it; Exit ends the run as the person's tap would.
+TEST_P(WindowScriptTest, ActsTheScriptOutInTheWindow)
+{
+    const DisplayServer server;
+    if (server.Display().isEmpty())
+        GTEST_SKIP() << "no X server could be started (is Xvfb installed?)";
+    const TempDirectory directory;
+    std::ofstream(directory.File("script.txt")) << GetParam().script;
+    QProcess process;
+    process.setProcessEnvironment(server.Environment());
+    process.start(GRADIX_BINARY_DIR "/gradix",
+        { "--registry", QString::fromStdString(directory.File("registry.reg")), "--script",
+            QString::fromStdString(directory.File("script.txt")) });
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), GetParam().exitCode);
+    EXPECT_NE(process.readAllStandardError().toStdString().find(GetParam().message), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, WindowScriptTest,
+    testing::Values(
+        WindowScriptCase { "RulerFullScreenThenExit", "command 32776\ncommand 32775\ncommand 32772\n", 0, "" },
+        WindowScriptCase { "ResizeThenExit", "resize 300 400\ncommand 32772\n", 0, "" },
+        WindowScriptCase { "BadLine", "command 32776\nfly\n", 2, "script line 2: unknown action 'fly'" }),
+    [](const testing::TestParamInfo<WindowScriptCase>& info) { return info.param.name; });
 
 }

@@ -109,7 +109,7 @@ TEST_P(RegistryDiskFullTest, TheSaveSaysSoKeepsTheDialogAndChangesNothing)
     EXPECT_EQ(Trace(), rulerAt35) << "the rulers no longer show 3.5 inches";
     EXPECT_EQ(ReadText(m_disk / "registry.reg"), RegistryText());
     for (const auto& entry : fs::directory_iterator(m_disk))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+        EXPECT_EQ(entry.path().filename().string().find(".~save~"), std::string::npos) << entry.path();
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, RegistryDiskFullTest,

@@ -26,7 +26,7 @@ const std::vector<BYTE> kNewScreenSize { 0x00, 0x00, 0x80, 0x40 };
 
 using enum FileStep;
 // The file operations of that save, in order.
-const std::vector<FileStep> kSaveSteps { CreateLock, Lock, Read, Read, Read, CreateCopy, Write, Sync, Close,
+const std::vector<FileStep> kSaveSteps { CreateLock, Lock, OpenForReading, Read, Read, CreateCopy, Write, Sync, Close,
     CreateTemporary, Write, Sync, Close, Rename, SyncDirectory };
 // The last operation that writes the copy of the damaged file.
 constexpr std::size_t kCopyClosed = 8;
@@ -110,7 +110,7 @@ TEST_P(RegistryFailedStepTest, LeavesTheFileAsItWasAndNoTemporary)
     EXPECT_EQ(SaveFailingCall(static_cast<int>(row.call) + 1, row.error.value), ERROR_WRITE_FAULT);
     EXPECT_EQ(m_steps.size(), row.call + 1) << "the save went on after the failing step";
     EXPECT_EQ(m_registry.Text(), kDamagedFile);
-    EXPECT_EQ(CountFilesNamedWith(".tmp-"), 0);
+    EXPECT_EQ(CountFilesNamedWith(".~save~"), 0);
     EXPECT_EQ(CountFilesNamedWith(".bad-"), row.call > kCopyClosed ? 1 : 0);
 
     EXPECT_EQ(SaveFailingCall(0, 0), ERROR_SUCCESS) << "the failed save left the next one blocked";
@@ -131,7 +131,7 @@ TEST_P(RegistryFolderFlushTest, KeepsTheNewFileAndReportsTheRisk)
     EXPECT_EQ(SaveFailingCall(static_cast<int>(row.call) + 1, row.error.value), ERROR_SUCCESS);
     const std::string notice = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(HoldsTheNewValue());
-    EXPECT_EQ(CountFilesNamedWith(".tmp-"), 0);
+    EXPECT_EQ(CountFilesNamedWith(".~save~"), 0);
     EXPECT_NE(notice.find("could not be flushed"), std::string::npos) << notice;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/registry/Registry.h"
 
 #include "platform/registry/RegistryFile.h"
+#include "tests/helpers/RegistrySave.h"
 #include "tests/helpers/TemporaryRegistry.h"
 
 #include <QElapsedTimer>
@@ -42,15 +43,7 @@ constexpr const char* kNotRegular = "is not a regular file";
 // A program that waits on a FIFO never starts; one that does not is up long before this.
 constexpr int kStartLimitMs = 1000;
 
-LONG SaveScreenSize()
-{
-    HKEY key = nullptr;
-    const LONG created = RegCreateKeyEx(HKEY_CURRENT_USER, kSettingsKey, &key);
-    if (created != ERROR_SUCCESS)
-        return created;
-    RegSetValueEx(key, "ScreenSize", REG_BINARY, kNewScreenSize.data(), static_cast<DWORD>(kNewScreenSize.size()));
-    return RegCloseKey(key);
-}
+LONG SaveScreenSize() { return SaveScreenSizeBytes(kNewScreenSize); }
 
 std::optional<std::vector<BYTE>> LoadScreenSize()
 {

@@ -13,30 +13,41 @@
 
 namespace {
 
-// Records every stylus tap that reaches the view.
-class TapRecorder : public CWnd {
+std::string Text(CPoint point) { return std::to_string(point.x) + "," + std::to_string(point.y); }
+
+// Records every stylus tap that reaches the view, and every stylus message as a stroke:
+// "down X,Y", "move X,Y" (with MK_LBUTTON) and "up X,Y".
+class StylusRecorder : public CWnd {
 public:
     void OnLButtonDown(UINT, CPoint point) override
     {
-        m_taps.push_back(std::to_string(point.x) + "," + std::to_string(point.y));
+        m_taps.push_back(Text(point));
+        m_strokes.push_back("down " + Text(point));
     }
+    void OnMouseMove(UINT flags, CPoint point) override
+    {
+        m_strokes.push_back((flags == MK_LBUTTON ? "move " : "move without the button ") + Text(point));
+    }
+    void OnLButtonUp(UINT, CPoint point) override { m_strokes.push_back("up " + Text(point)); }
 
     std::vector<std::string> m_taps;
+    std::vector<std::string> m_strokes;
 };
 
 struct Gesture {
     std::string name;
     std::function<void(QWidget& view, QPointingDevice* finger)> perform;
-    std::vector<std::string> taps;
+    // The taps for TouchTest, the strokes for DragTest.
+    std::vector<std::string> expected;
 };
 
 void PrintTo(const Gesture& row, std::ostream* stream) { *stream << row.name; }
 
 // The view as a program window inside the emulated screen: a child widget below a task bar,
 // so a point inside the view differs from the same point on the screen.
-class TouchTest : public testing::TestWithParam<Gesture> {
+class ViewInScreen : public testing::TestWithParam<Gesture> {
 protected:
-    TouchTest()
+    ViewInScreen()
     {
         m_screen.setFixedSize(240, 320);
         m_view.setGeometry(0, 26, 240, 294);
@@ -50,9 +61,11 @@ protected:
     }
 
     QWidget m_screen;
-    TapRecorder m_recorder;
+    StylusRecorder m_recorder;
     WindowWidget m_view { &m_recorder, &m_screen };
 };
+
+class TouchTest : public ViewInScreen { };
 
 // Each gesture goes through the windowing system as the platform's input would, so Qt's
 // own mouse emulation of an unaccepted touch would show up as a second tap.
@@ -60,7 +73,7 @@ TEST_P(TouchTest, GestureTapsOnceAtItsFirstPoint)
 {
     GetParam().perform(m_view, Finger());
     QCoreApplication::processEvents();
-    EXPECT_EQ(m_recorder.m_taps, GetParam().taps);
+    EXPECT_EQ(m_recorder.m_taps, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gestures, TouchTest,
@@ -88,6 +101,65 @@ INSTANTIATE_TEST_SUITE_P(Gestures, TouchTest,
         Gesture { "MouseClick",
             [](QWidget& view, QPointingDevice*) { QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(50, 60)); },
             { "50,60" } }),
+    [](const testing::TestParamInfo<Gesture>& info) { return info.param.name; });
+
+class DragTest : public ViewInScreen { };
+
+TEST_P(DragTest, MovesArriveOnlyWhileTheStylusIsDown)
+{
+    GetParam().perform(m_view, Finger());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_recorder.m_strokes, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strokes, DragTest,
+    testing::Values(Gesture { "MouseDrag",
+                        [](QWidget& view, QPointingDevice*) {
+                            QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(10, 20));
+                            QTest::mouseMove(&view, QPoint(30, 20));
+                            QTest::mouseMove(&view, QPoint(50, 22));
+                            QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(50, 22));
+                        },
+                        { "down 10,20", "move 30,20", "move 50,22", "up 50,22" } },
+        Gesture { "MouseHoverAfterReleaseIsNoDrag",
+            [](QWidget& view, QPointingDevice*) {
+                view.setMouseTracking(true);
+                QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(10, 20));
+                QTest::mouseMove(&view, QPoint(60, 70));
+            },
+            { "down 10,20", "up 10,20" } },
+        Gesture { "RightButtonIsNoStylus",
+            [](QWidget& view, QPointingDevice*) {
+                QTest::mousePress(&view, Qt::RightButton, {}, QPoint(10, 20));
+                QTest::mouseMove(&view, QPoint(30, 20));
+                QTest::mouseRelease(&view, Qt::RightButton, {}, QPoint(30, 20));
+            },
+            {} },
+        Gesture { "TouchDrag",
+            [](QWidget& view, QPointingDevice* finger) {
+                QTest::touchEvent(&view, finger).press(0, QPoint(10, 200), &view);
+                QTest::touchEvent(&view, finger).move(0, QPoint(50, 200), &view);
+                QTest::touchEvent(&view, finger).move(0, QPoint(50, 240), &view);
+                QTest::touchEvent(&view, finger).release(0, QPoint(50, 240), &view);
+            },
+            { "down 10,200", "move 50,200", "move 50,240", "up 50,240" } },
+        Gesture { "SecondFingerIsIgnored",
+            [](QWidget& view, QPointingDevice* finger) {
+                QTest::touchEvent(&view, finger).press(0, QPoint(10, 10), &view).press(1, QPoint(100, 100), &view);
+                QTest::touchEvent(&view, finger).stationary(0).move(1, QPoint(120, 100), &view);
+                QTest::touchEvent(&view, finger).move(0, QPoint(20, 10), &view).stationary(1);
+                QTest::touchEvent(&view, finger).stationary(0).release(1, QPoint(120, 100), &view);
+                QTest::touchEvent(&view, finger).release(0, QPoint(25, 10), &view);
+            },
+            { "down 10,10", "move 20,10", "up 25,10" } },
+        Gesture { "FirstFingerLiftedFirstEndsTheDrag",
+            [](QWidget& view, QPointingDevice* finger) {
+                QTest::touchEvent(&view, finger).press(0, QPoint(10, 10), &view).press(1, QPoint(100, 100), &view);
+                QTest::touchEvent(&view, finger).release(0, QPoint(15, 10), &view).stationary(1);
+                QTest::touchEvent(&view, finger).move(1, QPoint(120, 100), &view);
+                QTest::touchEvent(&view, finger).release(1, QPoint(120, 100), &view);
+            },
+            { "down 10,10", "up 15,10" } }),
     [](const testing::TestParamInfo<Gesture>& info) { return info.param.name; });
 
 }

@@ -1,0 +1,17 @@
+#include "measure/MeasurementSounds.h"
+
+#include "platform/core/Module.h"
+#include "platform/sound/Sound.h"
+
+namespace {
+
+void PlayProgramSound(const char* fileName, UINT flags) { PlaySound(GetProgramDirectory() + fileName, flags); }
+
+}
+
+void MeasurementSounds::Accepted() { PlayProgramSound("right.wav", SND_FILENAME); }
+
+void MeasurementSounds::Refused() { PlayProgramSound("wrong.wav", SND_FILENAME); }
+
+// The last sound plays on while the result is drawn.
+void MeasurementSounds::Completed() { PlayProgramSound("End.wav", SND_ASYNC); }

@@ -1,0 +1,41 @@
+#include "platform/gdi/DrawnButton.h"
+
+#include "platform/gdi/CDC.h"
+
+#include <algorithm>
+
+namespace {
+
+int s_nMinimumSide = 0;
+
+void DrawLine(CDC& dc, int x1, int y1, int x2, int y2)
+{
+    dc.MoveTo(x1, y1);
+    dc.LineTo(x2, y2);
+}
+
+}
+
+void DrawnButton::Draw(CDC& dc, const CRect& rect, const std::string& label, int margin)
+{
+    Outline(dc, rect);
+    // A grown button keeps its label in the middle of its height.
+    const int labelTop = rect.top + std::max(margin, (rect.Height() - kLabelHeight) / 2);
+    CRect labelRect { rect.left + margin, labelTop, rect.right, labelTop + kLabelHeight };
+    dc.DrawText(label, &labelRect, DT_SINGLELINE);
+}
+
+void DrawnButton::Outline(CDC& dc, const CRect& rect)
+{
+    DrawLine(dc, rect.left, rect.top, rect.right + 1, rect.top);
+    DrawLine(dc, rect.right, rect.top, rect.right, rect.bottom + 1);
+    DrawLine(dc, rect.left, rect.bottom, rect.right + 1, rect.bottom);
+    DrawLine(dc, rect.left, rect.top, rect.left, rect.bottom + 1);
+}
+
+void DrawnButton::SetMinimumSide(int pixels) { s_nMinimumSide = std::max(pixels, 0); }
+
+CRect DrawnButton::Extent(int width, int height)
+{
+    return { 0, 0, std::max(width, s_nMinimumSide), std::max(height, s_nMinimumSide) };
+}

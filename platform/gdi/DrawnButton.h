@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/Types.h"
+
+#include <string>
+
+class CDC;
+
+// A push button drawn into a paint, for screens that take their own taps: a one-pixel
+// outline whose right and bottom sides lie on the rectangle's last pixels, and its label
+// inset by `margin`, in the context's pen, font and text colour.
+class DrawnButton {
+public:
+    static constexpr int kLabelHeight = 16;
+
+    static void Draw(CDC& dc, const CRect& rect, const std::string& label, int margin);
+    // Where a finger works the screen, a button is at least `pixels` on each side; 0 leaves
+    // buttons at the sizes their screens give them.
+    static void SetMinimumSide(int pixels);
+    // A button of `width` x `height`, grown to the minimum side, as { 0, 0, width, height }.
+    static CRect Extent(int width, int height);
+    // The outline alone.
+    static void Outline(CDC& dc, const CRect& rect);
+};

@@ -1,0 +1,67 @@
+#include "platform/registry/FileFolder.h"
+
+#include <cerrno>
+#include <climits>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// A folder that may be searched and written but not listed is still one to save in; only its
+// flush to the disk and the clean-up of stale temporaries then fail.
+int OpenFolder(const std::string& directory)
+{
+    const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return descriptor >= 0 || errno != EACCES ? descriptor
+                                              : ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+std::size_t LongestName(int folder)
+{
+    const long longest = folder >= 0 ? ::fpathconf(folder, _PC_NAME_MAX) : -1;
+    return longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX;
+}
+
+// The file's name, cut at a whole character where a suffix would not fit after it.
+std::string StemOf(const std::string& name, std::size_t longestName)
+{
+    if (name.size() + FileFolder::kLongestSuffix <= longestName)
+        return name;
+    std::size_t length = longestName > FileFolder::kLongestSuffix ? longestName - FileFolder::kLongestSuffix : 0;
+    while (length > 0 && IsUtf8Continuation(name[length]))
+        --length;
+    return name.substr(0, length);
+}
+
+} // namespace
+
+std::string DirectoryOfFile(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+FileFolder::FileFolder(const std::string& filePath)
+    : m_strFilePath(filePath)
+    , m_strDirectory(DirectoryOfFile(filePath))
+    , m_strFileName(filePath.substr(filePath.find_last_of('/') + 1))
+    , m_nDescriptor(OpenFolder(m_strDirectory))
+{
+    m_strStem = StemOf(m_strFileName, LongestName(m_nDescriptor));
+}
+
+FileFolder::~FileFolder()
+{
+    if (IsOpen())
+        ::close(m_nDescriptor);
+}
+
+std::string FileFolder::PathOf(const std::string& name) const
+{
+    return m_strDirectory == "/" ? "/" + name : m_strDirectory + "/" + name;
+}

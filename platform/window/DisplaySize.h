@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// What a display reports of its size, and whether to believe it. Pure: no window system.
+
+struct ReportedDisplaySize {
+    // The display's own pixels, as it shows them now (after any rotation).
+    int pixelWidth { 0 };
+    int pixelHeight { 0 };
+    // The same display in the pixels of the window system's geometry: the display's own pixels
+    // on X11, its pixels divided by the compositor's scale on Wayland. The grid from which
+    // made-up sizes are computed.
+    int systemWidth { 0 };
+    int systemHeight { 0 };
+    // The size it reports, in millimetres, in either orientation.
+    double widthMm { 0.0 };
+    double heightMm { 0.0 };
+};
+
+enum class DisplaySizeVerdict {
+    Plausible,
+    // Zero, negative or not a number: nothing reported.
+    NotReported,
+    // Millimetres that are the pixels at an assumed density (Qt's 100 dpi when an output
+    // reports nothing; an X server's 96 or 100 dpi, or its -dpi, without a monitor's size;
+    // weston's headless output, a millimetre a pixel).
+    AssumedDensity,
+    // An aspect ratio written in centimetres (16 x 9 cm on a television) instead of a size.
+    AspectRatioInCentimetres,
+    // Fewer than 20 or more than 1200 pixels per inch: no screen a person reads is like that.
+    DensityOutOfRange,
+    // The millimetres' aspect ratio is not the pixels', turned either way.
+    AspectMismatch,
+};
+
+struct DisplaySizeCheck {
+    DisplaySizeVerdict verdict { DisplaySizeVerdict::NotReported };
+    // Millimetres per display pixel, along the diagonal; only when the verdict is Plausible.
+    std::optional<double> pitchMm;
+};
+
+DisplaySizeCheck CheckReportedSize(const ReportedDisplaySize& reported);
+
+// "WxH" in millimetres, e.g. "68x136" or "68.2x136.5"; nullopt unless both are positive numbers.
+struct MillimetreSize {
+    double width;
+    double height;
+};
+std::optional<MillimetreSize> ParseMillimetreSize(std::string_view text);
+
+const char* DisplaySizeVerdictName(DisplaySizeVerdict verdict);

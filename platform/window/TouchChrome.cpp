@@ -1,0 +1,65 @@
+#include "platform/window/TouchChrome.h"
+
+#include "platform/window/TouchTarget.h"
+
+#include <QMenu>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kBarSpare = 2;
+
+// The menu's own style, with items as high as a finger needs.
+class FingerMenuStyle : public QProxyStyle {
+public:
+    explicit FingerMenuStyle(int touch)
+        : m_nTouch(touch)
+    {
+    }
+
+    QSize sizeFromContents(
+        ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const override
+    {
+        QSize natural = QProxyStyle::sizeFromContents(type, option, size, widget);
+        const auto* item = type == CT_MenuItem ? qstyleoption_cast<const QStyleOptionMenuItem*>(option) : nullptr;
+        if (item && item->menuItemType != QStyleOptionMenuItem::Separator)
+            natural.setHeight(std::max(natural.height(), m_nTouch));
+        return natural;
+    }
+
+private:
+    int m_nTouch;
+};
+
+}
+
+int TouchChrome::BarHeight(int desktopHeight)
+{
+    const int touch = TouchTargetPixels();
+    return touch > 0 ? std::max(desktopHeight, touch + kBarSpare) : desktopHeight;
+}
+
+QSize TouchChrome::AtLeastTouchSize(QSize size)
+{
+    const int touch = TouchTargetPixels();
+    return size.expandedTo(QSize(touch, touch));
+}
+
+void TouchChrome::FitControl(QWidget* control)
+{
+    if (TouchTargetPixels() > 0)
+        control->setMinimumSize(AtLeastTouchSize(control->minimumSize()));
+}
+
+void TouchChrome::FitMenu(QMenu* menu)
+{
+    const int touch = TouchTargetPixels();
+    if (touch == 0)
+        return;
+    auto* style = new FingerMenuStyle(touch);
+    style->setParent(menu);
+    menu->setStyle(style);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSize>
+
+class QMenu;
+class QWidget;
+
+// The platform's controls and bars at the size TouchTargetPixels() asks for; where it is 0
+// (a desktop, a headless run) each keeps its own size. Platform-internal.
+namespace TouchChrome {
+
+// The height of a bar that is `desktopHeight` pixels on a desktop, holding controls of the
+// touch size with a pixel to spare above and below.
+int BarHeight(int desktopHeight);
+
+// At least the touch size across and down.
+QSize AtLeastTouchSize(QSize size);
+void FitControl(QWidget* control);
+
+// Gives the menu's items (not its separators) the touch size's height.
+void FitMenu(QMenu* menu);
+
+}

@@ -1,0 +1,80 @@
+#include "platform/window/TouchTarget.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+// A display as the window system reports it: its own pixels, the compositor's scale and the
+// millimetres it claims (0 x 0 for none).
+struct Display {
+    int pixelWidth;
+    int pixelHeight;
+    int scale;
+    double mmWidth;
+    double mmHeight;
+};
+
+struct TouchCase {
+    std::string name;
+    std::optional<Display> display; // nullopt: headless, no display at all
+    std::optional<double> touchSizeMm; // --touch-size
+    int pixels;
+};
+
+void PrintTo(const TouchCase& row, std::ostream* stream) { *stream << row.name; }
+
+std::optional<DisplayInfo> Info(const std::optional<Display>& display)
+{
+    if (!display)
+        return std::nullopt;
+    const DisplaySizeCheck check
+        = CheckReportedSize({ display->pixelWidth, display->pixelHeight, display->pixelWidth / display->scale,
+            display->pixelHeight / display->scale, display->mmWidth, display->mmHeight });
+    DisplayInfo info;
+    info.pixelWidth = display->pixelWidth;
+    info.pixelHeight = display->pixelHeight;
+    info.physicalPerEmulated = display->scale;
+    info.pitchMm = check.pitchMm;
+    info.verdict = check.verdict;
+    return info;
+}
+
+class TouchTargetTest : public testing::TestWithParam<TouchCase> { };
+
+TEST_P(TouchTargetTest, GivesPhonesAndTheOverrideFingerSizedControls)
+{
+    const TouchCase& row = GetParam();
+    EXPECT_EQ(TouchTarget::Pixels(Info(row.display), row.touchSizeMm), row.pixels);
+}
+
+constexpr Display kPinePhone { 720, 1440, 2, 68, 136 };
+constexpr Display kPinePhoneUnscaled { 720, 1440, 1, 68, 136 };
+constexpr Display kDesktop24Inch { 1920, 1080, 1, 531, 299 };
+// 4 x 3 panels of a little over and a little under 8 inches (8.02 and 7.90).
+constexpr Display kTabletOver8Inches { 800, 600, 1, 163, 122 };
+constexpr Display kTabletUnder8Inches { 800, 600, 1, 160.5, 120.4 };
+constexpr Display kQuarterMillimetre { 300, 400, 1, 75, 100 };
+constexpr Display kNoMillimetres { 720, 1440, 2, 0, 0 };
+
+// 7 mm on the PinePhone at scale 2: 7 / (2 * 0.0944) = 37.06, so 38 pixels.
+// The reference pixel is 1/96 inch: 7 mm is 26.46 of them, so 27.
+INSTANTIATE_TEST_SUITE_P(Displays, TouchTargetTest,
+    testing::Values(TouchCase { "PinePhoneAtScale2", kPinePhone, std::nullopt, 38 },
+        TouchCase { "PinePhoneAtScale1", kPinePhoneUnscaled, std::nullopt, 75 },
+        TouchCase { "ExactPixelsTakeNoneMore", kQuarterMillimetre, std::nullopt, 28 },
+        TouchCase { "DesktopKeepsItsControls", kDesktop24Inch, std::nullopt, 0 },
+        TouchCase { "OverEightInchesIsNoPhone", kTabletOver8Inches, std::nullopt, 0 },
+        TouchCase { "UnderEightInchesIsAPhone", kTabletUnder8Inches, std::nullopt, 35 },
+        TouchCase { "UnknownSizeIsNoPhone", kNoMillimetres, std::nullopt, 0 },
+        TouchCase { "HeadlessIsNoPhone", std::nullopt, std::nullopt, 0 },
+        TouchCase { "OverrideOnAPhone", kPinePhone, 9.0, 48 }, TouchCase { "ZeroTurnsAPhoneOff", kPinePhone, 0.0, 0 },
+        TouchCase { "OverrideOnADesktop", kDesktop24Inch, 9.0, 33 },
+        TouchCase { "OverrideWithoutSizeTakesTheReferencePixel", kNoMillimetres, 7.0, 27 },
+        TouchCase { "OverrideHeadlessTakesTheReferencePixel", std::nullopt, 7.0, 27 },
+        TouchCase { "ZeroHeadlessStaysOff", std::nullopt, 0.0, 0 }),
+    [](const testing::TestParamInfo<TouchCase>& info) { return info.param.name; });
+
+}

@@ -1,0 +1,178 @@
+#include "tests/TempDirectory.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr double kGravity = 9.80665;
+constexpr double kScale = 0.001;
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+// A fake accelerometer in the kernel's layout: the phone's long side `degrees` above the
+// horizontal with the screen upright, the reading pointing up.
+class FakeAccelerometer {
+public:
+    explicit FakeAccelerometer(const std::filesystem::path& root)
+        : m_device(root / "iio:device0")
+    {
+        std::filesystem::create_directories(m_device);
+        WriteFile(m_device / "in_accel_scale", "0.001\n");
+    }
+
+    void Tilt(double degrees) const
+    {
+        const double radians = degrees * 3.141592653589793 / 180.0;
+        Raw("y", kGravity * std::sin(radians));
+        Raw("z", kGravity * std::cos(radians));
+        Raw("x", 0.0);
+    }
+
+    const std::filesystem::path& Device() const { return m_device; }
+
+private:
+    void Raw(const char* axis, double value) const
+    {
+        WriteFile(m_device / (std::string("in_accel_") + axis + "_raw"), std::to_string(std::lround(value / kScale)));
+    }
+
+    std::filesystem::path m_device;
+};
+
+class TiltSightRun : public testing::Test {
+protected:
+    void Start(const std::string& iioRoot)
+    {
+        m_process.start(GRADIX_BINARY_DIR "/gradix",
+            { "--headless", "--registry", Path("registry.reg"), "--iio-root", QString::fromStdString(iioRoot),
+                "--script", "-", "--trace", Path("trace.txt"), "--sound-log", Path("sounds.txt") });
+        ASSERT_TRUE(m_process.waitForStarted());
+    }
+
+    void Send(const std::string& lines)
+    {
+        m_process.write(lines.c_str());
+        m_process.waitForBytesWritten();
+    }
+
+    // The script is acted on as it arrives; the sound of a tap says that it was.
+    bool WaitForSound(const std::string& sound)
+    {
+        for (int tries = 0; tries < 600; ++tries) {
+            if (ReadAll(m_directory.File("sounds.txt")).find(sound) != std::string::npos)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+
+    void Finish()
+    {
+        m_process.closeWriteChannel();
+        ASSERT_TRUE(m_process.waitForFinished(60000));
+        EXPECT_EQ(m_process.exitCode(), 0);
+    }
+
+    QString Path(const char* name) const { return QString::fromStdString(m_directory.File(name)); }
+
+    TempDirectory m_directory;
+    QProcess m_process;
+};
+
+constexpr const char* kDistanceOf20Metres = "command 32778\ndialog click 1010\ndialog set 1009 20\n"
+                                            "dialog select 1015 1\ndialog select 1016 1\ndialog ok\n";
+
+// 20 m * (tan 30 + tan 10) = 15.07 m, with the measurement's sounds.
+TEST_F(TiltSightRun, ATopAndAFootAngleGiveTheHeightAtAKnownDistance)
+{
+    const FakeAccelerometer sensor(m_directory.Path() / "iio");
+    sensor.Tilt(30.0);
+    Start((m_directory.Path() / "iio").string());
+    Send(std::string(kDistanceOf20Metres) + "command 32782\ntap 100 100\n");
+    ASSERT_TRUE(WaitForSound("right.wav"));
+    sensor.Tilt(-10.0);
+    Send("wait 12000\ntap 100 100\n");
+    Finish();
+
+    const std::string trace = ReadAll(m_directory.File("trace.txt"));
+    EXPECT_NE(trace.find("\"Distance(20.00meter)->Height(15.07meter)\""), std::string::npos) << trace;
+    EXPECT_NE(trace.find("\"Angle:40.00(T=30.00\\\",B=-10.00\\\")\""), std::string::npos) << trace;
+    EXPECT_EQ(ReadAll(m_directory.File("sounds.txt")), "right.wav 0x20000\nEnd.wav 0x1\n");
+}
+
+struct BrokenSensor {
+    const char* name;
+    const char* file; // written into the device's folder; none leaves the folder empty
+    const char* text;
+    const char* says;
+};
+
+void PrintTo(const BrokenSensor& row, std::ostream* out) { *out << row.name; }
+
+class TiltSightWithoutASensor : public TiltSightRun, public testing::WithParamInterface<BrokenSensor> { };
+
+// A clear message, the screen shown before stays, nothing is stored and the run ends well.
+TEST_P(TiltSightWithoutASensor, SaysWhatItLookedForAndStoresNothing)
+{
+    const FakeAccelerometer sensor(m_directory.Path() / "iio");
+    if (GetParam().file) {
+        sensor.Tilt(0.0);
+        WriteFile(sensor.Device() / GetParam().file, GetParam().text);
+    } else {
+        std::filesystem::remove_all(sensor.Device());
+    }
+    Start((m_directory.Path() / "iio").string());
+    Send("command 32776\ncommand 32782\ntap 100 100\n");
+    Finish();
+
+    const std::string output = m_process.readAllStandardOutput().toStdString();
+    EXPECT_NE(output.find("message \"Tilt sight needs an accelerometer"), std::string::npos) << output;
+    EXPECT_NE(output.find(GetParam().says), std::string::npos) << output;
+    EXPECT_FALSE(std::filesystem::exists(m_directory.File("registry.reg")));
+    EXPECT_NE(ReadAll(m_directory.File("trace.txt")).find("cm\""), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trees, TiltSightWithoutASensor,
+    testing::Values(BrokenSensor { "NoDevice", nullptr, "", "no accelerometer under" },
+        BrokenSensor { "ZeroScale", "in_accel_scale", "0\n", "the scale is zero" },
+        BrokenSensor { "TextScale", "in_accel_scale", "fast\n", "is not a number" },
+        BrokenSensor { "FlatMatrix", "in_accel_mount_matrix", "0, 0, 0; 0, 1, 0; 0, 0, 1\n", "flattens" }),
+    [](const testing::TestParamInfo<BrokenSensor>& info) { return std::string(info.param.name); });
+
+// A device that vanishes while the screen polls it: the screen says so, and nothing crashes.
+TEST_F(TiltSightRun, ADeviceThatVanishesIsSaidOnTheScreen)
+{
+    const FakeAccelerometer sensor(m_directory.Path() / "iio");
+    sensor.Tilt(5.0);
+    Start((m_directory.Path() / "iio").string());
+    Send("command 32782\ntap 100 100\n");
+    ASSERT_TRUE(WaitForSound("right.wav"));
+    std::filesystem::remove_all(sensor.Device());
+    Send("wait 300\ntap 100 100\n");
+    Finish();
+
+    const std::string trace = ReadAll(m_directory.File("trace.txt"));
+    EXPECT_NE(trace.find("No reading: "), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Top: 5.00"), std::string::npos) << trace;
+    EXPECT_EQ(ReadAll(m_directory.File("sounds.txt")), "right.wav 0x20000\nwrong.wav 0x20000\n");
+}
+
+}

@@ -1,0 +1,137 @@
+#include "view/CCalibrationInstrument.h"
+
+#include "dialogs/SaveFailure.h"
+#include "platform/core/KeyCodes.h"
+#include "platform/window/SystemMetrics.h"
+#include "scales/CCalibrationScreen.h"
+
+namespace {
+
+constexpr int kFineStep = 1;
+constexpr int kCoarseStep = 10;
+
+const char* SourceName(TrueSizeSource source)
+{
+    switch (source) {
+    case TrueSizeSource::DisplayCalibration:
+        return "calibration";
+    case TrueSizeSource::Display:
+        return "the display";
+    case TrueSizeSource::Stored:
+        return "Screen Set";
+    case TrueSizeSource::Default:
+        break;
+    }
+    return "default";
+}
+
+}
+
+void CCalibrationInstrument::OnEnter(int previousMode)
+{
+    m_bDragging = false;
+    if (previousMode != ModeCalibrate)
+        m_nReturnMode = previousMode;
+    PlaceCard();
+}
+
+// A new screen size starts the fitting over: the card returns to where the size in use puts it.
+void CCalibrationInstrument::OnResize()
+{
+    if (m_card)
+        PlaceCard();
+}
+
+void CCalibrationInstrument::PlaceCard()
+{
+    m_card.emplace(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), Host().ViewClient().Width(),
+        Host().ScreenTrueSize().inches);
+}
+
+void CCalibrationInstrument::Draw(CDC& dc)
+{
+    if (!m_card)
+        return;
+    const CRect client = Host().ViewClient();
+    const ScreenFacts screen = Host().Screen();
+    // Without a display (headless) the size can only be the stored one or the default.
+    const char* source = screen.display ? SourceName(Host().ScreenTrueSize().source) : nullptr;
+    CCalibrationScreen::Draw(dc, *m_card, screen.width, screen.height, client.Width(), client.Height(), source);
+}
+
+bool CCalibrationInstrument::OnTap(CPoint point)
+{
+    if (!m_card)
+        return false;
+    const CRect client = Host().ViewClient();
+    switch (CCalibrationScreen::ControlAt(point, client.Width(), client.Height())) {
+    case CCalibrationScreen::Control::Ok:
+        Confirm();
+        break;
+    case CCalibrationScreen::Control::Cancel:
+        End();
+        break;
+    case CCalibrationScreen::Control::None:
+        m_bDragging = true;
+        OnDrag(point);
+        break;
+    }
+    return true;
+}
+
+void CCalibrationInstrument::OnDrag(CPoint point)
+{
+    if (!m_card || !m_bDragging)
+        return;
+    m_card->SetCardWidth(point.x);
+    Host().Repaint(false);
+}
+
+bool CCalibrationInstrument::OnKeyDown(UINT key)
+{
+    if (!m_card)
+        return false;
+    switch (key) {
+    case VK_RIGHT:
+        m_card->Nudge(kFineStep);
+        return true;
+    case VK_LEFT:
+        m_card->Nudge(-kFineStep);
+        return true;
+    case VK_UP:
+        m_card->Nudge(kCoarseStep);
+        return true;
+    case VK_DOWN:
+        m_card->Nudge(-kCoarseStep);
+        return true;
+    case VK_RETURN:
+        Confirm();
+        return true;
+    case VK_ESCAPE:
+        End();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The direction keys act on their press, so their releases do not leave full screen.
+bool CCalibrationInstrument::OnKeyUp(UINT key) { return IsDirectionKey(key); }
+
+// Stored as the Screen size dialog stores its value, then used as the stored float reads back.
+void CCalibrationInstrument::Confirm()
+{
+    const std::optional<TrueSize> stored = CTrueSize::Store(m_card->StoredDiagonal(), Host().Screen());
+    if (!stored) {
+        SaveFailure::Report();
+        return;
+    }
+    Host().SetScreenTrueSize(*stored);
+    End();
+}
+
+void CCalibrationInstrument::End()
+{
+    Host().SwitchTo(m_nReturnMode);
+    Host().Repaint(true);
+}

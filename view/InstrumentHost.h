@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/Types.h"
+#include "settings/TrueSize.h"
+
+// What an instrument may ask of the view that shows it.
+class InstrumentHost {
+public:
+    // The device screen and the display it is shown on.
+    virtual ScreenFacts Screen() const = 0;
+    virtual TrueSize ScreenTrueSize() const = 0;
+    virtual void SetScreenTrueSize(TrueSize size) = 0;
+    virtual CRect ViewClient() const = 0;
+    // Marks the whole view invalid; with `now` it is painted before this returns.
+    virtual void Repaint(bool now) = 0;
+    // Every change of mode goes through here.
+    virtual void SwitchTo(int mode) = 0;
+    // Calls the shown instrument's OnTimer every `milliseconds` until stopped.
+    virtual void StartTimer(UINT milliseconds) = 0;
+    virtual void StopTimer() = 0;
+
+protected:
+    ~InstrumentHost() = default;
+};
