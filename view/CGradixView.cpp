@@ -2,11 +2,13 @@
 
 #include "dialogs/CConfigureDlg.h"
 #include "dialogs/CScreenSizeDlg.h"
+#include "platform/gdi/DrawnButton.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CWinApp.h"
 #include "platform/window/DisplayInfo.h"
 #include "platform/window/HotKeys.h"
 #include "platform/window/SystemMetrics.h"
+#include "platform/window/TouchTarget.h"
 #include "res/resource.h"
 #include "settings/CSettingsStore.h"
 #include "view/CCalibrationInstrument.h"
@@ -233,10 +235,12 @@ ScreenFacts CGradixView::Screen() const
     return screen;
 }
 
-// A new size, or another display, can change the true size; every instrument lays out anew.
+// A new size, or another display, can change the true size and the size a finger needs;
+// every instrument lays out anew.
 void CGradixView::FollowScreen()
 {
     SetScreenTrueSize(CTrueSize::Decide(Screen()));
+    DrawnButton::SetMinimumSide(TouchTargetPixels());
     for (const auto& instrument : m_instruments)
         instrument->OnResize();
     Invalidate();
