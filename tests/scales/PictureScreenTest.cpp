@@ -110,7 +110,7 @@ TEST_P(PictureScreenCutShort, DrawsNothing)
     const std::string path = ScratchFile(row.name, whole.substr(0, kept));
 
     EXPECT_TRUE(PaintPicture(path, 240, 294).empty());
-    EXPECT_EQ(PaintPicture(ScratchFile("whole", whole), 240, 294).size(), 1u);
+    EXPECT_EQ(PaintPicture(kStartPicture, 240, 294).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PictureScreenCutShort,
