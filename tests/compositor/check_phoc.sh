@@ -39,9 +39,12 @@ INI
 
 case "$mode" in
 fingers)
+    # Under the sanitizers the Wayland client library, and Qt's Wayland plugin once unloaded,
+    # keep a few buffers to the end of the process; every other test checks our own leaks.
     cat >"$work/session.sh" <<SESSION
 echo started >"$work/session.log"
 GRADIX_TEST_DISPLAY=screen TEST_DISPLAY_MM=68x136 GRADIX_TEST_SHOTS="$work" \
+    ASAN_OPTIONS="\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}detect_leaks=0" \
     "$gradix" --gtest_filter='FingerSize*:*/FingerSizeDialogTest.*' >"$work/tests.log" 2>&1
 echo "exit \$?" >>"$work/session.log"
 SESSION
