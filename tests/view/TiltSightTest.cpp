@@ -157,6 +157,22 @@ INSTANTIATE_TEST_SUITE_P(Trees, TiltSightWithoutASensor,
         BrokenSensor { "FlatMatrix", "in_accel_mount_matrix", "0, 0, 0; 0, 1, 0; 0, 0, 1\n", "flattens" }),
     [](const testing::TestParamInfo<BrokenSensor>& info) { return std::string(info.param.name); });
 
+// The level step's offset is stored like every setting: a save that fails says so and the
+// step waits for another try.
+TEST_F(TiltSightRun, ALevelThatCannotBeSavedSaysSoAndStaysOnTheStep)
+{
+    const FakeAccelerometer sensor(m_directory.Path() / "iio");
+    sensor.Tilt(1.0);
+    std::filesystem::create_directory(m_directory.File("registry.reg"));
+    Start((m_directory.Path() / "iio").string());
+    Send("command 32782\ntap 200 250\ntap 100 100\ntap 100 100\n");
+    Finish();
+
+    const std::string output = m_process.readAllStandardOutput().toStdString();
+    EXPECT_NE(output.find("message \"创建注册表失败\""), std::string::npos) << output;
+    EXPECT_NE(ReadAll(m_directory.File("trace.txt")).find("Turn it 180 degrees"), std::string::npos);
+}
+
 // A device that vanishes while the screen polls it: the screen says so, and nothing crashes.
 TEST_F(TiltSightRun, ADeviceThatVanishesIsSaidOnTheScreen)
 {
