@@ -24,6 +24,8 @@ struct DisplayFacts {
     double pixelsPerScreenPixel { 1.0 };
     // Millimetres of one display pixel, when the display's own report of its size is plausible.
     std::optional<double> reportedPitch;
+
+    friend bool operator==(const DisplayFacts&, const DisplayFacts&) = default;
 };
 
 // The screen a true size is decided for: its size in pixels and the display it is shown on,
@@ -32,6 +34,8 @@ struct ScreenFacts {
     int width { 0 };
     int height { 0 };
     std::optional<DisplayFacts> display;
+
+    friend bool operator==(const ScreenFacts&, const ScreenFacts&) = default;
 };
 
 // The one place that decides the screen's true size. On a display it takes, in this order, a

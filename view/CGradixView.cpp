@@ -239,7 +239,13 @@ ScreenFacts CGradixView::Screen() const
 // every instrument lays out anew.
 void CGradixView::FollowScreen()
 {
-    SetScreenTrueSize(CTrueSize::Decide(Screen()));
+    // The view also changes size when the frame goes full screen, which leaves the screen as it
+    // was: nothing is decided again, and a calibration in progress keeps its card.
+    const ScreenFacts screen = Screen();
+    if (m_followedScreen == screen)
+        return;
+    m_followedScreen = screen;
+    SetScreenTrueSize(CTrueSize::Decide(screen));
     DrawnButton::SetMinimumSide(TouchTargetPixels());
     for (const auto& instrument : m_instruments)
         instrument->OnResize();

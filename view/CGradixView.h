@@ -6,6 +6,7 @@
 #include "view/ViewMode.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -72,6 +73,8 @@ private:
     int m_nMode { ModePicture };
     double m_dScreenInches { 0.0 };
     TrueSizeSource m_trueSizeSource { TrueSizeSource::Default };
+    // The screen the true size and the instruments were last laid out for.
+    std::optional<ScreenFacts> m_followedScreen;
 
     static int s_bHotKeyHeld;
 };

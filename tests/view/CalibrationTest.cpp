@@ -7,6 +7,7 @@
 #include "tests/ShellFixture.h"
 #include "tests/helpers/StoredValues.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QTest>
 #include <QWidget>
@@ -127,6 +128,19 @@ TEST_F(CalibrationShellTest, ADragMovesTheCardsEdgeWithTheStylusAndLiftingLeaves
     QTest::mouseMove(view, QPoint(40, 108));
     View().OnKeyDown(VK_RETURN, 1, 0);
     const float expected = static_cast<float>(53.98 / 25.4 * DiagonalPixels(240, 320) / 160);
+    EXPECT_EQ(StoredBytes(CSettingsStore::kScreenSizeValue), BytesOf(expected));
+}
+
+// Full screen gives the view more height but leaves the screen as it was: the card stays put.
+TEST_F(CalibrationShellTest, FullScreenKeepsTheCardWhereItWas)
+{
+    StartProgram();
+    Command(IDM_CALIBRATE);
+    View().OnLButtonDown(0, { 150, 100 });
+    Command(IDM_FULL_SCREEN);
+    QCoreApplication::processEvents();
+    View().OnKeyDown(VK_RETURN, 1, 0);
+    const float expected = static_cast<float>(53.98 / 25.4 * DiagonalPixels(240, 320) / 150);
     EXPECT_EQ(StoredBytes(CSettingsStore::kScreenSizeValue), BytesOf(expected));
 }
 
