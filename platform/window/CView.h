@@ -8,6 +8,7 @@
 class CDC;
 class CDocument;
 class CFrameWnd;
+class QImage;
 
 // A view fills its frame's client area beside the command bar. Every paint hands OnDraw
 // a fresh device context over a background erased to white.
@@ -31,5 +32,7 @@ protected:
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
 
 private:
+    void DrawOn(QImage& pixels);
+
     CDocument* m_pDocument { nullptr };
 };
