@@ -26,9 +26,9 @@ void DrawSample(CDC& dc, int width, int height)
     dc.MoveTo(width - 1, 0);
     dc.LineTo(0, height - 1);
     dc.Ellipse(10, 30, width - 10, height - 40);
-    CRect label(4, 4, width, 24);
+    CRect label { 4, 4, width, 24 };
     dc.DrawText("Width 12.5 cm", &label, DT_SINGLELINE);
-    CRect narrow(4, 40, 24, 60);
+    CRect narrow { 4, 40, 24, 60 };
     dc.DrawText("Angle 37.25", &narrow, DT_SINGLELINE);
 }
 
@@ -42,7 +42,7 @@ protected:
     }
 };
 
-class ViewPaintTest : public testing::Test {
+class ViewTargetTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -99,7 +99,7 @@ protected:
 
 // Whether the view paints into the window's pixels, an image of either kind or a pixmap, its pixels
 // are the ones drawn on a canvas of its own: none shifted, lost or left over.
-TEST_F(ViewPaintTest, EveryTargetGetsTheSamePixels)
+TEST_F(ViewTargetTest, EveryTargetGetsTheSamePixels)
 {
     const QImage expected = Expected();
     EXPECT_EQ(ViewPart(Shown()), expected);
@@ -109,7 +109,7 @@ TEST_F(ViewPaintTest, EveryTargetGetsTheSamePixels)
 }
 
 // A scaled or clipped painter gets what it asked for, not the view's pixels at their own size.
-TEST_F(ViewPaintTest, ScaledAndClippedTargetsGetWhatTheyAskFor)
+TEST_F(ViewTargetTest, ScaledAndClippedTargetsGetWhatTheyAskFor)
 {
     const CRect rect = ViewRect();
     QImage doubled(screen.size() * 2, QImage::Format_RGB32);
@@ -129,7 +129,7 @@ TEST_F(ViewPaintTest, ScaledAndClippedTargetsGetWhatTheyAskFor)
 }
 
 // A window over the view, such as a dialog, keeps its pixels when the view alone paints again.
-TEST_F(ViewPaintTest, AWindowOverTheViewKeepsItsPixels)
+TEST_F(ViewTargetTest, AWindowOverTheViewKeepsItsPixels)
 {
     const CRect rect = ViewRect();
     QWidget cover(&screen);
