@@ -51,7 +51,7 @@ std::optional<TrueSize> CTrueSize::Store(float inches, const ScreenFacts& screen
     const double pitch = PitchFromInches(static_cast<double>(inches), screen);
     if (!IsUsablePitch(pitch) || !CSettingsStore().SaveDisplayPitch(screen.display->name, pitch))
         return std::nullopt;
-    return Decide(screen);
+    return TrueSize { InchesFromPitch(pitch, screen), TrueSizeSource::DisplayCalibration };
 }
 
 double CTrueSize::InchesFromPitch(double pitch, const ScreenFacts& screen)

@@ -57,7 +57,6 @@ CGradixView::CGradixView()
     Register<CCalibrationInstrument>();
     m_pTiltSight = Register<CTiltSightInstrument>();
     SetScreenTrueSize(CTrueSize::Decide(Screen()));
-    m_nMode = ModePicture;
 }
 
 CGradixView::~CGradixView() = default;

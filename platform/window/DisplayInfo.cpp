@@ -1,6 +1,7 @@
 #include "platform/window/DisplayInfo.h"
 
 #include "platform/window/DeviceScreen.h"
+#include "platform/window/DisplaySize.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -66,7 +67,6 @@ std::optional<DisplayInfo> CurrentDisplayInfo()
     info.pixelHeight = pixels.height();
     info.physicalPerEmulated = screen->devicePixelRatioF();
     info.pitchMm = check.pitchMm;
-    info.verdict = check.verdict;
     return info;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/window/DisplaySize.h"
-
 #include <optional>
 #include <string>
 
@@ -19,8 +17,6 @@ struct DisplayInfo {
     double physicalPerEmulated { 1.0 };
     // Millimetres per display pixel along the diagonal, only when the reported size is plausible.
     std::optional<double> pitchMm;
-    // Why pitchMm is missing, or Plausible.
-    DisplaySizeVerdict verdict { DisplaySizeVerdict::NotReported };
 };
 
 // Nullopt without a display: headless runs and before the device screen exists.

@@ -1,3 +1,5 @@
+#include "platform/window/DisplayInfo.h"
+#include "platform/window/DisplaySize.h"
 #include "platform/window/TouchTarget.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +40,6 @@ std::optional<DisplayInfo> Info(const std::optional<Display>& display)
     info.pixelHeight = display->pixelHeight;
     info.physicalPerEmulated = display->scale;
     info.pitchMm = check.pitchMm;
-    info.verdict = check.verdict;
     return info;
 }
 
