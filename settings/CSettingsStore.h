@@ -42,7 +42,7 @@ public:
     std::optional<double> LoadTiltOffset();
     bool SaveTiltOffset(double degrees);
 
-    // The names the program's callers have always used; the paths live in the platform and the
+    // The entry points these have always had; the paths live in the platform and the
     // units in LengthUnits.
     static std::string GetProgramDirectory();
     static std::string DirectoryOf(const std::string& fileName);

@@ -15,7 +15,25 @@ double DisplayPixels(const ScreenFacts& screen)
     return std::hypot(static_cast<double>(screen.width), static_cast<double>(screen.height)) * scale;
 }
 
-bool IsUsablePitch(double pitch) { return std::isfinite(pitch) && pitch > 0.0; }
+bool IsPositiveFinite(double value) { return std::isfinite(value) && value > 0.0; }
+
+// The diagonal of `screen` when its display's pixels are `pitch` millimetres, and back.
+double InchesFromPitch(double pitch, const ScreenFacts& screen)
+{
+    return DisplayPixels(screen) * pitch / kMillimetresPerInch;
+}
+
+double PitchFromInches(double inches, const ScreenFacts& screen)
+{
+    return inches * kMillimetresPerInch / DisplayPixels(screen);
+}
+
+TrueSize FromStored(std::optional<float> stored)
+{
+    if (!stored)
+        return { CTrueSize::DefaultInches(), TrueSizeSource::Default };
+    return { static_cast<double>(*stored), TrueSizeSource::Stored };
+}
 
 }
 
@@ -23,7 +41,7 @@ TrueSize CTrueSize::Decide(const ScreenFacts& screen)
 {
     if (screen.display) {
         const std::optional<double> calibrated = CSettingsStore().LoadDisplayPitch(screen.display->name);
-        if (calibrated && IsUsablePitch(*calibrated))
+        if (calibrated && IsPositiveFinite(*calibrated))
             return { InchesFromPitch(*calibrated, screen), TrueSizeSource::DisplayCalibration };
         if (screen.display->reportedPitch)
             return { InchesFromPitch(*screen.display->reportedPitch, screen), TrueSizeSource::Display };
@@ -32,13 +50,6 @@ TrueSize CTrueSize::Decide(const ScreenFacts& screen)
 }
 
 TrueSize CTrueSize::Load() { return FromStored(CSettingsStore().LoadScreenSize()); }
-
-TrueSize CTrueSize::FromStored(std::optional<float> stored)
-{
-    if (!stored)
-        return { kDefaultInches, TrueSizeSource::Default };
-    return { static_cast<double>(*stored), TrueSizeSource::Stored };
-}
 
 // The display's own record is written second: a failure there leaves `ScreenSize` updated, which
 // is what Screen Set always stored, and the caller says that the save failed.
@@ -49,24 +60,9 @@ std::optional<TrueSize> CTrueSize::Store(float inches, const ScreenFacts& screen
     if (!screen.display)
         return FromStored(inches);
     const double pitch = PitchFromInches(static_cast<double>(inches), screen);
-    if (!IsUsablePitch(pitch) || !CSettingsStore().SaveDisplayPitch(screen.display->name, pitch))
+    if (!IsPositiveFinite(pitch) || !CSettingsStore().SaveDisplayPitch(screen.display->name, pitch))
         return std::nullopt;
     return TrueSize { InchesFromPitch(pitch, screen), TrueSizeSource::DisplayCalibration };
 }
 
-double CTrueSize::InchesFromPitch(double pitch, const ScreenFacts& screen)
-{
-    return DisplayPixels(screen) * pitch / kMillimetresPerInch;
-}
-
-double CTrueSize::PitchFromInches(double inches, const ScreenFacts& screen)
-{
-    return inches * kMillimetresPerInch / DisplayPixels(screen);
-}
-
-double CTrueSize::Usable(double inches)
-{
-    if (std::isfinite(inches) && inches > 0.0)
-        return inches;
-    return kDefaultInches;
-}
+double CTrueSize::Usable(double inches) { return IsPositiveFinite(inches) ? inches : kDefaultInches; }

@@ -47,13 +47,9 @@ public:
     static TrueSize Decide(const ScreenFacts& screen);
     // The stored `ScreenSize` widened exactly to double, or the default when there is none.
     static TrueSize Load();
-    static TrueSize FromStored(std::optional<float> stored);
     // Stores a confirmed diagonal as `ScreenSize` and, on a display, the pixel size it implies
     // for that display; what the view then uses, or nothing when a save failed.
     static std::optional<TrueSize> Store(float inches, const ScreenFacts& screen);
-    // The diagonal of `screen` when its display's pixels are `pitch` millimetres, and back.
-    static double InchesFromPitch(double pitch, const ScreenFacts& screen);
-    static double PitchFromInches(double inches, const ScreenFacts& screen);
     // A diagonal that is zero, negative, infinite or NaN calibrates nothing; the default then
     // stands in, so the rulers still show a usable scale.
     static double Usable(double inches);

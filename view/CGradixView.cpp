@@ -152,6 +152,7 @@ void CGradixView::OnScreenSet()
 {
     if (!CScreenSizeDlg(nullptr, Screen()).Ask())
         return;
+    // Decided afresh: the window may have been resized while the dialog was open.
     SetScreenTrueSize(CTrueSize::Decide(Screen()));
     Repaint(true);
 }

@@ -1,5 +1,7 @@
 #include "platform/core/Resources.h"
 
+#include "platform/core/Utf8.h"
+
 #include <cstring>
 #include <map>
 
@@ -14,14 +16,6 @@ template<typename Value> const Value* Find(const std::map<UINT, Value>& table, U
 {
     auto found = table.find(id);
     return found == table.end() ? nullptr : &found->second;
-}
-
-// Backs up to the start of a UTF-8 sequence so a cut never splits a character.
-size_t CharacterBoundary(const std::string& text, size_t length)
-{
-    while (length > 0 && length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-        --length;
-    return length;
 }
 
 }
@@ -47,7 +41,7 @@ int LoadString(UINT id, char* buffer, int capacity)
     const std::string* text = Find(s_strings, id);
     if (!text)
         return 0;
-    const size_t length = CharacterBoundary(*text, std::min(text->size(), static_cast<size_t>(capacity - 1)));
+    const size_t length = Utf8Boundary(*text, std::min(text->size(), static_cast<size_t>(capacity - 1)));
     std::memcpy(buffer, text->data(), length);
     buffer[length] = '\0';
     return static_cast<int>(length);

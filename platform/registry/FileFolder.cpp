@@ -1,5 +1,7 @@
 #include "platform/registry/FileFolder.h"
 
+#include "platform/core/Utf8.h"
+
 #include <cerrno>
 #include <climits>
 
@@ -17,8 +19,6 @@ int OpenFolder(const std::string& directory)
                                               : ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
-bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 std::size_t LongestName(int folder)
 {
     const long longest = folder >= 0 ? ::fpathconf(folder, _PC_NAME_MAX) : -1;
@@ -30,10 +30,8 @@ std::string StemOf(const std::string& name, std::size_t longestName)
 {
     if (name.size() + FileFolder::kLongestSuffix <= longestName)
         return name;
-    std::size_t length = longestName > FileFolder::kLongestSuffix ? longestName - FileFolder::kLongestSuffix : 0;
-    while (length > 0 && IsUtf8Continuation(name[length]))
-        --length;
-    return name.substr(0, length);
+    const std::size_t length = longestName > FileFolder::kLongestSuffix ? longestName - FileFolder::kLongestSuffix : 0;
+    return name.substr(0, Utf8Boundary(name, length));
 }
 
 } // namespace

@@ -22,12 +22,12 @@ int OpenLockFile(const FileFolder& folder)
 
 } // namespace
 
-FileLock::FileLock(const FileFolder& folder, std::chrono::milliseconds longestWait)
+FileLock::FileLock(const FileFolder& folder)
     : m_folder(folder)
     , m_nDescriptor(OpenLockFile(folder))
 {
     if (m_nDescriptor >= 0)
-        WaitForLock(longestWait);
+        WaitForLock();
 }
 
 FileLock::~FileLock()
@@ -37,10 +37,10 @@ FileLock::~FileLock()
 }
 
 // Tries again with pauses that grow, so that a short wait is short and a long one costs little.
-void FileLock::WaitForLock(std::chrono::milliseconds longestWait)
+void FileLock::WaitForLock()
 {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + longestWait;
+    const Clock::time_point deadline = Clock::now() + kLongestWait;
     for (std::chrono::milliseconds pause = kFirstPause;; pause = std::min(pause * 2, kLongestPause)) {
         if (FileCalls::Lock(m_nDescriptor) == 0) {
             m_bLocked = true;

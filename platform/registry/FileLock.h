@@ -12,7 +12,7 @@ class FileLock {
 public:
     static constexpr std::chrono::milliseconds kLongestWait { 3000 };
 
-    explicit FileLock(const FileFolder& folder, std::chrono::milliseconds longestWait = kLongestWait);
+    explicit FileLock(const FileFolder& folder);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
@@ -26,7 +26,7 @@ public:
     static bool CanOpen(const FileFolder& folder);
 
 private:
-    void WaitForLock(std::chrono::milliseconds longestWait);
+    void WaitForLock();
 
     const FileFolder& m_folder;
     int m_nDescriptor { -1 };
