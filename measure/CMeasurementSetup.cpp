@@ -1,13 +1,11 @@
 #include "measure/CMeasurementSetup.h"
 
+#include "platform/core/Angles.h"
 #include "platform/core/Truncate.h"
 
 #include <cmath>
 
 namespace {
-
-// 3.1415926535 / 180: the program takes pi to ten decimals throughout.
-constexpr double kRadiansPerDegree = 0.017453292519444445;
 
 // The row at the right edge of a line rising at `angle` degrees from (0, eyeRow).
 int RowAtRightEdge(double angle, int eyeRow, int screenWidth)

@@ -1,15 +1,13 @@
 #include "measure/CSightSolver.h"
 
+#include "platform/core/Angles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace {
-
-// 180 / 3.1415926535: the program takes pi to ten decimals throughout.
-constexpr double kDegreesPerRadian = 57.29577951471995;
-constexpr double kRadiansPerDegree = 0.017453292519444445;
 
 // How far the top line rises above the bottom one per unit of distance.
 double RiseBetween(double top, double bottom)

@@ -26,15 +26,13 @@ template<typename... Args> std::string Formatted(const char* format, Args... arg
     return text;
 }
 
-std::string UnitName(LengthUnit unit) { return LengthUnits::Name(unit); }
-
 }
 
 std::string MeasurementText::KnownLength(bool heightKnown, double known, const MountainSettings& settings)
 {
     if (heightKnown)
-        return Formatted("Height(%.2f%s)->Distance(?)", known, UnitName(settings.UnitHeight).c_str());
-    return Formatted("Distance(%.2f%s)->Height", known, UnitName(settings.UnitDistance).c_str());
+        return Formatted("Height(%.2f%s)->Distance(?)", known, LengthUnits::Name(settings.UnitHeight).c_str());
+    return Formatted("Distance(%.2f%s)->Height", known, LengthUnits::Name(settings.UnitDistance).c_str());
 }
 
 std::string MeasurementText::Result(bool heightKnown, double height, double distance, const MountainSettings& settings)
@@ -42,12 +40,12 @@ std::string MeasurementText::Result(bool heightKnown, double height, double dist
     const LengthUnit resultUnit = settings.UnitResult;
     if (heightKnown) {
         const LengthUnit unit = settings.UnitHeight;
-        return Formatted("Height(%.2f%s)->Distance(%.2f%s)", height, UnitName(unit).c_str(),
-            distance * LengthUnits::Factor(unit, resultUnit), UnitName(resultUnit).c_str());
+        return Formatted("Height(%.2f%s)->Distance(%.2f%s)", height, LengthUnits::Name(unit).c_str(),
+            distance * LengthUnits::Factor(unit, resultUnit), LengthUnits::Name(resultUnit).c_str());
     }
     const LengthUnit unit = settings.UnitDistance;
-    return Formatted("Distance(%.2f%s)->Height(%.2f%s)", distance, UnitName(unit).c_str(),
-        height * LengthUnits::Factor(unit, resultUnit), UnitName(resultUnit).c_str());
+    return Formatted("Distance(%.2f%s)->Height(%.2f%s)", distance, LengthUnits::Name(unit).c_str(),
+        height * LengthUnits::Factor(unit, resultUnit), LengthUnits::Name(resultUnit).c_str());
 }
 
 std::string MeasurementText::Angles(double top, double bottom)

@@ -1,5 +1,6 @@
 #include "scales/CProtractor.h"
 
+#include "platform/core/Angles.h"
 #include "platform/core/Truncate.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CObjectSelection.h"
@@ -18,7 +19,6 @@ constexpr int kShortMarkLength = 25;
 constexpr int kLongMarkLength = 40;
 // Two degrees in radians, with pi taken as 3.1415926535.
 constexpr double kRadiansPerMark = 0.03490658503888889;
-constexpr double kDegreesPerRadian = 57.29577951471995;
 constexpr double kRightAngle = 90.0;
 constexpr double kUpperLabelRise = 12.0;
 constexpr int kMarkLabelSize = 50;

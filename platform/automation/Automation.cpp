@@ -233,18 +233,22 @@ bool ReadScriptFile(const std::string& path, std::vector<std::string>& lines)
     return !file.bad();
 }
 
-class HeadlessDriver : public HostDriver {
+// A run that acts out script lines: a quit is noted and ends the run once the line is done.
+class ScriptDriver : public HostDriver {
+public:
+    void NotifyQuit(int exitCode) override
+    {
+        s_run.quit = true;
+        s_run.quitCode = exitCode;
+    }
+};
+
+class HeadlessDriver : public ScriptDriver {
 public:
     int RunApplication() override
     {
         RunLines({}, {});
         return WriteOutputs();
-    }
-
-    void NotifyQuit(int exitCode) override
-    {
-        s_run.quit = true;
-        s_run.quitCode = exitCode;
     }
 
     // Without a script nobody could close the dialog: the run ends with it shown.
@@ -265,18 +269,12 @@ public:
 
 // A window run with a script acts it out once the window is up, then leaves the window, and
 // any dialog or message the script left open, to the person.
-class WindowScriptDriver : public HostDriver {
+class WindowScriptDriver : public ScriptDriver {
 public:
     int RunApplication() override
     {
         RunLines({}, {});
         return s_run.quit ? s_run.quitCode : QApplication::exec();
-    }
-
-    void NotifyQuit(int exitCode) override
-    {
-        s_run.quit = true;
-        s_run.quitCode = exitCode;
     }
 
     bool RunModal(CWnd& window, const std::function<bool()>& isOpen) override

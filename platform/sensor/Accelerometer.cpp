@@ -101,8 +101,6 @@ std::optional<MountMatrix> ReadMountMatrix(const std::string& folder, std::strin
 
 void Accelerometer::SetScanRoot(const std::string& folder) { s_scanRoot = folder; }
 
-const std::string& Accelerometer::ScanRoot() { return s_scanRoot; }
-
 std::optional<Accelerometer> Accelerometer::Find(std::string& error)
 {
     std::vector<std::string> names;

@@ -14,9 +14,8 @@ public:
 
     // The folder whose iio:device* entries are scanned; kDefaultScanRoot until set.
     static void SetScanRoot(const std::string& folder);
-    static const std::string& ScanRoot();
 
-    // The first iio:device* under ScanRoot() (in device number order) that has
+    // The first iio:device* under the scan root (in device number order) that has
     // in_accel_{x,y,z}_raw and a scale for each axis (in_accel_{x,y,z}_scale, else
     // in_accel_scale). Its scales and mount matrix (in_accel_mount_matrix, else mount_matrix,
     // else the identity) are read here, once. Nullopt and `error`, naming the path, when there

@@ -27,8 +27,6 @@ public:
     // As iio-sensor-proxy applies it: each device axis is its row times the sensor's (x, y, z).
     AxisVector Apply(const AxisVector& sensor) const;
 
-    const Rows& Values() const { return m_rows; }
-
 private:
     explicit MountMatrix(const Rows& rows)
         : m_rows(rows)

@@ -45,7 +45,6 @@ public:
 
     // Adds an elevation; true when the readings have settled.
     bool Add(double degrees);
-    void Reset() { m_recent.clear(); }
 
 private:
     std::deque<double> m_recent;

@@ -29,8 +29,6 @@ public:
     // device fails or the filtered reading has no direction.
     std::optional<TiltReading> Poll(std::string& error);
 
-    const std::string& Folder() const { return m_device.Folder(); }
-
 private:
     explicit TiltSensor(const Accelerometer& device)
         : m_device(device)

@@ -44,7 +44,7 @@ DeviceScreen::DeviceScreen(int width, int height)
     setPalette(QPalette(Qt::white));
     setWindowTitle(QString::fromStdString(AppIdentity::Current().title));
 
-    m_pTaskBar->setGeometry(0, 0, width, TaskBarHeight());
+    LayOutTaskBar();
     m_pTaskBar->setAutoFillBackground(true);
     m_pTaskBar->setStyleSheet(kTaskBarStyle);
     auto* layout = new QHBoxLayout(m_pTaskBar);
@@ -68,6 +68,8 @@ QRect DeviceScreen::WorkArea() const
 }
 
 int DeviceScreen::TaskBarHeight() const { return TouchChrome::BarHeight(kTaskBarHeight); }
+
+void DeviceScreen::LayOutTaskBar() { m_pTaskBar->setGeometry(0, 0, width(), TaskBarHeight()); }
 
 void DeviceScreen::SetTaskBarVisible(bool visible)
 {
@@ -116,13 +118,13 @@ void DeviceScreen::Notify(Change change)
 // Another display may ask for another touch size, which the task bar takes first.
 void DeviceScreen::NotifyDisplayChanged()
 {
-    m_pTaskBar->setGeometry(0, 0, width(), TaskBarHeight());
+    LayOutTaskBar();
     Notify(Change::DisplayChanged);
 }
 
 void DeviceScreen::resizeEvent(QResizeEvent*)
 {
-    m_pTaskBar->setGeometry(0, 0, width(), TaskBarHeight());
+    LayOutTaskBar();
     Notify(Change::Resized);
 }
 

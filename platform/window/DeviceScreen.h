@@ -30,7 +30,6 @@ public:
 
     // The part of the screen below the task bar, where the shell places windows.
     QRect WorkArea() const;
-    int TaskBarHeight() const;
     void SetTaskBarVisible(bool visible);
     bool IsTaskBarVisible() const;
     void SetInputPanelButtonVisible(bool visible);
@@ -56,6 +55,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    int TaskBarHeight() const;
+    void LayOutTaskBar();
     void Notify(Change change);
     void WatchDisplay(QScreen* display);
 

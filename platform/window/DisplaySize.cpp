@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 // The densities assumed where no size is known: X's 96, Xvfb's and Qt's 100, the other values
 // commonly passed to -dpi, and a millimetre a pixel (weston's headless output).
 constexpr double kAssumedDpi[] = { 25.4, 72.0, 75.0, 96.0, 100.0, 120.0 };

@@ -5,6 +5,8 @@
 
 // What a display reports of its size, and whether to believe it. Pure: no window system.
 
+inline constexpr double kMmPerInch = 25.4;
+
 struct ReportedDisplaySize {
     // The display's own pixels, as it shows them now (after any rotation).
     int pixelWidth { 0 };

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 // Keeps a size that the pixels already reach, up to rounding, from taking a pixel more.
 constexpr double kRoundingSlack = 1e-6;
 
@@ -42,7 +41,5 @@ int TouchTarget::Pixels(const std::optional<DisplayInfo>& display, std::optional
 }
 
 void TouchTarget::SetSizeMm(std::optional<double> sizeMm) { s_sizeMm = sizeMm; }
-
-std::optional<double> TouchTarget::SizeMm() { return s_sizeMm; }
 
 int TouchTargetPixels() { return TouchTarget::Pixels(CurrentDisplayInfo(), s_sizeMm); }

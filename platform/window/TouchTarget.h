@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/window/DisplayInfo.h"
+#include "platform/window/DisplaySize.h"
 
 #include <optional>
 
@@ -14,7 +15,7 @@ inline constexpr double kPhoneMm = 7.0;
 inline constexpr double kPhoneDiagonalInches = 8.0;
 // The device-screen pixel's size where no display tells one (headless, an implausible size):
 // 96 pixels per inch, the common reference pixel.
-inline constexpr double kReferencePixelMm = 25.4 / 96.0;
+inline constexpr double kReferencePixelMm = kMmPerInch / 96.0;
 // --touch-size accepts 0 (off) to this many millimetres.
 inline constexpr double kMaxSizeMm = 20.0;
 
@@ -30,7 +31,6 @@ int Pixels(const std::optional<DisplayInfo>& display, std::optional<double> size
 
 // --touch-size MM for the rest of the run; nullopt leaves the choice to the display.
 void SetSizeMm(std::optional<double> sizeMm);
-std::optional<double> SizeMm();
 
 }
 

@@ -1,6 +1,6 @@
+#include "platform/window/TouchTarget.h"
 #include "platform/window/DisplayInfo.h"
 #include "platform/window/DisplaySize.h"
-#include "platform/window/TouchTarget.h"
 
 #include <gtest/gtest.h>
 
