@@ -112,16 +112,11 @@ void CTiltSightScreen::DrawInstructions(CDC& dc, CTiltSight::Step step, int view
 
 CTiltSightScreen::Control CTiltSightScreen::ControlAt(CPoint tap, int viewWidth, int viewHeight)
 {
-    const CRect rect = LevelRect(viewWidth, viewHeight);
-    const bool inside = tap.x >= rect.left && tap.x <= rect.right && tap.y >= rect.top && tap.y <= rect.bottom;
-    return inside ? Control::Level : Control::None;
+    return DrawnButton::Contains(LevelRect(viewWidth, viewHeight), tap) ? Control::Level : Control::None;
 }
 
 // At the bottom right, where the calibration has its Cancel.
 CRect CTiltSightScreen::LevelRect(int viewWidth, int viewHeight)
 {
-    const CRect size = DrawnButton::Extent(kControlWidth, kControlHeight);
-    const int top = viewHeight - size.Height() - kControlMargin;
-    const int left = viewWidth - size.Width() - kControlMargin;
-    return { left, top, left + size.Width() - 1, top + size.Height() - 1 };
+    return DrawnButton::InCorner(0, kControlWidth, kControlHeight, kControlMargin, viewWidth, viewHeight);
 }

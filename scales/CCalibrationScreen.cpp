@@ -52,8 +52,7 @@ void CCalibrationScreen::Draw(CDC& dc, const CardCalibration& card, int screenWi
 CCalibrationScreen::Control CCalibrationScreen::ControlAt(CPoint tap, int viewWidth, int viewHeight)
 {
     for (const Control control : { Control::Ok, Control::Cancel }) {
-        const CRect rect = ControlRect(control, viewWidth, viewHeight);
-        if (tap.x >= rect.left && tap.x <= rect.right && tap.y >= rect.top && tap.y <= rect.bottom)
+        if (DrawnButton::Contains(ControlRect(control, viewWidth, viewHeight), tap))
             return control;
     }
     return Control::None;
@@ -127,9 +126,6 @@ void CCalibrationScreen::DrawControls(CDC& dc, int viewWidth, int viewHeight)
 // OK and Cancel sit side by side at the bottom right, clear of the card's left part.
 CRect CCalibrationScreen::ControlRect(Control control, int viewWidth, int viewHeight)
 {
-    const CRect size = DrawnButton::Extent(kControlWidth, kControlHeight);
-    const int top = viewHeight - size.Height() - kControlMargin;
-    const int cancelLeft = viewWidth - size.Width() - kControlMargin;
-    const int left = control == Control::Cancel ? cancelLeft : cancelLeft - size.Width() - kControlMargin;
-    return { left, top, left + size.Width() - 1, top + size.Height() - 1 };
+    const int fromCorner = control == Control::Cancel ? 0 : 1;
+    return DrawnButton::InCorner(fromCorner, kControlWidth, kControlHeight, kControlMargin, viewWidth, viewHeight);
 }

@@ -20,8 +20,7 @@ bool CTiltSightInstrument::Open()
     CSettingsStore store;
     store.LoadMountainSettings(settings);
     m_sight.Start(settings, store.LoadTiltOffset().value_or(0.0));
-    m_live = {};
-    m_rawDegrees.reset();
+    m_reading = {};
     return true;
 }
 
@@ -50,18 +49,24 @@ void CTiltSightInstrument::Poll()
     std::string error;
     const std::optional<TiltReading> reading = m_sensor->Poll(error);
     if (!reading) {
-        m_rawDegrees.reset();
-        m_live = { std::nullopt, false, error };
+        m_reading = { std::nullopt, false, error };
         return;
     }
-    m_rawDegrees = reading->degrees;
-    m_live = { m_sight.Corrected(reading->degrees), reading->steady, {} };
+    m_reading = { reading->degrees, reading->steady, {} };
+}
+
+TiltLive CTiltSightInstrument::Shown() const
+{
+    TiltLive shown = m_reading;
+    if (shown.degrees)
+        shown.degrees = m_sight.Corrected(*shown.degrees);
+    return shown;
 }
 
 void CTiltSightInstrument::Draw(CDC& dc)
 {
     const CRect client = Host().ViewClient();
-    CTiltSightScreen::Draw(dc, m_sight, m_live, client.Width(), client.Height());
+    CTiltSightScreen::Draw(dc, m_sight, Shown(), client.Width(), client.Height());
 }
 
 bool CTiltSightInstrument::OnTap(CPoint point)
@@ -99,11 +104,12 @@ bool CTiltSightInstrument::OnKeyUp(UINT key)
 
 void CTiltSightInstrument::LockLiveAngle()
 {
-    if (!m_live.degrees) {
+    const std::optional<double> degrees = Shown().degrees;
+    if (!degrees) {
         MeasurementSounds::Refused();
         return;
     }
-    switch (m_sight.LockAngle(*m_live.degrees)) {
+    switch (m_sight.LockAngle(*degrees)) {
     case CTiltSight::Lock::Accepted:
         MeasurementSounds::Accepted();
         break;
@@ -121,11 +127,11 @@ void CTiltSightInstrument::LockLiveAngle()
 // The level step reads the sensor without the old offset; the new one is kept once stored.
 void CTiltSightInstrument::TakeLevelReading()
 {
-    if (!m_rawDegrees) {
+    if (!m_reading.degrees) {
         MeasurementSounds::Refused();
         return;
     }
-    const auto readings = m_sight.LevelReading(*m_rawDegrees);
+    const auto readings = m_sight.LevelReading(*m_reading.degrees);
     if (!readings) {
         MeasurementSounds::Accepted();
         return;
@@ -136,6 +142,5 @@ void CTiltSightInstrument::TakeLevelReading()
         return;
     }
     m_sight.AcceptOffset(offset);
-    m_live.degrees = m_sight.Corrected(*m_rawDegrees);
     MeasurementSounds::Completed();
 }

@@ -29,11 +29,13 @@ public:
 
 private:
     void Poll();
+    // The last poll with the level offset taken off, as the screen shows it and a lock takes it.
+    TiltLive Shown() const;
     void LockLiveAngle();
     void TakeLevelReading();
 
     std::optional<TiltSensor> m_sensor;
     CTiltSight m_sight;
-    TiltLive m_live;
-    std::optional<double> m_rawDegrees;
+    // The last poll as the sensor gave it: the level step needs it without the offset.
+    TiltLive m_reading;
 };

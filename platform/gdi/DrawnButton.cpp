@@ -39,3 +39,16 @@ CRect DrawnButton::Extent(int width, int height)
 {
     return { 0, 0, std::max(width, s_nMinimumSide), std::max(height, s_nMinimumSide) };
 }
+
+CRect DrawnButton::InCorner(int index, int width, int height, int margin, int viewWidth, int viewHeight)
+{
+    const CRect size = Extent(width, height);
+    const int top = viewHeight - size.Height() - margin;
+    const int left = viewWidth - (index + 1) * (size.Width() + margin);
+    return { left, top, left + size.Width() - 1, top + size.Height() - 1 };
+}
+
+bool DrawnButton::Contains(const CRect& rect, CPoint tap)
+{
+    return tap.x >= rect.left && tap.x <= rect.right && tap.y >= rect.top && tap.y <= rect.bottom;
+}

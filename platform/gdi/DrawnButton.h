@@ -19,6 +19,11 @@ public:
     static void SetMinimumSide(int pixels);
     // A button of `width` x `height`, grown to the minimum side, as { 0, 0, width, height }.
     static CRect Extent(int width, int height);
+    // The `index`th of a row of `width` x `height` buttons (grown as Extent grows them) along a
+    // view's bottom right, counted from the corner, `margin` from the edges and from each other.
+    static CRect InCorner(int index, int width, int height, int margin, int viewWidth, int viewHeight);
+    // Whether a tap lands on the button: its last pixels are its edges.
+    static bool Contains(const CRect& rect, CPoint tap);
     // The outline alone.
     static void Outline(CDC& dc, const CRect& rect);
 };
