@@ -4,14 +4,33 @@
 #include "platform/core/KeyCodes.h"
 #include "platform/window/SystemMetrics.h"
 
+#include <array>
+
 void CMeasurementInstrument::Draw(CDC& dc)
 {
     m_screen.Draw(dc, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
 }
 
+namespace {
+
+std::array<CPoint, 4> PointsOf(const CSightSolver& solver)
+{
+    return { solver.TopLeft(), solver.TopRight(), solver.BottomLeft(), solver.BottomRight() };
+}
+
+}
+
+template<typename Input> void CMeasurementInstrument::Change(Input input)
+{
+    const std::array<CPoint, 4> before = PointsOf(m_solver);
+    input();
+    if (PointsOf(m_solver) != before)
+        m_bTypedLinesUntouched = false;
+}
+
 bool CMeasurementInstrument::OnTap(CPoint point)
 {
-    m_screen.OnTap(point);
+    Change([&] { m_screen.OnTap(point); });
     Host().Repaint(false);
     return true;
 }
@@ -20,7 +39,7 @@ bool CMeasurementInstrument::OnKeyDown(UINT key)
 {
     if (!IsDirectionKey(key))
         return false;
-    m_screen.OnDirectionKey(key);
+    Change([&] { m_screen.OnDirectionKey(key); });
     return true;
 }
 
@@ -31,7 +50,7 @@ bool CMeasurementInstrument::OnKeyUp(UINT key)
         return true;
     if (key != VK_APP2)
         return false;
-    m_screen.OnUndo();
+    Change([&] { m_screen.OnUndo(); });
     Host().Repaint(false);
     return true;
 }
@@ -41,13 +60,15 @@ void CMeasurementInstrument::Start(const MountainSettings& settings)
     m_settings = settings;
     CMeasurementSetup::StartFromSettings(
         m_solver, m_settings, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    m_bTypedLinesUntouched = settings.AngleMethod == AngleSource::Manual;
 }
 
-// Sight lines placed from typed angles are placed again for the new size. Tapped points keep
-// their pixels: the lines' angles do not depend on the screen, and one left outside is still
-// counted, nudged back with the arrows or taken back with button 2.
+// Sight lines placed from typed angles, and untouched since, are placed again for the new size.
+// Points the user tapped, nudged or took back keep their pixels: the lines' angles do not depend
+// on the screen, and one left outside is still counted, nudged back or taken back with button 2.
 void CMeasurementInstrument::OnResize()
 {
-    CMeasurementSetup::ApplyAngleMethod(
-        m_solver, m_settings, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    if (m_bTypedLinesUntouched)
+        CMeasurementSetup::ApplyAngleMethod(
+            m_solver, m_settings, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
 }

@@ -23,7 +23,12 @@ public:
     void Start(const MountainSettings& settings);
 
 private:
+    // Runs one input on the screen; a point it moves, adds or takes back is the user's own.
+    template<typename Input> void Change(Input input);
+
     CSightSolver m_solver;
     MountainSettings m_settings;
     CMeasurementScreen m_screen { m_solver, m_settings };
+    // Whether the sight lines are still as the set-up placed them from typed angles.
+    bool m_bTypedLinesUntouched { false };
 };
