@@ -1,14 +1,18 @@
 #include "view/CMeasurementInstrument.h"
 
+#include "dialogs/CConfigureDlg.h"
 #include "measure/CMeasurementSetup.h"
 #include "platform/core/KeyCodes.h"
-#include "platform/window/SystemMetrics.h"
+#include "res/resource.h"
+#include "settings/CSettingsStore.h"
 
 #include <array>
+#include <optional>
 
 void CMeasurementInstrument::Draw(CDC& dc)
 {
-    m_screen.Draw(dc, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    const CSize screen = Host().ScreenSize();
+    m_screen.Draw(dc, screen.cx, screen.cy);
 }
 
 namespace {
@@ -55,11 +59,25 @@ bool CMeasurementInstrument::OnKeyUp(UINT key)
     return true;
 }
 
+bool CMeasurementInstrument::Prepare(UINT command)
+{
+    std::optional<MountainSettings> settings;
+    if (command == IDM_MEASURE_AGAIN) {
+        settings.emplace();
+        CSettingsStore().LoadMountainSettings(*settings);
+    } else {
+        settings = CConfigureDlg(nullptr).Ask();
+    }
+    if (settings)
+        Start(*settings);
+    return settings.has_value();
+}
+
 void CMeasurementInstrument::Start(const MountainSettings& settings)
 {
     m_settings = settings;
-    CMeasurementSetup::StartFromSettings(
-        m_solver, m_settings, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    const CSize screen = Host().ScreenSize();
+    CMeasurementSetup::StartFromSettings(m_solver, m_settings, screen.cx, screen.cy);
     m_bTypedLinesUntouched = settings.AngleMethod == AngleSource::Manual;
 }
 
@@ -68,7 +86,8 @@ void CMeasurementInstrument::Start(const MountainSettings& settings)
 // on the screen, and one left outside is still counted, nudged back or taken back with button 2.
 void CMeasurementInstrument::OnResize()
 {
-    if (m_bTypedLinesUntouched)
-        CMeasurementSetup::ApplyAngleMethod(
-            m_solver, m_settings, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    if (!m_bTypedLinesUntouched)
+        return;
+    const CSize screen = Host().ScreenSize();
+    CMeasurementSetup::ApplyAngleMethod(m_solver, m_settings, screen.cx, screen.cy);
 }

@@ -13,16 +13,18 @@ public:
     using CInstrument::CInstrument;
 
     int Mode() const override { return ModeMeasure; }
+    // A new measurement asks for its settings first; starting again takes the stored ones.
+    bool Prepare(UINT command) override;
     void Draw(CDC& dc) override;
     bool OnTap(CPoint point) override;
     bool OnKeyDown(UINT key) override;
     bool OnKeyUp(UINT key) override;
     void OnResize() override;
 
+private:
     // Seeds the solver with the known length, clears the points and places manual sight lines.
     void Start(const MountainSettings& settings);
 
-private:
     // Runs one input on the screen; a point it moves, adds or takes back is the user's own.
     template<typename Input> void Change(Input input);
 
