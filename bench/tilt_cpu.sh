@@ -5,8 +5,9 @@
 #   sh bench/tilt_cpu.sh [--window] [BUILD_DIR] [OPENING_LINE]    (defaults: build-release, 'command 32782')
 # Headless: the script comes on standard input, the opening line, then, once the program is
 # idle, 'wait 10000', whose 10 s are measured from /proc.
-# --window: the program runs in a window of phoc (headless, a 720 x 1440 output at scale 2) with
-# finger-sized print (--touch-size 7); after 3 s its 10 s are measured, and the compositor's too.
+# --window: the program runs in a window of phoc (headless, a 720 x 1440 output at scale 2 that
+# claims the PinePhone's 68 x 136 mm panel, so the print is a phone's); after 3 s its 10 s are
+# measured, and the compositor's too.
 # Prints the share of one core; exits 1 above 2%, 77 when phoc cannot run here.
 set -eu
 window=""
@@ -86,7 +87,7 @@ def in_phoc():
         file.write(opening + "\n" if opening else "")
     pidfile = os.path.join(work, "gradix.pid")
     with open(os.path.join(work, "session.sh"), "w") as file:
-        file.write(f'"{gradix}" --touch-size 7 --registry "{registry}" --iio-root "{iio}" --script "{work}/open.txt" '
+        file.write(f'TEST_DISPLAY_MM=68x136 "{gradix}" --registry "{registry}" --iio-root "{iio}" --script "{work}/open.txt" '
                    f'2>"{work}/gradix.err" &\necho $! >"{pidfile}.new"\nmv "{pidfile}.new" "{pidfile}"\nwait\n')
     environment = {k: v for k, v in os.environ.items()
                    if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR")}

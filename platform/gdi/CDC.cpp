@@ -177,10 +177,12 @@ int CDC::DrawText(const std::string& text, CRect* rect, UINT format)
         return 0;
     if (!(format & DT_WORDBREAK))
         return DrawLine(text, *rect, format);
+    // Each line's rectangle is at least as tall as the font's lines, so that none is cut off.
+    const QFont font = FontOf(m_pFont);
+    const int height = std::max(rect->Height(), QFontMetrics(font).height());
     int top = rect->top;
-    for (const std::string& part : BreakLines(text, rect->Width(), FontOf(m_pFont)))
-        top += DrawLine(
-            part, { rect->left, top, rect->right, top + rect->Height() }, (format & ~DT_WORDBREAK) | DT_SINGLELINE);
+    for (const std::string& part : BreakLines(text, rect->Width(), font))
+        top += DrawLine(part, { rect->left, top, rect->right, top + height }, (format & ~DT_WORDBREAK) | DT_SINGLELINE);
     return top - rect->top;
 }
 
