@@ -39,6 +39,8 @@ constexpr double kInstructionDigitMm = 3.0;
 // The widest live angle, which the live print must fit across the screen.
 constexpr const char* kWidestAngle = "-90.00\"";
 constexpr int kFingerMargin = 6;
+// Digits no screen needs taller, in pixels; a pixel size with no millimetres stops here.
+constexpr int kLargestDigits = 400;
 constexpr int kFingerGap = 6;
 
 constexpr const char* kSetUpFirst = "Set up the known length with the tree button first.";
@@ -76,12 +78,12 @@ const char* Instruction(CTiltSight::Step step, bool finger)
     return "";
 }
 
-// The smallest pixel size whose digits are at least `mm` tall.
+// The smallest pixel size whose digits are at least `mm` tall, within reason for a screen.
 int PixelSizeForDigits(double mm, double pixelMm)
 {
-    const int digits = std::max(1, Trunc(std::ceil(mm / pixelMm)));
+    const int digits = std::clamp(Trunc(std::ceil(mm / pixelMm)), 1, kLargestDigits);
     int size = digits;
-    while (CFont::DigitHeight(size) < digits)
+    while (CFont::DigitHeight(size) < digits && size < 2 * kLargestDigits)
         ++size;
     return size;
 }
