@@ -13,7 +13,7 @@ CTiltSightInstrument::CTiltSightInstrument(InstrumentHost& host)
 {
 }
 
-bool CTiltSightInstrument::Open()
+bool CTiltSightInstrument::Prepare(UINT)
 {
     std::string error;
     if (m_screen.Open(error))
