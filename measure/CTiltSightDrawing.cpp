@@ -218,8 +218,11 @@ int DrawLive(Layout& layout, const TiltSightState& state, int below)
 {
     const int top = layout.Top(kLiveTop, below);
     const TiltLive& live = state.live;
-    if (!live.degrees)
+    if (!live.degrees && (live.busy || !live.error.empty()))
         return DrawText(layout, layout.Locked(), live.busy ? kBusy : "No reading: " + live.error, top, kRed);
+    // Before the first poll there is nothing to show yet.
+    if (!live.degrees)
+        return DrawText(layout, layout.Locked(), AngleRow("Tilt: ", std::nullopt), top, kBlack);
     int after = 0;
     if (layout.Finger()) {
         after = DrawLargeAngle(layout, *live.degrees, live.steady, top);

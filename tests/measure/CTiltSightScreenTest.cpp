@@ -166,6 +166,37 @@ TEST_F(TiltSightScreenTest, ABusySensorIsExplainedAndComesBack)
     EXPECT_THAT(Drawn(), HasSubstr("\"Tilt: 30.00\\\"\""));
 }
 
+// Before any set-up the screen says where the known length comes from; once the top is
+// locked the instruction turns to the foot.
+TEST(TiltSightWordingTest, SaysToSetUpFirstAndThenNamesTheFoot)
+{
+    TemporaryRegistry registry;
+    TempDirectory iio;
+    const FakeAccelerometer sensor(iio.Path());
+    sensor.Tilt(20.0);
+    Accelerometer::SetScanRoot(iio.Path().string());
+    CTiltSightScreen screen([] {});
+    std::string error;
+    ASSERT_TRUE(screen.Open(error)) << error;
+    const auto drawn = [&screen] {
+        CDC dc;
+        screen.Draw(dc, kHandheld, kWidth, kHeight);
+        std::string all;
+        for (const std::string& line : dc.Trace())
+            all += line + "\n";
+        return all;
+    };
+    EXPECT_THAT(drawn(), HasSubstr("Set up the known length with the tree"));
+    EXPECT_THAT(drawn(), HasSubstr("\"Tilt: --\""));
+    EXPECT_THAT(drawn(), HasSubstr("top: tap or button 1"));
+    for (int poll = 0; poll < 20; ++poll)
+        screen.OnPoll();
+    screen.OnLock();
+    EXPECT_THAT(drawn(), HasSubstr("foot: tap or button 1"));
+    EXPECT_THAT(drawn(), Not(HasSubstr("top: tap")));
+    Accelerometer::SetScanRoot(Accelerometer::kDefaultScanRoot);
+}
+
 // Every line of the screen fits the handheld's 240 pixels, wrapped where it must be.
 TEST_F(TiltSightScreenTest, EveryLineFitsTheWidth)
 {
