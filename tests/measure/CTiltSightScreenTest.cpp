@@ -24,6 +24,17 @@ constexpr int kWidth = 240;
 constexpr int kHeight = 320;
 const TiltSightLook kHandheld {};
 
+// Every line one paint of the screen traces.
+std::string DrawnTrace(const CTiltSightScreen& screen, const TiltSightLook& look = kHandheld)
+{
+    CDC dc;
+    screen.Draw(dc, look, kWidth, kHeight);
+    std::string all;
+    for (const std::string& line : dc.Trace())
+        all += line + "\n";
+    return all;
+}
+
 // The tilt sight over a fake accelerometer, 20 m from the object, its sounds logged.
 class TiltSightScreenTest : public testing::Test {
 protected:
@@ -54,15 +65,7 @@ protected:
             m_screen.OnPoll();
     }
 
-    std::string Drawn(const TiltSightLook& look = kHandheld) const
-    {
-        CDC dc;
-        m_screen.Draw(dc, look, kWidth, kHeight);
-        std::string all;
-        for (const std::string& line : dc.Trace())
-            all += line + "\n";
-        return all;
-    }
+    std::string Drawn(const TiltSightLook& look = kHandheld) const { return DrawnTrace(m_screen, look); }
 
     TemporaryRegistry m_registry;
     TempDirectory m_iio;
@@ -178,14 +181,7 @@ TEST(TiltSightWordingTest, SaysToSetUpFirstAndThenNamesTheFoot)
     CTiltSightScreen screen([] {});
     std::string error;
     ASSERT_TRUE(screen.Open(error)) << error;
-    const auto drawn = [&screen] {
-        CDC dc;
-        screen.Draw(dc, kHandheld, kWidth, kHeight);
-        std::string all;
-        for (const std::string& line : dc.Trace())
-            all += line + "\n";
-        return all;
-    };
+    const auto drawn = [&screen] { return DrawnTrace(screen); };
     EXPECT_THAT(drawn(), HasSubstr("Set up the known length with the tree"));
     EXPECT_THAT(drawn(), HasSubstr("\"Tilt: --\""));
     EXPECT_THAT(drawn(), HasSubstr("top: tap or button 1"));
