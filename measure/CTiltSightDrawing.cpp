@@ -248,6 +248,21 @@ CRect ControlRect(int index, int viewWidth, int viewHeight)
     return DrawnButton::InCorner(index, kControlWidth, kControlHeight, kControlMargin, viewWidth, viewHeight);
 }
 
+// What to do next, in the larger print where it stays clear of the controls below it.
+void DrawInstruction(Layout& layout, const std::string& text, int top, int controlsTop)
+{
+    CFont* font = layout.Instruction();
+    if (font) {
+        CDC measure;
+        CObjectSelection selection(measure);
+        selection.Select(*font);
+        CRect rect { layout.Left(), top, layout.Right(), top + kRowHeight };
+        if (top + measure.DrawText(text, &rect, DT_WORDBREAK) > controlsTop)
+            font = nullptr;
+    }
+    DrawText(layout, font, text, top, kBlack);
+}
+
 // Level at the bottom right, where the calibration has its Cancel; Undo beside it for a finger.
 void DrawControls(CDC& dc, bool finger, int viewWidth, int viewHeight)
 {
@@ -265,8 +280,8 @@ void CTiltSightDrawing::Draw(CDC& dc, const TiltSightState& state, int viewWidth
     int below = DrawMeasurement(layout, state.sight);
     below = DrawLive(layout, state, below);
     below = DrawLocked(layout, state.sight, below);
-    DrawText(layout, layout.Instruction(), Instruction(state.sight.CurrentStep(), layout.Finger()),
-        layout.Top(kInstructionsTop, below), kBlack);
+    DrawInstruction(layout, Instruction(state.sight.CurrentStep(), layout.Finger()),
+        layout.Top(kInstructionsTop, below), ControlRect(0, viewWidth, viewHeight).top);
     DrawControls(dc, layout.Finger(), viewWidth, viewHeight);
 }
 
