@@ -21,6 +21,9 @@ constexpr int kSettleMilliseconds = 10000;
 constexpr int kPollMilliseconds = 100;
 const QSize kDisplay(1280, 1024);
 const QSize kWindow(400, 700);
+// The first tool button, right of Options on the command bar below the task bar.
+constexpr const char* kMonitorButtonX = "73";
+constexpr const char* kMonitorButtonY = "38";
 
 // The program in a window on an X server with a window manager (openbox), driven with xdotool
 // and seen with xprop and ImageMagick's import, as a desktop user's session would run it.
@@ -84,6 +87,18 @@ protected:
         return shot;
     }
 
+    // Waits until two looks at the window agree and `accept` takes what they show.
+    template<typename Accept> bool SteadyShot(const QString& window, Accept accept)
+    {
+        QImage previous;
+        return Eventually([&] {
+            const QImage shot = WindowShot(window);
+            const bool steady = !shot.isNull() && shot == previous && accept(shot);
+            previous = shot;
+            return steady;
+        });
+    }
+
     QImage HeadlessStartScreen()
     {
         const QString path = QString::fromStdString(m_directory.File("start.png"));
@@ -124,12 +139,15 @@ protected:
     QProcess m_program;
 };
 
-// The monitor button (its command, as the script sends it) fills the monitor, not just the
-// window; any key's release gives the window back at its size.
-TEST_F(DesktopWindowTest, FullScreenCoversTheMonitorAndAKeyReleaseEndsIt)
+// The monitor button fills the monitor, not just the window; any key's release gives the
+// window back at its size.
+TEST_F(DesktopWindowTest, MonitorButtonCoversTheMonitorAndAKeyReleaseEndsIt)
 {
-    const QString window = StartProgram("command 32775\n");
+    const QString window = StartProgram("");
     ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(SteadyShot(window, [](const QImage&) { return true; })) << "the window was never drawn";
+
+    Output("xdotool", { "mousemove", "--window", window, kMonitorButtonX, kMonitorButtonY, "click", "1" });
     EXPECT_TRUE(Eventually([&] { return WindowSize(window) == kDisplay; }))
         << "full screen left the window at " << WindowSize(window).width() << "x" << WindowSize(window).height();
 
@@ -158,13 +176,7 @@ TEST_P(AboutKeyTest, EndsTheAboutBox)
     const QImage startScreen = HeadlessStartScreen();
     const QString window = StartProgram("command 104\n");
     ASSERT_FALSE(window.isEmpty());
-    QImage previous;
-    ASSERT_TRUE(Eventually([&] {
-        const QImage shot = WindowShot(window);
-        const bool aboutShown = !shot.isNull() && shot == previous && shot != startScreen;
-        previous = shot;
-        return aboutShown;
-    })) << "About never showed";
+    ASSERT_TRUE(SteadyShot(window, [&](const QImage& shot) { return shot != startScreen; })) << "About never showed";
 
     Output("xdotool", { "key", GetParam() });
     EXPECT_TRUE(Eventually([&] { return WindowShot(window) == startScreen; })) << "About stayed open";
