@@ -14,7 +14,6 @@ public:
 
     void Enter();
     void Leave();
-    bool IsEntered() const { return m_bEntered; }
 
 private:
     bool OnDisplay() const;
