@@ -2,6 +2,7 @@
 
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/ShellImage.h"
 #include "scales/CPictureScreen.h"
 
 #include <QBuffer>
@@ -124,9 +125,20 @@ TEST_P(PictureScreenCutShort, DrawsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PictureScreenCutShort,
-    testing::Values(CutShortRow { "First600Bytes", 0, 600 }, CutShortRow { "FirstHalf", 0, 14000 },
+    testing::Values(CutShortRow { "First600Bytes", 0, 600 }, CutShortRow { "FirstHalf", 0, 150000 },
         CutShortRow { "AllButTheEndMarker", 2, 0 }, CutShortRow { "AllButTheLastByte", 1, 0 }),
     [](const testing::TestParamInfo<CutShortRow>& info) { return info.param.name; });
+
+// Stretched over a full-HD portrait window, the start picture is only ever shrunk, never blown up.
+TEST(PictureScreen, StartPictureCoversAFullHdPortraitWindowWithoutEnlarging)
+{
+    const auto picture = SHLoadImageFile(kStartPicture);
+    ASSERT_NE(picture, nullptr);
+    BITMAP info;
+    picture->GetBitmap(&info);
+    EXPECT_GE(info.bmWidth, 1080);
+    EXPECT_GE(info.bmHeight, 1920);
+}
 
 TEST(PictureScreen, ReleasesThePictureAndTheMemoryContextAfterDrawing)
 {
