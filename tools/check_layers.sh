@@ -11,19 +11,20 @@ cd "$root"
 allowed() {
     case $1 in
     platform/core) echo "" ;;
-    platform/gdi | platform/registry | platform/sound | platform/sensor) echo "platform/core" ;;
+    platform/gdi | platform/files | platform/sound | platform/sensor) echo "platform/core" ;;
+    platform/registry) echo "platform/core platform/files" ;;
     platform/window) echo "platform/core platform/gdi" ;;
     platform/dialogs) echo "platform/core platform/gdi platform/window" ;;
     platform/automation) echo "platform/core platform/gdi platform/window platform/dialogs" ;;
     platform/entry) echo "platform/core platform/gdi platform/window platform/dialogs platform/automation
-        platform/registry platform/sound platform/sensor" ;;
-    settings) echo "platform/core platform/registry" ;;
-    dialogs) echo "settings res platform/core platform/gdi platform/registry platform/window platform/dialogs" ;;
-    measure) echo "settings res platform/core platform/gdi platform/registry platform/sound platform/sensor" ;;
-    scales) echo "settings res platform/core platform/gdi platform/registry" ;;
-    view) echo "scales measure dialogs settings res platform/core platform/gdi platform/registry platform/sound
+        platform/registry platform/files platform/sound platform/sensor" ;;
+    settings) echo "platform/core platform/registry platform/files" ;;
+    dialogs) echo "settings res platform/core platform/gdi platform/registry platform/files platform/window platform/dialogs" ;;
+    measure) echo "settings res platform/core platform/gdi platform/registry platform/files platform/sound platform/sensor" ;;
+    scales) echo "settings res platform/core platform/gdi platform/registry platform/files" ;;
+    view) echo "scales measure dialogs settings res platform/core platform/gdi platform/registry platform/files platform/sound
         platform/window platform/dialogs platform/sensor" ;;
-    app) echo "view scales measure dialogs settings res platform/core platform/gdi platform/registry platform/sound
+    app) echo "view scales measure dialogs settings res platform/core platform/gdi platform/registry platform/files platform/sound
         platform/window platform/dialogs platform/sensor platform/automation platform/entry" ;;
     res) echo "" ;;
     *) echo "?" ;;

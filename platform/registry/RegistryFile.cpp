@@ -1,10 +1,10 @@
 #include "platform/registry/RegistryFile.h"
 
 #include "platform/core/AppIdentity.h"
-#include "platform/registry/FileLock.h"
-#include "platform/registry/FileTarget.h"
+#include "platform/files/FileLock.h"
+#include "platform/files/FileTarget.h"
+#include "platform/files/TextEncoding.h"
 #include "platform/registry/RegistrySyntax.h"
-#include "platform/registry/TextEncoding.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/registry/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/registry/RegistryValue.h"
 
 #include <cstdint>

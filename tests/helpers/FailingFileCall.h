@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/registry/FileCalls.h"
+#include "platform/files/FileCalls.h"
 
 #include <algorithm>
 #include <optional>

@@ -4,7 +4,7 @@
 // cannot be made fails, in time and without a crash, leaving everything as it was.
 #include "platform/registry/Registry.h"
 
-#include "platform/registry/FileLock.h"
+#include "platform/files/FileLock.h"
 #include "tests/helpers/FailingFileCall.h"
 #include "tests/helpers/RegistrySave.h"
 #include "tests/helpers/TemporaryRegistry.h"

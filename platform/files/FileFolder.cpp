@@ -1,4 +1,4 @@
-#include "platform/registry/FileFolder.h"
+#include "platform/files/FileFolder.h"
 
 #include "platform/core/Utf8.h"
 

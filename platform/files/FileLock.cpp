@@ -1,6 +1,6 @@
-#include "platform/registry/FileLock.h"
+#include "platform/files/FileLock.h"
 
-#include "platform/registry/FileCalls.h"
+#include "platform/files/FileCalls.h"
 
 #include <algorithm>
 #include <cerrno>

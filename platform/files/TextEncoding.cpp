@@ -1,4 +1,4 @@
-#include "platform/registry/TextEncoding.h"
+#include "platform/files/TextEncoding.h"
 
 #include <cstddef>
 

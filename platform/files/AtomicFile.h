@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/registry/FileFolder.h"
+#include "platform/files/FileFolder.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
-#include "platform/registry/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 
 #include "platform/core/AppIdentity.h"
-#include "platform/registry/FileCalls.h"
+#include "platform/files/FileCalls.h"
 
 #include <algorithm>
 #include <cerrno>

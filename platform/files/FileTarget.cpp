@@ -1,4 +1,4 @@
-#include "platform/registry/FileTarget.h"
+#include "platform/files/FileTarget.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "platform/registry/FileCalls.h"
+#include "platform/files/FileCalls.h"
 
 #include <cerrno>
 #include <cstdio>
