@@ -6,8 +6,10 @@
 #include "view/CInstrument.h"
 #include "view/ViewMode.h"
 
+#include <optional>
+
 // The sight-line meter: owns the solver, the settings it was started with and so the points
-// tapped so far; taps, direction keys and button 2 go to its screen.
+// tapped so far; taps, drags, direction keys, button 2 and the drawn Undo go to its screen.
 class CMeasurementInstrument : public CInstrument {
 public:
     using CInstrument::CInstrument;
@@ -15,6 +17,8 @@ public:
     int Mode() const override { return ModeMeasure; }
     void Draw(CDC& dc) override;
     bool OnTap(CPoint point) override;
+    void OnDrag(CPoint point) override;
+    void OnLift() override { m_drag.reset(); }
     bool OnKeyDown(UINT key) override;
     bool OnKeyUp(UINT key) override;
     void OnResize() override;
@@ -23,7 +27,13 @@ public:
     void Start(const MountainSettings& settings);
 
 private:
+    void TakeBack();
+    // Where a finger works the screen, whether a press takes hold of the newest point.
+    bool Grabs(CPoint point, bool wasComplete) const;
+
     CSightSolver m_solver;
     MountainSettings m_settings;
     CMeasurementScreen m_screen { m_solver, m_settings };
+    // Where the finger holding the newest point was last; empty when no finger holds it.
+    std::optional<CPoint> m_drag;
 };
