@@ -49,6 +49,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // A tap on the input-panel button toggles the phone's keyboard.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // A key that no window on the screen takes, wherever the focus is, still goes to the
     // keyboard's target, as the platform routes keys to the active view.
     void keyPressEvent(QKeyEvent* event) override;
@@ -59,6 +62,7 @@ private:
     void LayOutTaskBar();
     void Notify(Change change);
     void WatchDisplay(QScreen* display);
+    void FollowShell();
 
     static DeviceScreen* s_pInstance;
     QWidget* m_pTaskBar;
