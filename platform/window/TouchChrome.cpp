@@ -11,6 +11,9 @@
 namespace {
 
 constexpr int kBarSpare = 2;
+// A picture takes three quarters of a finger-sized control, leaving it a frame.
+constexpr int kPictureShare = 4;
+constexpr int kPictureParts = 3;
 
 // The menu's own style, with items as high as a finger needs.
 class FingerMenuStyle : public QProxyStyle {
@@ -46,6 +49,11 @@ QSize TouchChrome::AtLeastTouchSize(QSize size)
 {
     const int touch = TouchTargetPixels();
     return size.expandedTo(QSize(touch, touch));
+}
+
+int TouchChrome::PictureSide(int desktopSide)
+{
+    return std::max(desktopSide, TouchTargetPixels() * kPictureParts / kPictureShare);
 }
 
 void TouchChrome::FitControl(QWidget* control)

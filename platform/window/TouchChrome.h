@@ -17,6 +17,9 @@ int BarHeight(int desktopHeight);
 QSize AtLeastTouchSize(QSize size);
 void FitControl(QWidget* control);
 
+// The side of a picture that is `desktopSide` pixels on a desktop, in a control of the touch size.
+int PictureSide(int desktopSide);
+
 // Gives the menu's items (not its separators) the touch size's height.
 void FitMenu(QMenu* menu);
 
