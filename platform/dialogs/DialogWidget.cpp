@@ -31,7 +31,7 @@ DialogWidget::DialogWidget(const DialogTemplate& dialogTemplate, std::function<v
     , m_pScroller(new QScrollArea(this))
     , m_pClient(new QWidget)
 {
-    setFont(DialogFont(dialogTemplate.fontFace, dialogTemplate.pointSize));
+    setFont(FingerDialogFont(dialogTemplate, TouchTargetPixels()));
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
     setWindowTitle(QString::fromStdString(dialogTemplate.caption));
