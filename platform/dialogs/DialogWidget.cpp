@@ -5,6 +5,7 @@
 #include "platform/dialogs/DialogFingerLayout.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/window/DeviceScreen.h"
+#include "platform/window/TouchChrome.h"
 #include "platform/window/TouchTarget.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -37,6 +39,7 @@ DialogWidget::DialogWidget(const DialogTemplate& dialogTemplate, std::function<v
     setWindowTitle(QString::fromStdString(dialogTemplate.caption));
     m_pScroller->setFrameShape(QFrame::NoFrame);
     m_pScroller->setWidgetResizable(true);
+    TouchChrome::FitScrollBars(m_pScroller);
     m_pClient->setMinimumSize(m_clientSize);
     m_pScroller->setWidget(m_pClient);
     BuildCaption(dialogTemplate);
@@ -82,7 +85,10 @@ void DialogWidget::Place(bool fullScreen, QPoint ownerOrigin)
     if (fullScreen) {
         setGeometry(screen->WorkArea());
     } else {
-        const QSize size = m_clientSize + QSize(2 * kFrameWidth, 2 * kFrameWidth + CaptionHeight());
+        QSize size = m_clientSize + QSize(2 * kFrameWidth, 2 * kFrameWidth + CaptionHeight());
+        // A finger's scroll bar is wide: a dialog that will scroll makes room for it beside the client.
+        if (TouchTargetPixels() > 0 && size.height() > screen->WorkArea().height())
+            size.rwidth() += m_pScroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pScroller);
         const QRect rect(ownerOrigin + m_templateOffset, size.boundedTo(screen->WorkArea().size()));
         setGeometry(KeptInWorkArea(rect));
     }

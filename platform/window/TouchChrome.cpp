@@ -2,8 +2,10 @@
 
 #include "platform/window/TouchTarget.h"
 
+#include <QAbstractScrollArea>
 #include <QMenu>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyleOptionMenuItem>
 
 #include <algorithm>
@@ -37,6 +39,24 @@ private:
     int m_nTouch;
 };
 
+// Scroll bars as wide as a finger needs.
+class FingerScrollStyle : public QProxyStyle {
+public:
+    explicit FingerScrollStyle(int touch)
+        : m_nTouch(touch)
+    {
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int natural = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_ScrollBarExtent ? std::max(natural, m_nTouch) : natural;
+    }
+
+private:
+    int m_nTouch;
+};
+
 }
 
 int TouchChrome::BarHeight(int desktopHeight)
@@ -60,6 +80,18 @@ void TouchChrome::FitControl(QWidget* control)
 {
     if (TouchTargetPixels() > 0)
         control->setMinimumSize(AtLeastTouchSize(control->minimumSize()));
+}
+
+void TouchChrome::FitScrollBars(QAbstractScrollArea* area)
+{
+    const int touch = TouchTargetPixels();
+    if (touch == 0)
+        return;
+    auto* style = new FingerScrollStyle(touch);
+    style->setParent(area);
+    area->setStyle(style);
+    area->verticalScrollBar()->setStyle(style);
+    area->horizontalScrollBar()->setStyle(style);
 }
 
 void TouchChrome::FitMenu(QMenu* menu)

@@ -2,6 +2,7 @@
 
 #include <QSize>
 
+class QAbstractScrollArea;
 class QMenu;
 class QWidget;
 
@@ -19,6 +20,9 @@ void FitControl(QWidget* control);
 
 // The side of a picture that is `desktopSide` pixels on a desktop, in a control of the touch size.
 int PictureSide(int desktopSide);
+
+// Gives the area's scroll bars the touch size's width.
+void FitScrollBars(QAbstractScrollArea* area);
 
 // Gives the menu's items (not its separators) the touch size's height.
 void FitMenu(QMenu* menu);

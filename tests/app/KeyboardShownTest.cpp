@@ -11,13 +11,15 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <string>
 #include <vector>
 
 // A phone's keyboard takes the bottom of the screen: the window, and with it the screen, is
 // left with the top part. Every dialog keeps its OK and Cancel in sight, and the edit being
-// typed into scrolls into view; with the whole screen back, the dialog is as it was.
+// typed into scrolls into view, with a scroll bar a finger can take; with the whole screen back,
+// the dialog is as it was.
 namespace {
 
 constexpr int kScreenWidth = 360;
@@ -70,6 +72,9 @@ public:
                 EXPECT_TRUE(InSight(*widget, button)) << widget->ControlId(button);
             EXPECT_TRUE(InSight(*widget, widget->Control(m_nEdit)));
             EXPECT_EQ(widget->ControlId(buttons[0]), IDOK);
+            QScrollBar* bar = widget->findChild<QScrollArea*>()->verticalScrollBar();
+            EXPECT_TRUE(bar->isVisible());
+            EXPECT_GE(bar->width(), TouchTargetPixels());
             DeviceScreen::Instance()->resize(kScreenWidth, kScreenHeight);
             QApplication::processEvents();
             EXPECT_EQ(buttons[0]->geometry(), before);
