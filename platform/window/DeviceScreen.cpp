@@ -183,8 +183,11 @@ void DeviceScreen::FollowShell()
         return;
     const bool phoneShell = QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
         && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && TouchTarget::IsPhone(CurrentDisplayInfo());
-    if (window->flags().testFlag(Qt::FramelessWindowHint) != phoneShell)
-        window->setFlag(Qt::FramelessWindowHint, phoneShell);
+    // A window made frameless for another reason (--screen native) stays so.
+    if (phoneShell == m_bTitleDropped || (phoneShell && window->flags().testFlag(Qt::FramelessWindowHint)))
+        return;
+    m_bTitleDropped = phoneShell;
+    window->setFlag(Qt::FramelessWindowHint, phoneShell);
 }
 
 void DeviceScreen::WatchDisplay(QScreen* display)

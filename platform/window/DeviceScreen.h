@@ -74,4 +74,6 @@ private:
     static int s_nextSubscriber;
     bool m_bWatchingWindow { false };
     QPointer<QScreen> m_pWatchedDisplay;
+    // The title bar was dropped for a phone's shell, and comes back when the window leaves it.
+    bool m_bTitleDropped { false };
 };
