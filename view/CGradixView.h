@@ -12,9 +12,6 @@
 #include <vector>
 
 class CInstrument;
-class CMeasurementInstrument;
-class CProtractorInstrument;
-class CTiltSightInstrument;
 
 // The one view: holds the display mode and the screen's true size, shows the instrument of
 // the mode and routes commands, taps, keys and the hardware buttons to it.
@@ -38,7 +35,6 @@ public:
 
     int Mode() const { return m_nMode; }
     double ScreenInches() const { return m_dScreenInches; }
-    CPoint LastTap() const;
     static int HotKeyHeld() { return s_bHotKeyHeld; }
 
 protected:
@@ -48,7 +44,7 @@ protected:
 private:
     static std::span<const CommandEntry<CGradixView>> CommandMap();
     bool SwitchByCommand(UINT id);
-    template<class Instrument> Instrument* Register();
+    template<class Instrument> void Register();
     CInstrument* InstrumentFor(int mode) const;
     void LeaveFullScreen();
     bool IsFullScreen() const;
@@ -56,12 +52,12 @@ private:
     void DrawSwipeHint(CDC& dc);
     void FollowScreen();
 
-    void OnMeasure();
-    void OnMeasureAgain();
     void OnScreenSet();
-    void OnTiltSight();
 
     ScreenFacts Screen() const override;
+    CSize ScreenSize() const override;
+    CRect FrameArea() const override;
+    CRect FrameClient() const override;
     TrueSize ScreenTrueSize() const override;
     void SetScreenTrueSize(TrueSize size) override;
     CRect ViewClient() const override;
@@ -71,9 +67,6 @@ private:
     void StopTimer() override;
 
     std::vector<std::unique_ptr<CInstrument>> m_instruments;
-    CProtractorInstrument* m_pProtractor { nullptr };
-    CMeasurementInstrument* m_pMeasurement { nullptr };
-    CTiltSightInstrument* m_pTiltSight { nullptr };
     int m_nMode { ModePicture };
     double m_dScreenInches { 0.0 };
     TrueSizeSource m_trueSizeSource { TrueSizeSource::Default };

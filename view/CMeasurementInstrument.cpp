@@ -1,9 +1,13 @@
 #include "view/CMeasurementInstrument.h"
 
+#include "dialogs/CConfigureDlg.h"
 #include "measure/CMeasurementSetup.h"
 #include "platform/core/KeyCodes.h"
-#include "platform/window/SystemMetrics.h"
 #include "platform/window/TouchTarget.h"
+#include "res/resource.h"
+#include "settings/CSettingsStore.h"
+
+#include <optional>
 
 namespace {
 
@@ -14,7 +18,8 @@ constexpr double kGrabMm = 3.0;
 
 void CMeasurementInstrument::Draw(CDC& dc)
 {
-    m_screen.Draw(dc, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    const CSize screen = Host().ScreenSize();
+    m_screen.Draw(dc, screen.cx, screen.cy);
     m_screen.DrawUndo(dc, Host().ViewClient().Height());
 }
 
@@ -78,11 +83,25 @@ void CMeasurementInstrument::TakeBack()
     Host().Repaint(false);
 }
 
+bool CMeasurementInstrument::Prepare(UINT command)
+{
+    std::optional<MountainSettings> settings;
+    if (command == IDM_MEASURE_AGAIN) {
+        settings.emplace();
+        CSettingsStore().LoadMountainSettings(*settings);
+    } else {
+        settings = CConfigureDlg(nullptr).Ask();
+    }
+    if (settings)
+        Start(*settings);
+    return settings.has_value();
+}
+
 void CMeasurementInstrument::Start(const MountainSettings& settings)
 {
     m_settings = settings;
-    CMeasurementSetup::StartFromSettings(
-        m_solver, m_settings, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    const CSize screen = Host().ScreenSize();
+    CMeasurementSetup::StartFromSettings(m_solver, m_settings, screen.cx, screen.cy);
 }
 
 // Sight lines placed from typed angles are placed again for the new size. Tapped points keep
@@ -90,6 +109,6 @@ void CMeasurementInstrument::Start(const MountainSettings& settings)
 // counted, nudged back with the arrows or taken back with button 2.
 void CMeasurementInstrument::OnResize()
 {
-    CMeasurementSetup::ApplyAngleMethod(
-        m_solver, m_settings, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    const CSize screen = Host().ScreenSize();
+    CMeasurementSetup::ApplyAngleMethod(m_solver, m_settings, screen.cx, screen.cy);
 }

@@ -15,6 +15,8 @@ public:
     using CInstrument::CInstrument;
 
     int Mode() const override { return ModeMeasure; }
+    // A new measurement asks for its settings first; starting again takes the stored ones.
+    bool Prepare(UINT command) override;
     void Draw(CDC& dc) override;
     bool OnTap(CPoint point) override;
     void OnDrag(CPoint point) override;
@@ -23,10 +25,10 @@ public:
     bool OnKeyUp(UINT key) override;
     void OnResize() override;
 
+private:
     // Seeds the solver with the known length, clears the points and places manual sight lines.
     void Start(const MountainSettings& settings);
 
-private:
     void TakeBack();
     // Where a finger works the screen, whether a press takes hold of the newest point.
     bool Grabs(CPoint point, bool wasComplete) const;

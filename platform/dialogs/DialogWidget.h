@@ -3,7 +3,7 @@
 #include "platform/dialogs/DialogTemplate.h"
 #include "platform/dialogs/DialogUnits.h"
 
-#include <QWidget>
+#include "platform/dialogs/FramedWidget.h"
 
 #include <functional>
 #include <utility>
@@ -17,7 +17,7 @@ class QScrollArea;
 // the template's controls, which scrolls where the screen is too small for it (a
 // landscape screen). Clicks on buttons, the caption's buttons, Enter and Escape become
 // commands (control ids; IDOK and IDCANCEL for the standard ones).
-class DialogWidget : public QWidget {
+class DialogWidget : public FramedWidget {
 public:
     struct Item {
         DialogControl control;
@@ -43,14 +43,13 @@ public:
     const DialogUnits& Units() const { return m_units; }
     QWidget* Client() const { return m_pClient; }
     DialogCaption* Caption() const { return m_pCaption; }
-    bool IsFullScreen() const { return !m_bFramed; }
+    bool IsFullScreen() const { return !IsFramed(); }
     // Whether the whole client area is in view without scrolling.
     bool ShowsWholeClient() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -80,7 +79,6 @@ private:
     QScrollArea* m_pScroller;
     QWidget* m_pClient;
     std::vector<Item> m_items;
-    bool m_bFramed { false };
     // OK and Cancel with their places in the client, while they stand in the bottom strip.
     std::vector<std::pair<QWidget*, QPoint>> m_pinned;
 };
