@@ -7,12 +7,18 @@
 #include "res/resource.h"
 #include "settings/CSettingsStore.h"
 
+#include <array>
 #include <optional>
 
 namespace {
 
 // A finger hides what it touches: a press this near the newest point takes hold of it.
 constexpr double kGrabMm = 3.0;
+
+std::array<CPoint, 4> PointsOf(const CSightSolver& solver)
+{
+    return { solver.TopLeft(), solver.TopRight(), solver.BottomLeft(), solver.BottomRight() };
+}
 
 }
 
@@ -23,6 +29,14 @@ void CMeasurementInstrument::Draw(CDC& dc)
     m_screen.DrawUndo(dc, Host().ViewClient().Height());
 }
 
+template<typename Input> void CMeasurementInstrument::Change(Input input)
+{
+    const std::array<CPoint, 4> before = PointsOf(m_solver);
+    input();
+    if (PointsOf(m_solver) != before)
+        m_bTypedLinesUntouched = false;
+}
+
 bool CMeasurementInstrument::OnTap(CPoint point)
 {
     m_drag.reset();
@@ -31,7 +45,7 @@ bool CMeasurementInstrument::OnTap(CPoint point)
         return true;
     }
     const bool wasComplete = m_solver.IsComplete();
-    m_screen.OnTap(point);
+    Change([&] { m_screen.OnTap(point); });
     if (Grabs(point, wasComplete))
         m_drag = point;
     Host().Repaint(false);
@@ -53,7 +67,7 @@ void CMeasurementInstrument::OnDrag(CPoint point)
 {
     if (!m_drag)
         return;
-    m_screen.DragNewest(*m_drag, point);
+    Change([&] { m_screen.DragNewest(*m_drag, point); });
     m_drag = point;
     Host().Repaint(false);
 }
@@ -62,7 +76,7 @@ bool CMeasurementInstrument::OnKeyDown(UINT key)
 {
     if (!IsDirectionKey(key))
         return false;
-    m_screen.OnDirectionKey(key);
+    Change([&] { m_screen.OnDirectionKey(key); });
     return true;
 }
 
@@ -79,7 +93,7 @@ bool CMeasurementInstrument::OnKeyUp(UINT key)
 
 void CMeasurementInstrument::TakeBack()
 {
-    m_screen.OnUndo();
+    Change([&] { m_screen.OnUndo(); });
     Host().Repaint(false);
 }
 
@@ -102,13 +116,16 @@ void CMeasurementInstrument::Start(const MountainSettings& settings)
     m_settings = settings;
     const CSize screen = Host().ScreenSize();
     CMeasurementSetup::StartFromSettings(m_solver, m_settings, screen.cx, screen.cy);
+    m_bTypedLinesUntouched = settings.AngleMethod == AngleSource::Manual;
 }
 
-// Sight lines placed from typed angles are placed again for the new size. Tapped points keep
-// their pixels: the lines' angles do not depend on the screen, and one left outside is still
-// counted, nudged back with the arrows or taken back with button 2.
+// Sight lines placed from typed angles, and untouched since, are placed again for the new size.
+// Points the user tapped, nudged or took back keep their pixels: the lines' angles do not depend
+// on the screen, and one left outside is still counted, nudged back or taken back with button 2.
 void CMeasurementInstrument::OnResize()
 {
+    if (!m_bTypedLinesUntouched)
+        return;
     const CSize screen = Host().ScreenSize();
     CMeasurementSetup::ApplyAngleMethod(m_solver, m_settings, screen.cx, screen.cy);
 }

@@ -32,10 +32,14 @@ private:
     void TakeBack();
     // Where a finger works the screen, whether a press takes hold of the newest point.
     bool Grabs(CPoint point, bool wasComplete) const;
+    // Runs one input on the screen; a point it moves, adds or takes back is the user's own.
+    template<typename Input> void Change(Input input);
 
     CSightSolver m_solver;
     MountainSettings m_settings;
     CMeasurementScreen m_screen { m_solver, m_settings };
     // Where the finger holding the newest point was last; empty when no finger holds it.
     std::optional<CPoint> m_drag;
+    // Whether the sight lines are still as the set-up placed them from typed angles.
+    bool m_bTypedLinesUntouched { false };
 };
