@@ -5,6 +5,7 @@
 #include "platform/core/KeyCodes.h"
 #include "platform/core/Saturate.h"
 #include "platform/gdi/CObjectSelection.h"
+#include "platform/gdi/DrawnButton.h"
 
 #include <cstdint>
 
@@ -16,6 +17,10 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr int kMarkRadius = 4;
 constexpr int kHairlineWidth = 0;
+constexpr int kUndoWidth = 40;
+constexpr int kUndoHeight = 20;
+constexpr int kUndoMargin = 4;
+constexpr char kUndoLabel[] = "Undo";
 
 void DrawLabel(CDC& dc, const std::string& text, CRect rect, COLORREF color)
 {
@@ -160,4 +165,45 @@ void CMeasurementScreen::OnUndo()
 {
     m_solver.RemoveLastPoint();
     MeasurementSounds::Refused();
+}
+
+std::optional<CRect> CMeasurementScreen::UndoRect(int viewHeight) const
+{
+    if (DrawnButton::MinimumSide() == 0 || !m_solver.LastPoint())
+        return std::nullopt;
+    const CRect size = DrawnButton::Extent(kUndoWidth, kUndoHeight);
+    const int bottom = viewHeight - kUndoMargin - 1;
+    return CRect { kUndoMargin, bottom - size.Height() + 1, kUndoMargin + size.Width() - 1, bottom };
+}
+
+void CMeasurementScreen::DrawUndo(CDC& dc, int viewHeight) const
+{
+    if (const std::optional<CRect> rect = UndoRect(viewHeight)) {
+        dc.SetTextColor(kBlack);
+        DrawnButton::Draw(dc, *rect, kUndoLabel, kUndoMargin);
+    }
+}
+
+bool CMeasurementScreen::UndoAt(CPoint tap, int viewHeight) const
+{
+    const std::optional<CRect> rect = UndoRect(viewHeight);
+    return rect && DrawnButton::Contains(*rect, tap);
+}
+
+bool CMeasurementScreen::NearNewest(CPoint point, int radius) const
+{
+    const std::optional<CPoint> newest = m_solver.LastPoint();
+    if (!newest)
+        return false;
+    const WideInt dx = WideInt(point.x) - newest->x;
+    const WideInt dy = WideInt(point.y) - newest->y;
+    return dx * dx + dy * dy <= WideInt(radius) * radius;
+}
+
+void CMeasurementScreen::DragNewest(CPoint from, CPoint to)
+{
+    for (int x = from.x; x != to.x; x += x < to.x ? 1 : -1)
+        OnDirectionKey(x < to.x ? VK_RIGHT : VK_LEFT);
+    for (int y = from.y; y != to.y; y += y < to.y ? 1 : -1)
+        OnDirectionKey(y < to.y ? VK_DOWN : VK_UP);
 }

@@ -4,6 +4,7 @@
 #include "platform/gdi/CDC.h"
 #include "settings/MountainSettings.h"
 
+#include <optional>
 #include <string>
 
 // Measurement mode: paints the tapped points, the two sight lines across the screen, the
@@ -22,9 +23,21 @@ public:
     // Application button 2 released: takes back the newest point.
     void OnUndo();
 
+    // Where a finger works the screen (drawn buttons have a minimum side), a drawn Undo does
+    // what button 2 does while there is a point to take back. It sits in the view's bottom left
+    // corner, below where the sight lines meet at the eye, where no point is usually tapped.
+    void DrawUndo(CDC& dc, int viewHeight) const;
+    bool UndoAt(CPoint tap, int viewHeight) const;
+    // Whether `point` lies `radius` pixels or nearer to the newest point.
+    bool NearNewest(CPoint point, int radius) const;
+    // Moves the newest point by the pixels a drag crossed from `from` to `to`, one direction
+    // key's nudge per pixel.
+    void DragNewest(CPoint from, CPoint to);
+
 private:
     void DrawKnownLength(CDC& dc);
     void DrawResult(CDC& dc);
+    std::optional<CRect> UndoRect(int viewHeight) const;
 
     CSightSolver& m_solver;
     const MountainSettings& m_settings;

@@ -84,6 +84,15 @@ CPoint* CSightSolver::LastPlacedPoint()
     return nullptr;
 }
 
+std::optional<CPoint> CSightSolver::LastPoint() const
+{
+    for (const CPoint& point : { m_ptBottomLeft, m_ptBottomRight, m_ptTopLeft, m_ptTopRight }) {
+        if (IsPlaced(point))
+            return point;
+    }
+    return std::nullopt;
+}
+
 int CSightSolver::RemoveLastPoint()
 {
     CPoint* last = LastPlacedPoint();

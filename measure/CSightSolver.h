@@ -2,6 +2,8 @@
 
 #include "platform/core/Types.h"
 
+#include <optional>
+
 // Four tapped points spanning two sight lines, one known length and the arithmetic that
 // turns them into the other length and the two elevation angles. Lengths carry no unit.
 //
@@ -26,6 +28,8 @@ public:
     int IsComplete() const;
     int RemoveLastPoint();
     int NudgeLastPoint(int bHorizontal, int nDelta);
+    // The point that RemoveLastPoint and NudgeLastPoint act on; nullopt when none is placed.
+    std::optional<CPoint> LastPoint() const;
     int IsReady() const;
 
     int HeightFromDistance(double* result, double distance) const;

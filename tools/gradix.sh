@@ -52,10 +52,12 @@ run)
     ;;
 test)
     # The window tests start an X server of their own, with openbox where a window manager
-    # matters, and drive it as a person would (xdotool, xprop); the compositor tests run phoc,
+    # matters, and drive it as a person would (xdotool, xprop), with a session bus of their own
+    # where a stand-in keyboard (Python's D-Bus bindings) answers; the compositor tests run phoc,
     # weston and sway headless, whose screens grim or weston-screenshooter take and
     # ImageMagick compares.
-    install_missing xvfb xdotool x11-utils openbox phoc weston sway grim imagemagick
+    install_missing xvfb xdotool x11-utils openbox phoc weston sway grim imagemagick dbus-daemon python3-dbus \
+        python3-gi
     build -DGRADIX_WERROR=ON
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
     # The same suite again under the sanitizers, then short fuzz runs.

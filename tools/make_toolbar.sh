@@ -1,10 +1,14 @@
 #!/bin/sh
 # Draws the command bar's tool strip: six 16 x 16 images side by side, in button order:
 # a monitor, a straight ruler, a slanted ruler with a red "2", a ring, a tree, a house.
+#   sh make_toolbar.sh [OUT [SCALE]]
+# SCALE draws the same strip that many times larger, for finger-sized buttons, which scale it
+# down from there: res/bitmaps/toolbar-large.png is drawn at 4.
 set -eu
 out="${1:-$(dirname "$0")/../res/bitmaps/toolbar.png}"
+scale="${2:-1}"
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
-convert -size 96x16 xc:none \
+convert -size "$((96 * scale))x$((16 * scale))" xc:none -affine "$scale,0,0,$scale,0,0" \
     -stroke '#202020' -strokewidth 1 \
     -fill '#3a6ea5' -draw 'rectangle 1,2 14,11' \
     -fill '#9fd0ff' -draw 'rectangle 3,4 12,9' \

@@ -29,6 +29,15 @@ constexpr UINT kHotKeyModifiers = MOD_WIN | MOD_KEYUP;
 constexpr UINT kHardwareButtons[] = { VK_APP1, VK_APP2, VK_APP3, VK_APP4 };
 // The one timer the shown instrument may run.
 constexpr UINT_PTR kInstrumentTimer = 1;
+// Where a finger works the screen, a swipe down from the top edge leaves full screen, as a
+// phone's own full-screen apps do; the first full screen of a run says so for a while.
+constexpr double kSwipeEdgeMm = 3.0;
+constexpr double kSwipeDistanceMm = 5.0;
+constexpr UINT_PTR kHintTimer = 2;
+constexpr UINT kHintMilliseconds = 2000;
+constexpr char kSwipeHint[] = "Swipe down here to leave full screen";
+constexpr int kHintMargin = 2;
+constexpr int kHintHeight = 16;
 
 // The commands that show an instrument, once it is ready.
 struct ModeCommand {
@@ -115,6 +124,24 @@ void CGradixView::OnDraw(CDC* pDC)
 {
     if (CInstrument* instrument = InstrumentFor(m_nMode))
         instrument->Draw(*pDC);
+    DrawSwipeHint(*pDC);
+}
+
+// The hint's two seconds start with the first paint of full screen, when the user first sees it.
+void CGradixView::DrawSwipeHint(CDC& dc)
+{
+    if (!IsFullScreen() || TouchTargetPixels() == 0)
+        return;
+    if (!m_bSwipeHintGiven) {
+        m_bSwipeHintGiven = true;
+        m_bSwipeHintShown = true;
+        SetTimer(kHintTimer, kHintMilliseconds, nullptr);
+    }
+    if (!m_bSwipeHintShown)
+        return;
+    CRect rect { kHintMargin, kHintMargin, ViewClient().right, kHintMargin + kHintHeight };
+    dc.SetTextColor(RGB(0, 0, 0));
+    dc.DrawText(kSwipeHint, &rect, DT_SINGLELINE);
 }
 
 void CGradixView::OnScreenSet()
@@ -126,24 +153,40 @@ void CGradixView::OnScreenSet()
     Repaint(true);
 }
 
-// A tap that the instrument shown has no use for aims the protractor.
 void CGradixView::OnLButtonDown(UINT flags, CPoint point)
+{
+    const bool swipe
+        = IsFullScreen() && TouchTargetPixels() > 0 && m_swipe.Press(point, TouchPixelsForMm(kSwipeEdgeMm));
+    if (!swipe)
+        Tap(point);
+    CView::OnLButtonDown(flags, point);
+}
+
+// A tap that the instrument shown has no use for aims the protractor.
+void CGradixView::Tap(CPoint point)
 {
     CInstrument* instrument = InstrumentFor(m_nMode);
     if (!instrument || !instrument->OnTap(point))
         InstrumentFor(ModeProtractor)->OnTap(point);
-    CView::OnLButtonDown(flags, point);
 }
 
 void CGradixView::OnMouseMove(UINT flags, CPoint point)
 {
-    if (CInstrument* instrument = InstrumentFor(m_nMode); instrument && (flags & MK_LBUTTON))
+    if (m_swipe.Holds()) {
+        if (m_swipe.Move(point, TouchPixelsForMm(kSwipeDistanceMm)))
+            LeaveFullScreen();
+    } else if (CInstrument* instrument = InstrumentFor(m_nMode); instrument && (flags & MK_LBUTTON)) {
         instrument->OnDrag(point);
+    }
     CView::OnMouseMove(flags, point);
 }
 
+// A press at the top edge that never became a swipe is a tap after all, made where it began.
 void CGradixView::OnLButtonUp(UINT flags, CPoint point)
 {
+    const bool held = m_swipe.Holds();
+    if (const std::optional<CPoint> press = m_swipe.Lift(); held && press)
+        Tap(*press);
     if (CInstrument* instrument = InstrumentFor(m_nMode))
         instrument->OnLift();
     CView::OnLButtonUp(flags, point);
@@ -168,6 +211,12 @@ void CGradixView::LeaveFullScreen()
 {
     if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()); frame && frame->IsFullScreen())
         frame->LeaveFullScreen();
+}
+
+bool CGradixView::IsFullScreen() const
+{
+    const auto* frame = dynamic_cast<const CFrameWnd*>(AfxGetMainWnd());
+    return frame && frame->IsFullScreen();
 }
 
 // A held button repeats its press; only the first press and the release are passed on.
@@ -273,6 +322,12 @@ void CGradixView::StopTimer() { KillTimer(kInstrumentTimer); }
 
 void CGradixView::OnTimer(UINT_PTR id)
 {
+    if (id == kHintTimer) {
+        KillTimer(kHintTimer);
+        m_bSwipeHintShown = false;
+        Invalidate();
+        return;
+    }
     if (CInstrument* instrument = InstrumentFor(m_nMode); instrument && id == kInstrumentTimer)
         instrument->OnTimer();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/window/CView.h"
 #include "settings/TrueSize.h"
+#include "view/EdgeSwipe.h"
 #include "view/InstrumentHost.h"
 #include "view/ViewMode.h"
 
@@ -46,6 +47,9 @@ private:
     template<class Instrument> void Register();
     CInstrument* InstrumentFor(int mode) const;
     void LeaveFullScreen();
+    bool IsFullScreen() const;
+    void Tap(CPoint point);
+    void DrawSwipeHint(CDC& dc);
     void FollowScreen();
 
     void OnScreenSet();
@@ -68,6 +72,10 @@ private:
     TrueSizeSource m_trueSizeSource { TrueSizeSource::Default };
     // The screen the true size and the instruments were last laid out for.
     std::optional<ScreenFacts> m_followedScreen;
+    EdgeSwipe m_swipe;
+    // The swipe's hint is given once a run, for its first full screen.
+    bool m_bSwipeHintGiven { false };
+    bool m_bSwipeHintShown { false };
 
     static int s_bHotKeyHeld;
 };

@@ -3,25 +3,30 @@
 #include "dialogs/CConfigureDlg.h"
 #include "measure/CMeasurementSetup.h"
 #include "platform/core/KeyCodes.h"
+#include "platform/window/TouchTarget.h"
 #include "res/resource.h"
 #include "settings/CSettingsStore.h"
 
 #include <array>
 #include <optional>
 
-void CMeasurementInstrument::Draw(CDC& dc)
-{
-    const CSize screen = Host().ScreenSize();
-    m_screen.Draw(dc, screen.cx, screen.cy);
-}
-
 namespace {
+
+// A finger hides what it touches: a press this near the newest point takes hold of it.
+constexpr double kGrabMm = 3.0;
 
 std::array<CPoint, 4> PointsOf(const CSightSolver& solver)
 {
     return { solver.TopLeft(), solver.TopRight(), solver.BottomLeft(), solver.BottomRight() };
 }
 
+}
+
+void CMeasurementInstrument::Draw(CDC& dc)
+{
+    const CSize screen = Host().ScreenSize();
+    m_screen.Draw(dc, screen.cx, screen.cy);
+    m_screen.DrawUndo(dc, Host().ViewClient().Height());
 }
 
 template<typename Input> void CMeasurementInstrument::Change(Input input)
@@ -34,9 +39,37 @@ template<typename Input> void CMeasurementInstrument::Change(Input input)
 
 bool CMeasurementInstrument::OnTap(CPoint point)
 {
+    m_drag.reset();
+    if (m_screen.UndoAt(point, Host().ViewClient().Height())) {
+        TakeBack();
+        return true;
+    }
+    const bool wasComplete = m_solver.IsComplete();
     Change([&] { m_screen.OnTap(point); });
+    if (Grabs(point, wasComplete))
+        m_drag = point;
     Host().Repaint(false);
     return true;
+}
+
+// Before the fourth point a press places a point as a tap does, and a drag then moves the
+// point just placed; once all four stand, a press near the newest point takes hold of it.
+bool CMeasurementInstrument::Grabs(CPoint point, bool wasComplete) const
+{
+    if (TouchTargetPixels() == 0)
+        return false;
+    if (wasComplete)
+        return m_screen.NearNewest(point, TouchPixelsForMm(kGrabMm));
+    return m_solver.LastPoint() == point;
+}
+
+void CMeasurementInstrument::OnDrag(CPoint point)
+{
+    if (!m_drag)
+        return;
+    Change([&] { m_screen.DragNewest(*m_drag, point); });
+    m_drag = point;
+    Host().Repaint(false);
 }
 
 bool CMeasurementInstrument::OnKeyDown(UINT key)
@@ -54,9 +87,14 @@ bool CMeasurementInstrument::OnKeyUp(UINT key)
         return true;
     if (key != VK_APP2)
         return false;
+    TakeBack();
+    return true;
+}
+
+void CMeasurementInstrument::TakeBack()
+{
     Change([&] { m_screen.OnUndo(); });
     Host().Repaint(false);
-    return true;
 }
 
 bool CMeasurementInstrument::Prepare(UINT command)

@@ -1,6 +1,7 @@
 #include "platform/automation/Automation.h"
 
 #include "platform/automation/DialogScript.h"
+#include "platform/automation/ScriptInput.h"
 #include "platform/automation/ScriptLine.h"
 #include "platform/core/AppIdentity.h"
 #include "platform/dialogs/CDialog.h"
@@ -14,9 +15,11 @@
 #include "platform/window/Keyboard.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
 #include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 #include <cstdio>
@@ -25,6 +28,10 @@
 #include <sstream>
 
 namespace {
+
+// A shell that never shows the window would hold the script for ever.
+constexpr qint64 kShellSizeWaitMs = 5000;
+constexpr int kShellSizePollMs = 50;
 
 struct Run {
     RunOptions options;
@@ -161,8 +168,8 @@ void ResizeScreen(int width, int height)
 // Acts out one 'dialog' line on the open dialog; false with `error` set when it does not apply.
 using DialogAction = std::function<bool(const std::vector<std::string>& words, std::string& error)>;
 
-// The script's next line; false at its end. Standard input is read only when the line is due,
-// so whoever writes it may change the world between two lines.
+// The script's next line; false at its end. Standard input is taken a line at a time when the
+// line is due, so whoever writes it may change the world between two lines.
 bool NextLine(std::string& text)
 {
     if (!s_run.fromInput) {
@@ -171,13 +178,13 @@ bool NextLine(std::string& text)
         text = s_run.lines[s_run.next++];
         return true;
     }
-    if (!std::getline(std::cin, text)) {
-        if (std::cin.bad()) {
-            std::cerr << ProgramName() << ": cannot read the script '-'\n";
-            EndProcess(2);
-        }
-        return false;
+    const ScriptInput::Result result = ScriptInput::NextLine(text);
+    if (result == ScriptInput::Result::Failed) {
+        std::cerr << ProgramName() << ": cannot read the script '-'\n";
+        EndProcess(2);
     }
+    if (result != ScriptInput::Result::Line)
+        return false;
     ++s_run.next;
     return true;
 }
@@ -223,6 +230,26 @@ void ActOnDialog(CWnd& window, const std::function<bool()>& isOpen)
             [files](const auto& words, auto& error) { return ApplyDialogScriptAction(*files, words, error); }, isOpen);
 }
 
+// The shell gives a window its size with its first configure, after which the window is
+// exposed: from then on the script acts at the size the user sees.
+void WaitForTheShellsSize()
+{
+    auto* screen = DeviceScreen::Instance();
+    QWindow* window = screen ? screen->windowHandle() : nullptr;
+    if (!window || window->isExposed())
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (window->isExposed() || waited.elapsed() >= kShellSizeWaitMs)
+            loop.quit();
+    });
+    poll.start(kShellSizePollMs);
+    loop.exec();
+}
+
 bool ReadScriptFile(const std::string& path, std::vector<std::string>& lines)
 {
     std::ifstream file(path);
@@ -240,6 +267,7 @@ public:
     {
         s_run.quit = true;
         s_run.quitCode = exitCode;
+        ScriptInput::Stop();
     }
 };
 
@@ -273,6 +301,7 @@ class WindowScriptDriver : public ScriptDriver {
 public:
     int RunApplication() override
     {
+        WaitForTheShellsSize();
         RunLines({}, {});
         return s_run.quit ? s_run.quitCode : QApplication::exec();
     }

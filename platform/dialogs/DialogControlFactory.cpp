@@ -8,6 +8,7 @@
 #include "platform/dialogs/GroupBoxWidget.h"
 #include "platform/dialogs/PictureWidget.h"
 #include "platform/gdi/CBitmap.h"
+#include "platform/window/InputPanel.h"
 #include "platform/window/TouchTarget.h"
 
 #include <QLabel>
@@ -43,6 +44,7 @@ QWidget* CreateEdit(const DialogControl& control, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setFrame((control.style & WS_BORDER) != 0);
+    InputPanel::ShowOnTap(edit);
     return edit;
 }
 
@@ -51,6 +53,8 @@ QWidget* CreateComboBox(const DialogControl& control, QWidget* parent)
     auto* combo = new DialogComboBox(control.kind == DialogControlKind::DropDown, parent);
     combo->setMaxVisibleItems(std::max(1, (control.cy - kComboFieldHeight) / kListLineHeight));
     FitComboList(combo, TouchTargetPixels());
+    if (combo->lineEdit())
+        InputPanel::ShowOnTap(combo->lineEdit());
     return combo;
 }
 

@@ -13,6 +13,8 @@ namespace {
 constexpr int kWhole = DialogStretch::kWhole;
 // A template's control of a pixel or two would otherwise blow the dialog up without bound.
 constexpr int kMostStretch = 8 * kWhole;
+// A font three tenths of a 7 mm control high is about 2 mm: text read on a phone held in the hand.
+constexpr int kReadableTenths = 3;
 
 // The combo box's rows, as high as a finger needs.
 class FingerRowDelegate : public QStyledItemDelegate {
@@ -48,9 +50,15 @@ bool IsFingerControl(DialogControlKind kind)
     return IsDialogButton(kind) || IsDialogComboBox(kind) || kind == DialogControlKind::Edit;
 }
 
+QFont FingerDialogFont(const DialogTemplate& dialogTemplate, int touch)
+{
+    const int readable = touch * kReadableTenths / 10;
+    return DialogFont(dialogTemplate.fontFace, std::max(dialogTemplate.pointSize, readable));
+}
+
 DialogUnits FingerDialogUnits(const DialogTemplate& dialogTemplate, int touch)
 {
-    const QFont font = DialogFont(dialogTemplate.fontFace, dialogTemplate.pointSize);
+    const QFont font = FingerDialogFont(dialogTemplate, touch);
     const DialogUnits plain(font);
     if (touch <= 0)
         return plain;

@@ -3,6 +3,7 @@
 #include "platform/dialogs/DialogTemplate.h"
 #include "platform/dialogs/DialogUnits.h"
 
+#include <QFont>
 #include <QRect>
 
 class QComboBox;
@@ -12,6 +13,10 @@ class QComboBox;
 
 // Buttons, radio buttons, edits and combo boxes.
 bool IsFingerControl(DialogControlKind kind);
+
+// The template's font, large enough to read at a phone's density where a finger works the
+// screen: its height at least a share of the touch size.
+QFont FingerDialogFont(const DialogTemplate& dialogTemplate, int touch);
 
 // The template's units, stretched along each axis as much as its smallest finger control needs,
 // so that the controls keep their places relative to each other.

@@ -6,17 +6,21 @@
 #include "platform/dialogs/DialogFingerLayout.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/window/DeviceScreen.h"
+#include "platform/window/TouchChrome.h"
 #include "platform/window/TouchTarget.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 
 #include <algorithm>
 
 namespace {
 constexpr int kFrameWidth = 1;
+constexpr int kPinnedMargin = 2;
 }
 
 DialogWidget::DialogWidget(const DialogTemplate& dialogTemplate, std::function<void(int)> command, QWidget* screen)
@@ -28,16 +32,18 @@ DialogWidget::DialogWidget(const DialogTemplate& dialogTemplate, std::function<v
     , m_pScroller(new QScrollArea(this))
     , m_pClient(new QWidget)
 {
-    setFont(DialogFont(dialogTemplate.fontFace, dialogTemplate.pointSize));
+    setFont(FingerDialogFont(dialogTemplate, TouchTargetPixels()));
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
     setWindowTitle(QString::fromStdString(dialogTemplate.caption));
     m_pScroller->setFrameShape(QFrame::NoFrame);
     m_pScroller->setWidgetResizable(true);
+    TouchChrome::FitScrollBars(m_pScroller);
     m_pClient->setMinimumSize(m_clientSize);
     m_pScroller->setWidget(m_pClient);
     BuildCaption(dialogTemplate);
     BuildControls(dialogTemplate);
+    connect(qApp, &QApplication::focusChanged, this, [this] { ScrollToFocus(); });
 }
 
 void DialogWidget::BuildCaption(const DialogTemplate& dialogTemplate)
@@ -78,7 +84,10 @@ void DialogWidget::Place(bool fullScreen, QPoint ownerOrigin)
     if (fullScreen) {
         setGeometry(screen->WorkArea());
     } else {
-        const QSize size = m_clientSize + QSize(2 * kFrameWidth, 2 * kFrameWidth + CaptionHeight());
+        QSize size = m_clientSize + QSize(2 * kFrameWidth, 2 * kFrameWidth + CaptionHeight());
+        // A finger's scroll bar is wide: a dialog that will scroll makes room for it beside the client.
+        if (TouchTargetPixels() > 0 && size.height() > screen->WorkArea().height())
+            size.rwidth() += m_pScroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pScroller);
         const QRect rect(ownerOrigin + m_templateOffset, size.boundedTo(screen->WorkArea().size()));
         setGeometry(KeptInWorkArea(rect));
     }
@@ -110,7 +119,56 @@ void DialogWidget::LayOutParts()
     const int inner = width() - 2 * frame;
     if (m_pCaption)
         m_pCaption->setGeometry(frame, frame, inner, CaptionHeight());
-    m_pScroller->setGeometry(frame, frame + CaptionHeight(), inner, height() - 2 * frame - CaptionHeight());
+    const int scrollerHeight = height() - 2 * frame - CaptionHeight();
+    const int strip = PinButtons(PinsButtons(scrollerHeight));
+    m_pScroller->setGeometry(frame, frame + CaptionHeight(), inner, scrollerHeight - strip);
+    for (int index = 0, left = frame + kPinnedMargin; index < static_cast<int>(m_pinned.size()); ++index) {
+        QWidget* button = m_pinned[index].first;
+        button->move(left, height() - frame - strip + kPinnedMargin);
+        left += button->width() + kPinnedMargin;
+    }
+    ScrollToFocus();
+}
+
+bool DialogWidget::PinsButtons(int scrollerHeight) const
+{
+    return TouchTargetPixels() > 0 && scrollerHeight < m_clientSize.height();
+}
+
+// Returns the strip's height: 0 when the buttons stay in the client.
+int DialogWidget::PinButtons(bool pin)
+{
+    if (!pin) {
+        for (const auto& [button, place] : m_pinned) {
+            button->setParent(m_pClient);
+            button->move(place);
+            button->show();
+        }
+        m_pinned.clear();
+        return 0;
+    }
+    if (m_pinned.empty()) {
+        for (const Item& item : m_items) {
+            if (IsDialogButton(item.control.kind) && (item.control.id == IDOK || item.control.id == IDCANCEL))
+                m_pinned.emplace_back(item.widget, item.widget->pos());
+        }
+        for (const auto& pinned : m_pinned) {
+            pinned.first->setParent(this);
+            pinned.first->show();
+        }
+    }
+    int tallest = 0;
+    for (const auto& pinned : m_pinned)
+        tallest = std::max(tallest, pinned.first->height());
+    return m_pinned.empty() ? 0 : tallest + 2 * kPinnedMargin;
+}
+
+// Where a finger works the screen, the edit being typed into stays in view above the keyboard.
+void DialogWidget::ScrollToFocus()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (TouchTargetPixels() > 0 && focused && m_pClient->isAncestorOf(focused))
+        m_pScroller->ensureWidgetVisible(focused);
 }
 
 bool DialogWidget::ShowsWholeClient() const
@@ -134,13 +192,14 @@ QWidget* DialogWidget::Control(int id) const
     return index < 0 ? nullptr : m_items[index].widget;
 }
 
+// A pinned button's parent is the dialog, not the client: the control is found by itself.
 int DialogWidget::ControlId(const QWidget* widget) const
 {
-    while (widget && widget->parentWidget() != m_pClient)
-        widget = widget->parentWidget();
-    for (const Item& item : m_items) {
-        if (widget && item.widget == widget)
-            return item.control.id;
+    for (; widget && widget != this; widget = widget->parentWidget()) {
+        for (const Item& item : m_items) {
+            if (item.widget == widget)
+                return item.control.id;
+        }
     }
     return IDC_STATIC;
 }

@@ -6,6 +6,7 @@
 #include "platform/dialogs/FramedWidget.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class DialogCaption;
@@ -55,6 +56,11 @@ private:
     void BuildCaption(const DialogTemplate& dialogTemplate);
     void BuildControls(const DialogTemplate& dialogTemplate);
     void LayOutParts();
+    // Where a finger works a screen too small for the client (a phone with its keyboard up),
+    // OK and Cancel leave the scrolled client for a strip along the bottom, always in sight.
+    bool PinsButtons(int scrollerHeight) const;
+    int PinButtons(bool pin);
+    void ScrollToFocus();
     QRect KeptInWorkArea(QRect rect) const;
     int FrameWidth() const;
     int CaptionHeight() const;
@@ -73,4 +79,6 @@ private:
     QScrollArea* m_pScroller;
     QWidget* m_pClient;
     std::vector<Item> m_items;
+    // OK and Cancel with their places in the client, while they stand in the bottom strip.
+    std::vector<std::pair<QWidget*, QPoint>> m_pinned;
 };

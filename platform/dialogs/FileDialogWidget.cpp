@@ -3,6 +3,7 @@
 #include "platform/dialogs/DialogCaption.h"
 #include "platform/dialogs/DialogUnits.h"
 #include "platform/window/DeviceScreen.h"
+#include "platform/window/InputPanel.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -53,6 +54,8 @@ FileDialogWidget::FileDialogWidget(std::function<void()> ok, std::function<void(
     setFont(DialogFont("System", kFontPixelSize));
     m_pChooser->setFont(font());
     m_pChooser->show();
+    if (QLineEdit* edit = FileNameEdit())
+        InputPanel::ShowOnTap(edit);
     m_pCaption->AddOkButton(std::move(ok));
     m_pCaption->AddCloseButton(std::move(cancel));
 }

@@ -35,6 +35,8 @@ void DrawnButton::Outline(CDC& dc, const CRect& rect)
 
 void DrawnButton::SetMinimumSide(int pixels) { s_nMinimumSide = std::max(pixels, 0); }
 
+int DrawnButton::MinimumSide() { return s_nMinimumSide; }
+
 CRect DrawnButton::Extent(int width, int height)
 {
     return { 0, 0, std::max(width, s_nMinimumSide), std::max(height, s_nMinimumSide) };

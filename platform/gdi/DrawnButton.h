@@ -17,6 +17,8 @@ public:
     // Where a finger works the screen, a button is at least `pixels` on each side; 0 leaves
     // buttons at the sizes their screens give them.
     static void SetMinimumSide(int pixels);
+    // The side SetMinimumSide asked for: 0 where no finger works the screen.
+    static int MinimumSide();
     // A button of `width` x `height`, grown to the minimum side, as { 0, 0, width, height }.
     static CRect Extent(int width, int height);
     // The `index`th of a row of `width` x `height` buttons (grown as Extent grows them) along a

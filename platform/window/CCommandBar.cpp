@@ -40,6 +40,16 @@ QToolButton* MakeButton(QWidget* bar)
     return button;
 }
 
+// A finger-sized button shows its picture larger, taken from the strip drawn larger for it
+// where there is one, so that it is drawn at its new size instead of stretched.
+QIcon Picture(const QPixmap& strip, const QPixmap& large, int index, int size, int shown)
+{
+    if (shown == size || large.isNull())
+        return QIcon(strip.copy(index * size, 0, size, size));
+    const int largeSize = large.height();
+    return QIcon(large.copy(index * largeSize, 0, largeSize, largeSize));
+}
+
 }
 
 CCommandBar::CCommandBar() = default;
@@ -103,14 +113,17 @@ BOOL CCommandBar::AddAdornments(DWORD) { return m_pImpl != nullptr; }
 BOOL CCommandBar::LoadToolBar(UINT toolBarId)
 {
     const ToolBarResource* toolBar = Resources::FindToolBar(toolBarId);
-    const QPixmap strip(QStringLiteral(":/bitmaps/%1.png").arg(toolBar ? toolBar->bitmapId : 0));
+    const int bitmapId = toolBar ? toolBar->bitmapId : 0;
+    const QPixmap strip(QStringLiteral(":/bitmaps/%1.png").arg(bitmapId));
     if (!m_pImpl || !toolBar || strip.isNull())
         return FALSE;
+    const QPixmap large(QStringLiteral(":/bitmaps/%1-large.png").arg(bitmapId));
     const int size = toolBar->buttonSize;
+    const int shown = TouchChrome::PictureSide(size);
     for (size_t i = 0; i < toolBar->commands.size(); ++i) {
         auto* button = MakeButton(m_pImpl->row);
-        button->setIcon(QIcon(strip.copy(static_cast<int>(i) * size, 0, size, size)));
-        button->setIconSize(QSize(size, size));
+        button->setIcon(Picture(strip, large, static_cast<int>(i), size, shown));
+        button->setIconSize(QSize(shown, shown));
         CFrameWnd* frame = m_pImpl->frame;
         QObject::connect(
             button, &QToolButton::clicked, [frame, command = toolBar->commands[i]] { frame->RouteCommand(command); });

@@ -3,10 +3,12 @@
 #include "platform/core/AppIdentity.h"
 #include "platform/gdi/DefaultFont.h"
 #include "platform/window/DesktopFullScreen.h"
+#include "platform/window/InputPanel.h"
 #include "platform/window/Keyboard.h"
 #include "platform/window/ScreenLimits.h"
 #include "platform/window/ShellColours.h"
 #include "platform/window/TouchChrome.h"
+#include "platform/window/TouchTarget.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -54,6 +56,8 @@ DeviceScreen::DeviceScreen(int width, int height)
     layout->setContentsMargins(6, 0, 6, 0);
     layout->addWidget(m_pTitle, 1);
     layout->addWidget(m_pInputPanelButton);
+    TouchChrome::FitControl(m_pInputPanelButton);
+    m_pInputPanelButton->installEventFilter(this);
 }
 
 DeviceScreen::~DeviceScreen()
@@ -72,7 +76,20 @@ QRect DeviceScreen::WorkArea() const
 
 int DeviceScreen::TaskBarHeight() const { return TouchChrome::BarHeight(kTaskBarHeight); }
 
-void DeviceScreen::LayOutTaskBar() { m_pTaskBar->setGeometry(0, 0, width(), TaskBarHeight()); }
+// Where a finger works the screen, the keyboard button's picture grows with the bar.
+void DeviceScreen::LayOutTaskBar()
+{
+    m_pTaskBar->setGeometry(0, 0, width(), TaskBarHeight());
+    const int picture = TouchChrome::PictureSide(0);
+    QFont font = DefaultFont();
+    if (picture == 0) {
+        m_pInputPanelButton->setFont(font);
+        return;
+    }
+    font.setPixelSize(picture);
+    m_pInputPanelButton->setFont(font);
+    m_pInputPanelButton->setAlignment(Qt::AlignCenter);
+}
 
 void DeviceScreen::SetTaskBarVisible(bool visible)
 {
@@ -129,6 +146,7 @@ void DeviceScreen::Notify(Change change)
 // Another display may ask for another touch size, which the task bar takes first.
 void DeviceScreen::NotifyDisplayChanged()
 {
+    FollowShell();
     LayOutTaskBar();
     Notify(Change::DisplayChanged);
 }
@@ -157,7 +175,33 @@ bool DeviceScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose && isFullScreen())
         update();
+    if (watched == m_pInputPanelButton && event->type() == QEvent::MouseButtonRelease)
+        InputPanel::Toggle();
     return QWidget::eventFilter(watched, event);
+}
+
+void DeviceScreen::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        FollowShell();
+    QWidget::changeEvent(event);
+}
+
+// A phone's shell maximizes the window, and the task bar is its title: a title bar of Qt's
+// own above it would take a tenth of the screen. Desktops keep their decorations. The flag is
+// set on the window itself, which, unlike the widget's, leaves the window shown.
+void DeviceScreen::FollowShell()
+{
+    QWindow* window = windowHandle();
+    if (!window)
+        return;
+    const bool phoneShell = QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+        && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && TouchTarget::IsPhone(CurrentDisplayInfo());
+    // A window made frameless for another reason (--screen native) stays so.
+    if (phoneShell == m_bTitleDropped || (phoneShell && window->flags().testFlag(Qt::FramelessWindowHint)))
+        return;
+    m_bTitleDropped = phoneShell;
+    window->setFlag(Qt::FramelessWindowHint, phoneShell);
 }
 
 void DeviceScreen::WatchDisplay(QScreen* display)

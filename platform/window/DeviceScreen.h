@@ -54,8 +54,10 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // A compositor (weston) applies a full-screen state only with the commit that follows its
-    // acknowledgement, even at an unchanged size: each exposure in full screen draws the screen again.
+    // acknowledgement, even at an unchanged size: each exposure in full screen draws the screen
+    // again. A tap on the input-panel button toggles the phone's keyboard.
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A key that no window on the screen takes, wherever the focus is, still goes to the
     // keyboard's target, as the platform routes keys to the active view.
@@ -67,6 +69,7 @@ private:
     void LayOutTaskBar();
     void Notify(Change change);
     void WatchDisplay(QScreen* display);
+    void FollowShell();
 
     static DeviceScreen* s_pInstance;
     QWidget* m_pTaskBar;
@@ -79,4 +82,6 @@ private:
     static int s_nextSubscriber;
     bool m_bWatchingWindow { false };
     QPointer<QScreen> m_pWatchedDisplay;
+    // The title bar was dropped for a phone's shell, and comes back when the window leaves it.
+    bool m_bTitleDropped { false };
 };

@@ -2,8 +2,10 @@
 
 #include "platform/window/TouchTarget.h"
 
+#include <QAbstractScrollArea>
 #include <QMenu>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyleOptionMenuItem>
 
 #include <algorithm>
@@ -11,6 +13,9 @@
 namespace {
 
 constexpr int kBarSpare = 2;
+// A picture takes three quarters of a finger-sized control, leaving it a frame.
+constexpr int kPictureShare = 4;
+constexpr int kPictureParts = 3;
 
 // The menu's own style, with items as high as a finger needs.
 class FingerMenuStyle : public QProxyStyle {
@@ -34,6 +39,24 @@ private:
     int m_nTouch;
 };
 
+// Scroll bars as wide as a finger needs.
+class FingerScrollStyle : public QProxyStyle {
+public:
+    explicit FingerScrollStyle(int touch)
+        : m_nTouch(touch)
+    {
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int natural = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_ScrollBarExtent ? std::max(natural, m_nTouch) : natural;
+    }
+
+private:
+    int m_nTouch;
+};
+
 }
 
 int TouchChrome::BarHeight(int desktopHeight)
@@ -48,10 +71,27 @@ QSize TouchChrome::AtLeastTouchSize(QSize size)
     return size.expandedTo(QSize(touch, touch));
 }
 
+int TouchChrome::PictureSide(int desktopSide)
+{
+    return std::max(desktopSide, TouchTargetPixels() * kPictureParts / kPictureShare);
+}
+
 void TouchChrome::FitControl(QWidget* control)
 {
     if (TouchTargetPixels() > 0)
         control->setMinimumSize(AtLeastTouchSize(control->minimumSize()));
+}
+
+void TouchChrome::FitScrollBars(QAbstractScrollArea* area)
+{
+    const int touch = TouchTargetPixels();
+    if (touch == 0)
+        return;
+    auto* style = new FingerScrollStyle(touch);
+    style->setParent(area);
+    area->setStyle(style);
+    area->verticalScrollBar()->setStyle(style);
+    area->horizontalScrollBar()->setStyle(style);
 }
 
 void TouchChrome::FitMenu(QMenu* menu)

@@ -2,6 +2,7 @@
 
 #include <QSize>
 
+class QAbstractScrollArea;
 class QMenu;
 class QWidget;
 
@@ -16,6 +17,12 @@ int BarHeight(int desktopHeight);
 // At least the touch size across and down.
 QSize AtLeastTouchSize(QSize size);
 void FitControl(QWidget* control);
+
+// The side of a picture that is `desktopSide` pixels on a desktop, in a control of the touch size.
+int PictureSide(int desktopSide);
+
+// Gives the area's scroll bars the touch size's width.
+void FitScrollBars(QAbstractScrollArea* area);
 
 // Gives the menu's items (not its separators) the touch size's height.
 void FitMenu(QMenu* menu);

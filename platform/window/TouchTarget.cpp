@@ -11,10 +11,9 @@ constexpr double kRoundingSlack = 1e-6;
 
 std::optional<double> s_sizeMm;
 
-bool IsPhone(const std::optional<DisplayInfo>& display)
+int PixelsForMm(const std::optional<DisplayInfo>& display, double mm)
 {
-    const auto inches = display ? TouchTarget::DiagonalInches(*display) : std::nullopt;
-    return inches && *inches < TouchTarget::kPhoneDiagonalInches;
+    return Trunc(std::ceil(mm / TouchTarget::DevicePixelMm(display) - kRoundingSlack));
 }
 
 }
@@ -24,6 +23,12 @@ std::optional<double> TouchTarget::DiagonalInches(const DisplayInfo& display)
     if (!display.pitchMm)
         return std::nullopt;
     return std::hypot(display.pixelWidth, display.pixelHeight) * *display.pitchMm / kMmPerInch;
+}
+
+bool TouchTarget::IsPhone(const std::optional<DisplayInfo>& display)
+{
+    const auto inches = display ? DiagonalInches(*display) : std::nullopt;
+    return inches && *inches < kPhoneDiagonalInches;
 }
 
 double TouchTarget::DevicePixelMm(const std::optional<DisplayInfo>& display)
@@ -37,9 +42,11 @@ int TouchTarget::Pixels(const std::optional<DisplayInfo>& display, std::optional
     const double mm = sizeMm ? *sizeMm : (IsPhone(display) ? kPhoneMm : 0.0);
     if (!(mm > 0.0))
         return 0;
-    return Trunc(std::ceil(mm / DevicePixelMm(display) - kRoundingSlack));
+    return PixelsForMm(display, mm);
 }
 
 void TouchTarget::SetSizeMm(std::optional<double> sizeMm) { s_sizeMm = sizeMm; }
 
 int TouchTargetPixels() { return TouchTarget::Pixels(CurrentDisplayInfo(), s_sizeMm); }
+
+int TouchPixelsForMm(double mm) { return PixelsForMm(CurrentDisplayInfo(), mm); }

@@ -22,6 +22,9 @@ inline constexpr double kMaxSizeMm = 20.0;
 // The display's diagonal in inches; nullopt without a plausible size.
 std::optional<double> DiagonalInches(const DisplayInfo& display);
 
+// Whether the display is held in the hand: a plausible size under kPhoneDiagonalInches.
+bool IsPhone(const std::optional<DisplayInfo>& display);
+
 // The millimetres of one device-screen pixel: the display's, or the reference pixel's.
 double DevicePixelMm(const std::optional<DisplayInfo>& display);
 
@@ -36,3 +39,7 @@ void SetSizeMm(std::optional<double> sizeMm);
 
 // The rule applied to the display showing the device screen now: 0 when controls keep their size.
 int TouchTargetPixels();
+
+// The device-screen pixels that `mm` millimetres span on the display showing the screen now,
+// rounded up, as a finger's distances are measured.
+int TouchPixelsForMm(double mm);

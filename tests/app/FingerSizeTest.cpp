@@ -38,6 +38,8 @@ namespace {
 constexpr int kScreenWidth = 360;
 constexpr int kScreenHeight = 720;
 constexpr double kSlackMm = 1e-9;
+// A picture takes most of its 7 mm button.
+constexpr double kPictureMm = 5.0;
 
 bool OnOffscreenDisplay() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
@@ -202,6 +204,22 @@ TEST_F(FingerSizeTest, CommandBarAndTaskBarLeaveTheViewTheRest)
     EXPECT_EQ(client.Height(), work.height() - Bar()->height());
     EXPECT_EQ(client.Width(), work.width());
     Shoot("command_bar");
+}
+
+// The tool pictures grow with their buttons, and are drawn at the size shown rather than left
+// at 16 pixels: the icon gives a pixmap of the whole size, at the display's own pixels.
+TEST_F(FingerSizeTest, ToolPicturesGrowWithTheButtons)
+{
+    for (QToolButton* button : Bar()->findChildren<QToolButton*>()) {
+        if (button->icon().isNull())
+            continue;
+        const QSize shown = button->iconSize();
+        std::cout << "  picture: " << shown.width() << " x " << shown.height() << " px, " << Millimetres(shown.width())
+                  << " mm\n";
+        EXPECT_GE(Millimetres(shown.width()) + kSlackMm, kPictureMm) << Name(button);
+        const qreal ratio = button->devicePixelRatioF();
+        EXPECT_EQ(button->icon().pixmap(shown, ratio).size(), shown * ratio) << Name(button);
+    }
 }
 
 // The menu opens as a tap on Options opens it, and is measured and closed while it is open.

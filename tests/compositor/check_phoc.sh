@@ -1,9 +1,11 @@
 #!/bin/sh
 # The program on a real phone compositor: phoc, headless, with a 720 x 1440 output at scale 2
 # (the PinePhone's panel), its screen taken with grim.
-#   sh check_phoc.sh plain|native GRADIX
+#   sh check_phoc.sh plain|native|phone GRADIX
 #   sh check_phoc.sh fingers TEST_APP
 # plain:   plain gradix, which phoc maximizes, fills the output.
+# phone:   plain gradix on a panel that claims 68 x 136 mm: maximized on a phone, it draws no
+#          title bar of its own, and the task bar is at the top of the output.
 # native:  gradix --screen native, showing the straight ruler, draws what a headless run of the
 #          same 360 x 720 screen draws.
 # fingers: the finger-size tests of TEST_APP on the output, which claims a 68 x 136 mm panel:
@@ -39,7 +41,7 @@ GRADIX_TEST_DISPLAY=screen TEST_DISPLAY_MM=68x136 GRADIX_TEST_SHOTS="$work" \
 echo "exit \$?" >>"$work/session.log"
 SESSION
     ;;
-plain) arguments="" ;;
+plain | phone) arguments="" ;;
 native)
     arguments="--screen native --script $work/ruler.txt"
     printf 'command 32776\n' >"$work/ruler.txt"
@@ -47,10 +49,13 @@ native)
 *) fail "unknown mode '$mode'" ;;
 esac
 
+display_mm=""
+[ "$mode" = phone ] && display_mm="TEST_DISPLAY_MM=68x136"
+
 # Inside the compositor: start the program, wait until two screenshots a second apart agree
 # and are not all black, keep the last one.
 [ "$mode" = fingers ] || cat >"$work/session.sh" <<SESSION
-"$gradix" --registry "$work/registry.reg" $arguments 2>"$work/gradix.err" &
+env $display_mm "$gradix" --registry "$work/registry.reg" $arguments 2>"$work/gradix.err" &
 program=\$!
 echo started >"$work/session.log"
 previous=""
@@ -98,6 +103,11 @@ plain)
     [ "$(count '#000000' 8x1400+712+20)" -eq 0 ] || fail "the window leaves the right edge of the output bare"
     [ "$(count '#000000' 680x8+20+1432)" -eq 0 ] || fail "the window leaves the bottom of the output bare"
     [ "$(count '#0B3D91' 8x200+700+0)" -gt 0 ] || fail "the task bar does not reach the right edge"
+    ;;
+phone)
+    # The output's top rows, left of the task bar's title, are the task bar's colour: no title
+    # bar above it. Desktops keep theirs (plain).
+    [ "$(count '#0B3D91' 10x40+0+0)" -eq 400 ] || fail "the top of the output is not the task bar: a title bar is drawn above it"
     ;;
 native)
     "$gradix" --headless --screen 360x720 --registry "$work/registry.reg" --script "$work/ruler.txt" \

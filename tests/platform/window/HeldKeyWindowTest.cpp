@@ -1,11 +1,10 @@
+#include "tests/DisplayLook.h"
 #include "tests/DisplayServer.h"
 #include "tests/TempDirectory.h"
 
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -14,8 +13,6 @@
 namespace {
 
 constexpr int kProgramMilliseconds = 30000;
-constexpr int kSteadyMilliseconds = 10000;
-constexpr int kShotIntervalMilliseconds = 150;
 // The server repeats a held key after a tenth of a second, 125 times a second: over a hundred
 // release and press pairs in a hold of two seconds, each a chance for one to arrive unmarked.
 const QStringList kKeyRepeat { "-ardelay", "100", "-arinterval", "8" };
@@ -70,39 +67,14 @@ protected:
         ASSERT_EQ(headless.exitCode(), 0) << headless.readAllStandardError().toStdString();
     }
 
-    int Run(const QString& tool, const QStringList& arguments)
-    {
-        QProcess process;
-        process.setProcessEnvironment(m_server.Environment());
-        process.start(tool, arguments);
-        if (!process.waitForFinished(kProgramMilliseconds))
-            return -1;
-        return process.exitCode();
-    }
+    int Run(const QString& tool, const QStringList& arguments) { return DisplayLook::Run(m_server, tool, arguments); }
 
-    QImage Shot()
-    {
-        QProcess import;
-        import.setProcessEnvironment(m_server.Environment());
-        import.start("import", { "-window", "root", "-crop", "240x320+0+0", "png:-" });
-        if (!import.waitForFinished(kProgramMilliseconds))
-            return {};
-        return QImage::fromData(import.readAllStandardOutput(), "PNG");
-    }
+    QImage Shot() { return DisplayLook::Shot(m_server); }
 
     // The screen once it has changed from `before` and stays the same between two looks.
     QImage SteadyScreenAfter(const QImage& before)
     {
-        QDeadlineTimer deadline(kSteadyMilliseconds);
-        QImage previous = Shot();
-        while (!deadline.hasExpired()) {
-            QThread::msleep(kShotIntervalMilliseconds);
-            const QImage current = Shot();
-            if (current == previous && current != before)
-                return current;
-            previous = current;
-        }
-        return previous;
+        return DisplayLook::Steady(m_server, [&before](const QImage& shot) { return shot != before; });
     }
 
     QImage StartMeasurement(const QImage& before)
