@@ -13,6 +13,7 @@ allowed() {
     platform/core) echo "" ;;
     platform/gdi | platform/registry | platform/sound | platform/sensor) echo "platform/core" ;;
     platform/window) echo "platform/core platform/gdi" ;;
+    platform/overlay) echo "platform/core platform/gdi platform/window" ;;
     platform/dialogs) echo "platform/core platform/gdi platform/window" ;;
     platform/automation) echo "platform/core platform/gdi platform/window platform/dialogs" ;;
     platform/entry) echo "platform/core platform/gdi platform/window platform/dialogs platform/automation
@@ -22,9 +23,9 @@ allowed() {
     measure) echo "settings res platform/core platform/gdi platform/registry platform/sound" ;;
     scales) echo "settings res platform/core platform/gdi platform/registry" ;;
     view) echo "scales measure dialogs settings res platform/core platform/gdi platform/registry platform/sound
-        platform/window platform/dialogs platform/sensor" ;;
+        platform/window platform/dialogs platform/sensor platform/overlay" ;;
     app) echo "view scales measure dialogs settings res platform/core platform/gdi platform/registry platform/sound
-        platform/window platform/dialogs platform/sensor platform/automation platform/entry" ;;
+        platform/window platform/dialogs platform/sensor platform/overlay platform/automation platform/entry" ;;
     res) echo "" ;;
     *) echo "?" ;;
     esac

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/overlay/OverlayWindow.h"
+#include "view/OverlayLayout.h"
+
+#include <memory>
+
+// The desktop overlay: the straight ruler at true size on a see-through strip that floats
+// above other windows, and the protractor's half disc beside it on demand. It is dragged,
+// nudged with the arrows, turned with R or a right click and ended with Escape or Close.
+class COverlay : private OverlayClient {
+public:
+    // What closing the overlay does besides: nothing, or end the program it alone was showing.
+    enum class Closing { KeepsProgram, EndsProgram };
+
+    explicit COverlay(Closing closing);
+    ~COverlay() override;
+
+    // Shows the overlay, laid out for the display it is on; again after it was closed.
+    void Open();
+    bool IsOpen() const { return m_bOpen; }
+
+private:
+    enum Pane : std::size_t { RulerPane, BarPane, ProtractorPane };
+
+    void DrawPane(std::size_t pane, CDC& dc) override;
+    bool OnPanePress(std::size_t pane, CPoint point, OverlayButton button) override;
+    void OnPaneDrag(std::size_t pane, CPoint point) override;
+    void OnOverlayKey(UINT virtualKey) override;
+    void OnOverlayDisplayChanged() override;
+    void OnOverlayClosed() override;
+
+    void LayOut();
+    double PixelsPerInch() const;
+    void DrawBar(CDC& dc) const;
+    void DrawProtractor(CDC& dc) const;
+    void ToggleProtractor();
+    bool RunControl(OverlayLayout::Control control);
+
+    Closing m_closing;
+    std::unique_ptr<OverlayWindow> m_pWindow;
+    OverlayLayout m_layout;
+    bool m_bProtractor { false };
+    // Where the protractor's ray points, in the protractor pane's coordinates.
+    CPoint m_ptRay;
+    bool m_bOpen { false };
+};
