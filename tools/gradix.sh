@@ -8,7 +8,7 @@ set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
-packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libsndfile1-dev libasound2-dev
+packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libsndfile1-dev libasound2-dev libx11-dev libxext-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     desktop-file-utils appstream mandoc dpkg-dev file clang-format"
 
@@ -48,8 +48,9 @@ run)
     ;;
 test)
     # The window tests start an X server of their own and drive it as a person would; the
-    # compositor tests a phone compositor, whose screen grim takes and ImageMagick compares.
-    install_missing xvfb xdotool phoc grim imagemagick
+    # compositor tests a phone compositor, whose screen grim takes and ImageMagick compares;
+    # the overlay's a window manager and a compositing manager over a coloured root window.
+    install_missing xvfb xdotool phoc grim imagemagick openbox xcompmgr hsetroot x11-utils
     build -DGRADIX_WERROR=ON
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
     # The same suite again under the sanitizers, then short fuzz runs.

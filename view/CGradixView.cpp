@@ -5,7 +5,6 @@
 #include "platform/gdi/DrawnButton.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CWinApp.h"
-#include "platform/window/DisplayInfo.h"
 #include "platform/window/HotKeys.h"
 #include "platform/window/SystemMetrics.h"
 #include "platform/window/TouchTarget.h"
@@ -18,6 +17,7 @@
 #include "view/CProtractorInstrument.h"
 #include "view/CStraightRulerInstrument.h"
 #include "view/CTiltSightInstrument.h"
+#include "view/ScreenFactsOf.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -83,6 +83,7 @@ std::span<const CommandEntry<CGradixView>> CGradixView::CommandMap()
         { IDM_MEASURE_AGAIN, &CGradixView::OnMeasureAgain },
         { IDM_SCREEN_SET, &CGradixView::OnScreenSet },
         { IDM_TILT_SIGHT, &CGradixView::OnTiltSight },
+        { IDM_OVERLAY, &CGradixView::OnOverlay },
     };
     return map;
 }
@@ -146,6 +147,16 @@ void CGradixView::OnTiltSight()
         return;
     SetMode(ModeTiltSight);
     Invalidate();
+}
+
+void CGradixView::OnOverlay() { OpenOverlay(COverlay::Closing::KeepsProgram); }
+
+// One overlay for the run: opened again, it shows where and as it was left.
+void CGradixView::OpenOverlay(COverlay::Closing closing)
+{
+    if (!m_pOverlay)
+        m_pOverlay = std::make_unique<COverlay>(closing);
+    m_pOverlay->Open();
 }
 
 void CGradixView::OnScreenSet()
@@ -229,10 +240,7 @@ void CGradixView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
 
 ScreenFacts CGradixView::Screen() const
 {
-    ScreenFacts screen { GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), std::nullopt };
-    if (const std::optional<DisplayInfo> display = CurrentDisplayInfo())
-        screen.display = DisplayFacts { display->key, display->physicalPerEmulated, display->pitchMm };
-    return screen;
+    return ScreenFactsOf(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), CurrentDisplayInfo());
 }
 
 // A new size, or another display, can change the true size and the size a finger needs;

@@ -2,6 +2,7 @@
 
 #include "platform/window/CView.h"
 #include "settings/TrueSize.h"
+#include "view/COverlay.h"
 #include "view/InstrumentHost.h"
 #include "view/ViewMode.h"
 
@@ -35,6 +36,9 @@ public:
     void OnSize(UINT nType, int cx, int cy) override;
     void OnDisplayChange(UINT nImageDepth, int cx, int cy) override;
 
+    // Shows the desktop overlay; `closing` applies when this call creates it.
+    void OpenOverlay(COverlay::Closing closing);
+
     int Mode() const { return m_nMode; }
     double ScreenInches() const { return m_dScreenInches; }
     CPoint LastTap() const;
@@ -56,6 +60,7 @@ private:
     void OnMeasureAgain();
     void OnScreenSet();
     void OnTiltSight();
+    void OnOverlay();
 
     ScreenFacts Screen() const override;
     TrueSize ScreenTrueSize() const override;
@@ -70,6 +75,7 @@ private:
     CProtractorInstrument* m_pProtractor { nullptr };
     CMeasurementInstrument* m_pMeasurement { nullptr };
     CTiltSightInstrument* m_pTiltSight { nullptr };
+    std::unique_ptr<COverlay> m_pOverlay;
     int m_nMode { ModePicture };
     double m_dScreenInches { 0.0 };
     TrueSizeSource m_trueSizeSource { TrueSizeSource::Default };
