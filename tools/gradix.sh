@@ -49,8 +49,9 @@ run)
 test)
     # The window tests start an X server of their own and drive it as a person would; the
     # compositor tests a phone compositor, whose screen grim takes and ImageMagick compares;
-    # the overlay's a window manager and a compositing manager over a coloured root window.
-    install_missing xvfb xdotool phoc grim imagemagick openbox xcompmgr hsetroot x11-utils
+    # the overlay's a window manager and a compositing manager over a coloured root window,
+    # and sway with two outputs.
+    install_missing xvfb xdotool phoc grim imagemagick openbox xcompmgr hsetroot x11-utils sway jq
     build -DGRADIX_WERROR=ON
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
     # The same suite again under the sanitizers, then short fuzz runs.

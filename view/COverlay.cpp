@@ -5,6 +5,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CObjectSelection.h"
 #include "platform/gdi/DrawnButton.h"
+#include "platform/overlay/OnTopAdvice.h"
 #include "platform/window/CWinApp.h"
 #include "platform/window/SystemMetrics.h"
 #include "scales/CProtractor.h"
@@ -19,6 +20,24 @@ namespace {
 constexpr int kButtonMargin = 6;
 constexpr UINT kTurnKey = 'R';
 constexpr UINT kProtractorKey = 'P';
+// What fits on one line of the note, in characters of the default font.
+constexpr std::size_t kNoteLineCharacters = 70;
+
+// `text` in lines of at most `width` characters, broken between words where it can be.
+std::vector<std::string> WrapWords(const std::string& text, std::size_t width)
+{
+    std::vector<std::string> lines;
+    std::string rest = text;
+    while (rest.size() > width) {
+        const std::size_t space = rest.rfind(' ', width);
+        const std::size_t end = space == std::string::npos || space == 0 ? width : space;
+        lines.push_back(rest.substr(0, end));
+        rest.erase(0, end == space ? end + 1 : end);
+    }
+    if (!rest.empty())
+        lines.push_back(rest);
+    return lines;
+}
 
 const char* ControlLabel(OverlayLayout::Control control)
 {
@@ -36,15 +55,21 @@ const char* ControlLabel(OverlayLayout::Control control)
 
 COverlay::COverlay(Closing closing)
     : m_closing(closing)
-    , m_pWindow(std::make_unique<OverlayWindow>(
-          static_cast<OverlayClient&>(*this), AppIdentity::Current().title + " overlay"))
+    , m_pWindow(std::make_unique<OverlayWindow>(static_cast<OverlayClient&>(*this), Title()))
 {
 }
+
+// The title a desktop's window rule matches the overlay by.
+std::string COverlay::Title() { return AppIdentity::Current().title + " overlay"; }
 
 COverlay::~COverlay() = default;
 
 void COverlay::Open()
 {
+    if (!m_bAdvised) {
+        m_noteLines = WrapWords(OnTopAdvice(m_pWindow->Desktop(), Title()), kNoteLineCharacters);
+        m_bAdvised = true;
+    }
     LayOut();
     m_pWindow->Show();
     m_bOpen = true;
@@ -62,25 +87,46 @@ double COverlay::PixelsPerInch() const
 
 void COverlay::LayOut()
 {
-    m_layout = OverlayLayout::For(PixelsPerInch(), m_pWindow->AvailableHeight(), m_bProtractor);
+    m_layout = OverlayLayout::For(
+        PixelsPerInch(), m_pWindow->AvailableHeight(), m_bProtractor, static_cast<int>(m_noteLines.size()));
     std::vector<OverlayPane> panes { { m_layout.ruler }, { m_layout.bar } };
-    if (m_layout.protractor)
+    m_panes = { Pane::Ruler, Pane::Bar };
+    if (m_layout.protractor) {
         panes.push_back({ *m_layout.protractor, PaneInput::LeftHalfDisc, PaneBackground::Clear });
+        m_panes.push_back(Pane::Protractor);
+    }
+    if (m_layout.note) {
+        panes.push_back({ *m_layout.note });
+        m_panes.push_back(Pane::Note);
+    }
     m_pWindow->SetPanes(std::move(panes));
 }
 
 void COverlay::DrawPane(std::size_t pane, CDC& dc)
 {
-    switch (pane) {
-    case RulerPane:
+    switch (m_panes.at(pane)) {
+    case Pane::Ruler:
         CStraightRuler::Draw(dc, m_layout.ruler.Width(), m_layout.ruler.Height(), m_layout.rulerDiagonalInches);
         break;
-    case BarPane:
+    case Pane::Bar:
         DrawBar(dc);
         break;
-    default:
+    case Pane::Protractor:
         DrawProtractor(dc);
         break;
+    case Pane::Note:
+        DrawNote(dc);
+        break;
+    }
+}
+
+void COverlay::DrawNote(CDC& dc) const
+{
+    int top = OverlayLayout::kNoteMargin;
+    for (const std::string& line : m_noteLines) {
+        CRect rect { OverlayLayout::kNoteMargin, top, OverlayLayout::kNoteWidth, top + OverlayLayout::kNoteLineHeight };
+        dc.DrawText(line, &rect, DT_SINGLELINE);
+        top += OverlayLayout::kNoteLineHeight;
     }
 }
 
@@ -109,18 +155,25 @@ bool COverlay::OnPanePress(std::size_t pane, CPoint point, OverlayButton button)
         m_pWindow->Turn();
         return false;
     }
-    if (pane == ProtractorPane) {
+    switch (m_panes.at(pane)) {
+    case Pane::Protractor:
         OnPaneDrag(pane, point);
         return false;
-    }
-    if (pane == BarPane)
+    case Pane::Bar:
         return !RunControl(OverlayLayout::ControlAt(point));
+    case Pane::Note:
+        m_noteLines.clear();
+        LayOut();
+        return false;
+    case Pane::Ruler:
+        break;
+    }
     return true;
 }
 
 void COverlay::OnPaneDrag(std::size_t pane, CPoint point)
 {
-    if (pane != ProtractorPane)
+    if (m_panes.at(pane) != Pane::Protractor)
         return;
     m_ptRay = point;
     m_pWindow->Redraw();

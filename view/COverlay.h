@@ -4,6 +4,8 @@
 #include "view/OverlayLayout.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 // The desktop overlay: the straight ruler at true size on a see-through strip that floats
 // above other windows, and the protractor's half disc beside it on demand. It is dragged,
@@ -21,7 +23,7 @@ public:
     bool IsOpen() const { return m_bOpen; }
 
 private:
-    enum Pane : std::size_t { RulerPane, BarPane, ProtractorPane };
+    enum class Pane { Ruler, Bar, Protractor, Note };
 
     void DrawPane(std::size_t pane, CDC& dc) override;
     bool OnPanePress(std::size_t pane, CPoint point, OverlayButton button) override;
@@ -30,10 +32,12 @@ private:
     void OnOverlayDisplayChanged() override;
     void OnOverlayClosed() override;
 
+    static std::string Title();
     void LayOut();
     double PixelsPerInch() const;
     void DrawBar(CDC& dc) const;
     void DrawProtractor(CDC& dc) const;
+    void DrawNote(CDC& dc) const;
     void ToggleProtractor();
     bool RunControl(OverlayLayout::Control control);
 
@@ -44,4 +48,9 @@ private:
     // Where the protractor's ray points, in the protractor pane's coordinates.
     CPoint m_ptRay;
     bool m_bOpen { false };
+    // The panes in the window's order.
+    std::vector<Pane> m_panes;
+    // How to keep the overlay on top where the desktop leaves it to the user: shown until pressed.
+    std::vector<std::string> m_noteLines;
+    bool m_bAdvised { false };
 };

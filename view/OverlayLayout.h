@@ -16,17 +16,22 @@ struct OverlayLayout {
     static constexpr int kMinRulerHeight = 120;
     // Room right of the rim for the protractor's labels.
     static constexpr int kLabelRoom = 50;
+    static constexpr int kNoteWidth = 420;
+    static constexpr int kNoteLineHeight = 16;
+    static constexpr int kNoteMargin = 4;
 
     enum class Control { None, Protractor, Turn, Close };
 
     CRect ruler;
     CRect bar;
     std::optional<CRect> protractor;
+    // The note under the bar, of `noteLines` lines, when there is one.
+    std::optional<CRect> note;
     // The diagonal, in inches, that a screen of the ruler's size has at this density: what the
     // straight ruler is drawn for.
     double rulerDiagonalInches { 0.0 };
 
-    static OverlayLayout For(double pixelsPerInch, int availableHeight, bool withProtractor);
+    static OverlayLayout For(double pixelsPerInch, int availableHeight, bool withProtractor, int noteLines = 0);
 
     int Radius() const { return ruler.Height() / 2; }
     // The controls' buttons in the bar's own coordinates.

@@ -78,6 +78,8 @@ OverlayDesktop OverlayWindow::Desktop() const
 {
     if (OnX11())
         return OverlayDesktop::X11;
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        return OverlayDesktop::None;
     if (DesktopNamed("KDE"))
         return OverlayDesktop::KdeWayland;
     if (DesktopNamed("GNOME"))

@@ -12,6 +12,8 @@ class OverlayWidget;
 
 // What keeps the overlay above other windows and lets clicks through, by desktop.
 enum class OverlayDesktop {
+    // No desktop: an offscreen run.
+    None,
     X11,
     KdeWayland,
     GnomeWayland,
