@@ -85,4 +85,15 @@ TEST(OverlayLayoutControlsTest, ProtractorPaneOnlyWhenShown)
     EXPECT_FALSE(OverlayLayout::For(108.0, 1024, false).protractor);
 }
 
+// A note of three lines lies under the bar, and the ruler gives up its room for it.
+TEST(OverlayLayoutControlsTest, NoteTakesItsRoomFromTheRuler)
+{
+    const OverlayLayout layout = OverlayLayout::For(108.0, 500, false, 3);
+    ASSERT_TRUE(layout.note);
+    EXPECT_EQ(layout.note->top, layout.bar.bottom);
+    EXPECT_EQ(layout.note->bottom, 500);
+    EXPECT_EQ(layout.ruler.Height(),
+        500 - OverlayLayout::kBarHeight - 3 * OverlayLayout::kNoteLineHeight - 2 * OverlayLayout::kNoteMargin);
+}
+
 }
