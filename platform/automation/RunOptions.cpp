@@ -17,14 +17,14 @@ constexpr std::string_view kOptions = R"(
                         the desktop (a phone shell maximizes it)
   --screen native       use the real screen as the handheld's, full screen, zoom 1
   --zoom N              show each screen pixel as N x N desktop pixels (window only)
+                        The rulers' true size comes from a calibration made on the display,
+                        else the display's own plausible size, else the stored diagonal,
+                        else 3.7 inches; Options > Calibrate makes it exact.
   --overlay             show only the overlay: a true-size ruler on a see-through strip
                         above the other windows, with a protractor on demand (Angle or P);
                         drag it, nudge it with the arrows, turn it with R or a right click,
                         end it with Escape or Close. Options > Overlay opens it beside the
                         window
-                        The rulers' true size comes from a calibration made on the display,
-                        else the display's own plausible size, else the stored diagonal,
-                        else 3.7 inches; Options > Calibrate makes it exact.
   --touch-size MM       make every control a finger uses at least MM millimetres (0 to 20)
                         on its shorter side; 0 keeps the controls small. Without it, a
                         display under 8 inches that reports its size gets 7 mm. Where the
