@@ -59,7 +59,7 @@ export DISPLAY=":$(cat "$work/display")"
 
 start openbox.log openbox
 for _ in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window || skip "openbox did not start"
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window || skip "openbox did not start: $(cat "$work/openbox.log")"
 # A compositor paints the root from the pixmap named by _XROOTPMAP_ID, which hsetroot sets
 # and xsetroot does not (xcompmgr then paints it grey).
 hsetroot -solid '#ff0000' >/dev/null
