@@ -6,7 +6,8 @@
 #             that window, and its centimetre measures the display's true size within 1%.
 # opaque:     without a compositor the strip is opaque white instead of black and the protractor
 #             its lines alone; the rest holds the same.
-# Both over a red root window (hsetroot); both then drag it, nudge it with an arrow, turn it with R and end it with Escape.
+# Both over a red root window (hsetroot); both then drag it and nudge it with an arrow; then the
+# first turns it with R and ends it with Escape, the second with a right click and Close.
 # KEEP_SHOTS=DIR keeps the screenshots. Exits 77 (skipped) when a tool cannot run here.
 set -u
 mode=$1
@@ -162,14 +163,25 @@ xdotool windowactivate --sync "$overlay" key Right
 settle
 set -- $(geometry "$overlay")
 [ "$1" -eq $((left + 1)) ] || fail "Right moved it to $1, not $((left + 1))"
-xdotool key r
+# Turned and ended by the keys with a compositor, by a right click and Close without one.
+if [ "$mode" = composited ]; then
+    xdotool key r
+else
+    xdotool mousemove $((left + 1 + 100)) $((top + 200)) click 3
+fi
 settle
 set -- $(geometry "$overlay")
-[ "$3" -eq "$h" ] && [ "$4" -eq "$wide" ] || fail "R did not turn it: $3 x $4"
+[ "$3" -eq "$h" ] && [ "$4" -eq "$wide" ] || fail "the turn did not happen: $3 x $4"
+left=$1 top=$2
 shot turned
-xdotool key Escape
+if [ "$mode" = composited ]; then
+    xdotool key Escape
+else
+    # Close, last in the bar: upright at (165, 18) in the bar, a quarter turn later this.
+    xdotool mousemove $((left + 17)) $((top + 165)) click 1
+fi
 for _ in $(seq 50); do kill -0 "$gradix_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$gradix_pid" 2>/dev/null && fail "Escape did not end the overlay"
+kill -0 "$gradix_pid" 2>/dev/null && fail "the overlay did not end"
 wait "$gradix_pid"
 status=$?
 [ "$status" -eq 0 ] || fail "gradix --overlay ended with status $status: $(cat "$work/gradix.log")"
