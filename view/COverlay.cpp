@@ -72,7 +72,6 @@ void COverlay::Open()
     }
     LayOut();
     m_pWindow->Show();
-    m_bOpen = true;
 }
 
 // The pitch of the rulers on this display, as the handheld's own ruler would be drawn there:
@@ -237,7 +236,6 @@ void COverlay::OnOverlayDisplayChanged() { LayOut(); }
 
 void COverlay::OnOverlayClosed()
 {
-    m_bOpen = false;
     if (m_closing == Closing::EndsProgram)
         PostQuitMessage(0);
 }

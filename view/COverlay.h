@@ -20,7 +20,6 @@ public:
 
     // Shows the overlay, laid out for the display it is on; again after it was closed.
     void Open();
-    bool IsOpen() const { return m_bOpen; }
 
 private:
     enum class Pane { Ruler, Bar, Protractor, Note };
@@ -47,7 +46,6 @@ private:
     bool m_bProtractor { false };
     // Where the protractor's ray points, in the protractor pane's coordinates.
     CPoint m_ptRay;
-    bool m_bOpen { false };
     // The panes in the window's order.
     std::vector<Pane> m_panes;
     // How to keep the overlay on top where the desktop leaves it to the user: shown until pressed.
