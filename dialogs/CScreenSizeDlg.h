@@ -20,7 +20,6 @@ public:
 
     // Runs the dialog: the diagonal in inches that it stored, or nothing when it was cancelled.
     std::optional<float> Ask();
-    std::optional<float> Confirmed() const { return m_fScreenInches; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -12,9 +12,6 @@
 #include <vector>
 
 class CInstrument;
-class CMeasurementInstrument;
-class CProtractorInstrument;
-class CTiltSightInstrument;
 
 // The one view: holds the display mode and the screen's true size, shows the instrument of
 // the mode and routes commands, taps, keys and the hardware buttons to it.
@@ -41,7 +38,6 @@ public:
 
     int Mode() const { return m_nMode; }
     double ScreenInches() const { return m_dScreenInches; }
-    CPoint LastTap() const;
     static int HotKeyHeld() { return s_bHotKeyHeld; }
 
 protected:
@@ -51,18 +47,18 @@ protected:
 private:
     static std::span<const CommandEntry<CGradixView>> CommandMap();
     bool SwitchByCommand(UINT id);
-    template<class Instrument> Instrument* Register();
+    template<class Instrument> void Register();
     CInstrument* InstrumentFor(int mode) const;
     void LeaveFullScreen();
     void FollowScreen();
 
-    void OnMeasure();
-    void OnMeasureAgain();
     void OnScreenSet();
-    void OnTiltSight();
     void OnOverlay();
 
     ScreenFacts Screen() const override;
+    CSize ScreenSize() const override;
+    CRect FrameArea() const override;
+    CRect FrameClient() const override;
     TrueSize ScreenTrueSize() const override;
     void SetScreenTrueSize(TrueSize size) override;
     CRect ViewClient() const override;
@@ -72,9 +68,6 @@ private:
     void StopTimer() override;
 
     std::vector<std::unique_ptr<CInstrument>> m_instruments;
-    CProtractorInstrument* m_pProtractor { nullptr };
-    CMeasurementInstrument* m_pMeasurement { nullptr };
-    CTiltSightInstrument* m_pTiltSight { nullptr };
     std::unique_ptr<COverlay> m_pOverlay;
     int m_nMode { ModePicture };
     double m_dScreenInches { 0.0 };

@@ -36,7 +36,6 @@ public:
 
     BOOL OnCmdMsg(UINT id) override;
 
-    void SetRegistryKey(const std::string& name) { m_registryKey = name; }
     void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate);
     void ParseCommandLine(CCommandLineInfo& info);
     BOOL ProcessShellCommand(CCommandLineInfo& info);
@@ -54,7 +53,6 @@ public:
     bool m_bOverlay { false };
 
 private:
-    std::string m_registryKey;
     std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
 };
 

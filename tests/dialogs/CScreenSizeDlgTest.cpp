@@ -63,7 +63,6 @@ TEST_F(CScreenSizeDlgTest, WithoutAStoredSizeOpensOnStandard37AndStoresItsSingle
 
     EXPECT_FALSE(m_dialog.IsOpen());
     EXPECT_EQ(m_dialog.GetResult(), IDOK);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(m_dialog.Confirmed().value_or(0.0f)), kBits37);
     EXPECT_EQ(StoredScreenSize(), LittleEndian(kBits37));
     EXPECT_THAT(m_messages.Texts(), IsEmpty());
 }
@@ -129,7 +128,6 @@ TEST_P(CScreenSizeDlgAccepted, StoresTheCustomValue)
     Act(m_dialog, "ok");
 
     EXPECT_EQ(m_dialog.GetResult(), IDOK);
-    EXPECT_EQ(m_dialog.Confirmed(), GetParam().stored);
     EXPECT_EQ(StoredScreenSize(), LittleEndian(std::bit_cast<std::uint32_t>(GetParam().stored)));
 }
 
