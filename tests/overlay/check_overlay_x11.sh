@@ -58,9 +58,12 @@ for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || skip "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 
-start openbox.log openbox
-for _ in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window || skip "openbox did not start: $(cat "$work/openbox.log")"
+start openbox.log openbox --sm-disable
+openbox_pid=${pids%% *}
+# Ready once it says which hints it supports, activation among them.
+wm_ready() { xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW; }
+for _ in $(seq 300); do wm_ready && break; sleep 0.1; done
+wm_ready || skip "openbox did not start: $(cat "$work/openbox.log")"
 # A compositor paints the root from the pixmap named by _XROOTPMAP_ID, which hsetroot sets
 # and xsetroot does not (xcompmgr then paints it grey).
 hsetroot -solid '#ff0000' >/dev/null
@@ -119,7 +122,8 @@ esac
 start xev.log xev -geometry "${width}x${height}+0+0" -event button -name below
 below=$(timeout 30 xdotool search --sync --onlyvisible --name '^below$' | head -n 1)
 [ -n "$below" ] || fail "the window below did not show"
-xdotool windowactivate --sync "$below" windowraise "$below"
+kill -0 "$openbox_pid" 2>/dev/null || fail "openbox ended: $(cat "$work/openbox.log")"
+xdotool windowactivate --sync "$below" windowraise "$below" || fail "the window below could not be raised"
 settle
 shot covered
 rows_covered=$(black_rows covered $((left + 40)) "$top" "$ruler_height" | grep -c .)
