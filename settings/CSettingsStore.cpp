@@ -2,9 +2,9 @@
 
 #include "platform/core/Module.h"
 #include "platform/registry/Registry.h"
+#include "settings/DisplayKeyName.h"
 #include "settings/LengthUnits.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -84,11 +84,9 @@ HKEY OpenForWriting(const std::string& path = CSettingsStore::kRegistryKey)
     return key;
 }
 
-// A display's own key. A backslash would open a deeper key, so it is written as a slash.
-std::string DisplayKeyPath(std::string display)
+std::string DisplayKeyPath(const std::string& keyName)
 {
-    std::ranges::replace(display, '\\', '/');
-    return std::string(CSettingsStore::kRegistryKey) + "\\" + CSettingsStore::kDisplaysKey + "\\" + display;
+    return std::string(CSettingsStore::kRegistryKey) + "\\" + CSettingsStore::kDisplaysKey + "\\" + keyName;
 }
 
 // Closing commits the changes; the save succeeds only when every step did.
@@ -143,14 +141,20 @@ std::optional<float> CSettingsStore::LoadScreenSize() { return LoadOne<float>(kR
 
 bool CSettingsStore::SaveScreenSize(float inches) { return SaveOne(kRegistryKey, kScreenSizeValue, inches); }
 
+// A record stored under the display's name as it was written before is still found.
 std::optional<double> CSettingsStore::LoadDisplayPitch(const std::string& display)
 {
-    return LoadOne<double>(DisplayKeyPath(display), kPixelPitchValue);
+    const std::string keyName = DisplayKeyName(display);
+    const std::optional<double> pitch = LoadOne<double>(DisplayKeyPath(keyName), kPixelPitchValue);
+    const std::string oldKeyName = OldDisplayKeyName(display);
+    if (pitch || oldKeyName == keyName)
+        return pitch;
+    return LoadOne<double>(DisplayKeyPath(oldKeyName), kPixelPitchValue);
 }
 
 bool CSettingsStore::SaveDisplayPitch(const std::string& display, double millimetres)
 {
-    return SaveOne(DisplayKeyPath(display), kPixelPitchValue, millimetres);
+    return SaveOne(DisplayKeyPath(DisplayKeyName(display)), kPixelPitchValue, millimetres);
 }
 
 std::optional<double> CSettingsStore::LoadTiltOffset() { return LoadOne<double>(kRegistryKey, kTiltOffsetValue); }

@@ -51,11 +51,12 @@ run)
     exec "$build/gradix" "$@"
     ;;
 test)
-    # The window tests start an X server of their own and drive it as a person would; the
-    # compositor tests a phone compositor, whose screen grim takes and ImageMagick compares;
-    # the overlay's a window manager and a compositing manager over a coloured root window,
-    # and sway with two outputs.
-    install_missing xvfb xdotool phoc grim imagemagick openbox xcompmgr hsetroot x11-utils sway jq
+    # The window tests start an X server of their own, with openbox where a window manager
+    # matters, and drive it as a person would (xdotool, xprop); the compositor tests run phoc,
+    # weston and sway headless, whose screens grim or weston-screenshooter take and
+    # ImageMagick compares; the overlay's also run a compositing manager (xcompmgr) over a
+    # coloured root window (hsetroot) and read sway's tree with jq.
+    install_missing xvfb xdotool x11-utils openbox phoc weston sway grim imagemagick xcompmgr hsetroot jq
     build -DGRADIX_WERROR=ON
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
     # The same suite again under the sanitizers, then short fuzz runs.
