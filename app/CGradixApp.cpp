@@ -26,11 +26,22 @@ BOOL CGradixApp::InitInstance()
     ParseCommandLine(commandLine);
     if (!ProcessShellCommand(commandLine))
         return FALSE;
+    if (m_bOverlay) {
+        StartOverlayAlone();
+        return TRUE;
+    }
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
     return TRUE;
 }
 
 BOOL CGradixApp::OnCmdMsg(UINT id) { return DispatchCommand(this, CommandMap(), id) || CWinApp::OnCmdMsg(id); }
+
+// The handheld's window stays hidden; closing the overlay ends the program.
+void CGradixApp::StartOverlayAlone()
+{
+    auto* frame = static_cast<CFrameWnd*>(m_pMainWnd);
+    static_cast<CGradixView*>(frame->GetActiveView())->OpenOverlay(COverlay::Closing::EndsProgram);
+}
 
 void CGradixApp::OnAppAbout() { CAboutDlg::Run(); }

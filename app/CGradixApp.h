@@ -12,6 +12,7 @@ public:
 private:
     static std::span<const CommandEntry<CGradixApp>> CommandMap();
     void OnAppAbout();
+    void StartOverlayAlone();
 };
 
 extern CGradixApp theApp;

@@ -14,6 +14,7 @@ allowed() {
     platform/gdi | platform/files | platform/sound | platform/sensor) echo "platform/core" ;;
     platform/registry) echo "platform/core platform/files" ;;
     platform/window) echo "platform/core platform/gdi" ;;
+    platform/overlay) echo "platform/core platform/gdi platform/window" ;;
     platform/dialogs) echo "platform/core platform/gdi platform/window" ;;
     platform/automation) echo "platform/core platform/gdi platform/window platform/dialogs" ;;
     platform/entry) echo "platform/core platform/gdi platform/window platform/dialogs platform/automation
@@ -23,9 +24,9 @@ allowed() {
     measure) echo "settings res platform/core platform/gdi platform/registry platform/files platform/sound platform/sensor" ;;
     scales) echo "settings res platform/core platform/gdi platform/registry platform/files" ;;
     view) echo "scales measure dialogs settings res platform/core platform/gdi platform/registry platform/files platform/sound
-        platform/window platform/dialogs platform/sensor" ;;
+        platform/window platform/dialogs platform/sensor platform/overlay" ;;
     app) echo "view scales measure dialogs settings res platform/core platform/gdi platform/registry platform/files platform/sound
-        platform/window platform/dialogs platform/sensor platform/automation platform/entry" ;;
+        platform/window platform/dialogs platform/sensor platform/overlay platform/automation platform/entry" ;;
     res) echo "" ;;
     *) echo "?" ;;
     esac

@@ -8,7 +8,7 @@ set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
-packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libsndfile1-dev libasound2-dev
+packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libsndfile1-dev libasound2-dev libx11-dev libxext-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     desktop-file-utils appstream mandoc dpkg-dev file clang-format ccache"
 
@@ -55,9 +55,10 @@ test)
     # matters, and drive it as a person would (xdotool, xprop), with a session bus of their own
     # where a stand-in keyboard (Python's D-Bus bindings) answers; the compositor tests run phoc,
     # weston and sway headless, whose screens grim or weston-screenshooter take and
-    # ImageMagick compares.
+    # ImageMagick compares; the overlay's also run a compositing manager (xcompmgr) over a
+    # coloured root window (hsetroot) and read sway's tree with jq.
     install_missing xvfb xdotool x11-utils openbox phoc weston sway grim imagemagick dbus-daemon python3-dbus \
-        python3-gi
+        python3-gi xcompmgr hsetroot jq
     build -DGRADIX_WERROR=ON
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
     # The same suite again under the sanitizers, then short fuzz runs.

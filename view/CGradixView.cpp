@@ -4,7 +4,6 @@
 #include "platform/gdi/DrawnButton.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CWinApp.h"
-#include "platform/window/DisplayInfo.h"
 #include "platform/window/HotKeys.h"
 #include "platform/window/SystemMetrics.h"
 #include "platform/window/TouchTarget.h"
@@ -16,6 +15,7 @@
 #include "view/CProtractorInstrument.h"
 #include "view/CStraightRulerInstrument.h"
 #include "view/CTiltSightInstrument.h"
+#include "view/ScreenFactsOf.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -87,6 +87,7 @@ std::span<const CommandEntry<CGradixView>> CGradixView::CommandMap()
 {
     static constexpr CommandEntry<CGradixView> map[] = {
         { IDM_SCREEN_SET, &CGradixView::OnScreenSet },
+        { IDM_OVERLAY, &CGradixView::OnOverlay },
     };
     return map;
 }
@@ -142,6 +143,16 @@ void CGradixView::DrawSwipeHint(CDC& dc)
     CRect rect { kHintMargin, kHintMargin, ViewClient().right, kHintMargin + kHintHeight };
     dc.SetTextColor(RGB(0, 0, 0));
     dc.DrawText(kSwipeHint, &rect, DT_SINGLELINE);
+}
+
+void CGradixView::OnOverlay() { OpenOverlay(COverlay::Closing::KeepsProgram); }
+
+// One overlay for the run: opened again, it shows where and as it was left.
+void CGradixView::OpenOverlay(COverlay::Closing closing)
+{
+    if (!m_pOverlay)
+        m_pOverlay = std::make_unique<COverlay>(closing);
+    m_pOverlay->Open();
 }
 
 void CGradixView::OnScreenSet()
@@ -266,10 +277,7 @@ CRect CGradixView::FrameClient() const
 ScreenFacts CGradixView::Screen() const
 {
     const CSize size = ScreenSize();
-    ScreenFacts screen { size.cx, size.cy, std::nullopt };
-    if (const std::optional<DisplayInfo> display = CurrentDisplayInfo())
-        screen.display = DisplayFacts { display->key, display->physicalPerEmulated, display->pitchMm };
-    return screen;
+    return ScreenFactsOf(size.cx, size.cy, CurrentDisplayInfo());
 }
 
 // A new size, or another display, can change the true size and the size a finger needs;

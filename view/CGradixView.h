@@ -2,6 +2,7 @@
 
 #include "platform/window/CView.h"
 #include "settings/TrueSize.h"
+#include "view/COverlay.h"
 #include "view/EdgeSwipe.h"
 #include "view/InstrumentHost.h"
 #include "view/ViewMode.h"
@@ -33,6 +34,9 @@ public:
     void OnSize(UINT nType, int cx, int cy) override;
     void OnDisplayChange(UINT nImageDepth, int cx, int cy) override;
 
+    // Shows the desktop overlay; `closing` applies when this call creates it.
+    void OpenOverlay(COverlay::Closing closing);
+
     int Mode() const { return m_nMode; }
     double ScreenInches() const { return m_dScreenInches; }
     static int HotKeyHeld() { return s_bHotKeyHeld; }
@@ -53,6 +57,7 @@ private:
     void FollowScreen();
 
     void OnScreenSet();
+    void OnOverlay();
 
     ScreenFacts Screen() const override;
     CSize ScreenSize() const override;
@@ -67,6 +72,7 @@ private:
     void StopTimer() override;
 
     std::vector<std::unique_ptr<CInstrument>> m_instruments;
+    std::unique_ptr<COverlay> m_pOverlay;
     int m_nMode { ModePicture };
     double m_dScreenInches { 0.0 };
     TrueSizeSource m_trueSizeSource { TrueSizeSource::Default };

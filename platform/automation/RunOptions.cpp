@@ -20,6 +20,11 @@ constexpr std::string_view kOptions = R"(
                         The rulers' true size comes from a calibration made on the display,
                         else the display's own plausible size, else the stored diagonal,
                         else 3.7 inches; Options > Calibrate makes it exact.
+  --overlay             show only the overlay: a true-size ruler on a see-through strip
+                        above the other windows, with a protractor on demand (Angle or P);
+                        drag it, nudge it with the arrows, turn it with R or a right click,
+                        end it with Escape or Close. Options > Overlay opens it beside the
+                        window
   --touch-size MM       make every control a finger uses at least MM millimetres (0 to 20)
                         on its shorter side; 0 keeps the controls small. Without it, a
                         display under 8 inches that reports its size gets 7 mm. Where the
@@ -195,6 +200,10 @@ ParsedCommandLine ParseRunOptions(int argc, char** argv, std::ostream& out, std:
             parsed.options.headless = true;
             continue;
         }
+        if (argument == "--overlay") {
+            parsed.options.overlay = true;
+            continue;
+        }
         std::string_view name = argument.substr(0, argument.find('='));
         const ValueOption* option = nullptr;
         for (const auto& candidate : kValueOptions) {
@@ -216,5 +225,7 @@ ParsedCommandLine ParseRunOptions(int argc, char** argv, std::ostream& out, std:
     }
     if (headlessOnlyGiven && !parsed.options.headless)
         return Fail(err, "--snapshot, --trace and --sound-log need --headless");
+    if (parsed.options.overlay && parsed.options.headless)
+        return Fail(err, "--overlay shows a window over the desktop; it cannot run --headless");
     return parsed;
 }

@@ -23,6 +23,8 @@ struct RunOptions {
     int screenWidth { 240 };
     int screenHeight { 320 };
     bool nativeScreen { false };
+    // --overlay: the overlay alone, over the desktop, without the handheld's window.
+    bool overlay { false };
     int zoom { 1 };
     // --touch-size: the least side of the controls a finger uses, in millimetres (0: off);
     // nullopt leaves it to the display.

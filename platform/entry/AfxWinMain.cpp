@@ -35,7 +35,10 @@ std::unique_ptr<EmulatedScreen> ShowDeviceScreen(const RunOptions& options)
     QSize size(options.screenWidth, options.screenHeight);
     if (options.nativeScreen && QGuiApplication::primaryScreen())
         size = QGuiApplication::primaryScreen()->geometry().size();
-    return std::make_unique<EmulatedScreen>(size.width(), size.height(), options.nativeScreen);
+    const auto showing = options.overlay ? EmulatedScreen::Showing::Hidden
+        : options.nativeScreen           ? EmulatedScreen::Showing::FullScreen
+                                         : EmulatedScreen::Showing::Window;
+    return std::make_unique<EmulatedScreen>(size.width(), size.height(), showing);
 }
 
 // The room the display gives a window, in pixels at zoom 1. The zoom is Qt's scale factor
@@ -105,6 +108,7 @@ int AfxWinMain(CWinApp& app, const AppIdentity& identity, int argc, char** argv)
         return 2;
     auto screen = ShowDeviceScreen(options);
     app.m_strCmdLineFile = options.documentFile;
+    app.m_bOverlay = options.overlay;
     CFileDialog::InstallAsOpenFilePrompt();
     if (!app.InitInstance()) {
         app.ExitInstance();

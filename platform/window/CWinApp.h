@@ -49,6 +49,8 @@ public:
     CWnd* m_pMainWnd { nullptr };
     // The command line once the platform has taken its options: the file named, or empty.
     std::string m_strCmdLineFile;
+    // --overlay: the program shows its overlay alone, the handheld's window hidden.
+    bool m_bOverlay { false };
 
 private:
     std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;

@@ -53,19 +53,24 @@ std::optional<DisplayInfo> CurrentDisplayInfo()
     const QScreen* display = screen->screen();
     if (!display)
         return std::nullopt;
-    const QSize pixels = Rounded(QSizeF(display->size()) * display->devicePixelRatio());
-    const QSize system = Rounded(QSizeF(display->size()) * Zoom());
-    const QSizeF mm = ReportedMillimetres(*display);
+    return DisplayInfoOf(*display, screen->devicePixelRatioF());
+}
+
+DisplayInfo DisplayInfoOf(const QScreen& display, double physicalPerEmulated)
+{
+    const QSize pixels = Rounded(QSizeF(display.size()) * display.devicePixelRatio());
+    const QSize system = Rounded(QSizeF(display.size()) * Zoom());
+    const QSizeF mm = ReportedMillimetres(display);
     const DisplaySizeCheck check = CheckReportedSize(
         { pixels.width(), pixels.height(), system.width(), system.height(), mm.width(), mm.height() });
 
     DisplayInfo info;
-    info.key = KeyField(display->manufacturer()) + "|" + KeyField(display->model()) + "|"
-        + KeyField(display->serialNumber()) + "|" + std::to_string(pixels.width()) + "x"
+    info.key = KeyField(display.manufacturer()) + "|" + KeyField(display.model()) + "|"
+        + KeyField(display.serialNumber()) + "|" + std::to_string(pixels.width()) + "x"
         + std::to_string(pixels.height());
     info.pixelWidth = pixels.width();
     info.pixelHeight = pixels.height();
-    info.physicalPerEmulated = screen->devicePixelRatioF();
+    info.physicalPerEmulated = physicalPerEmulated;
     info.pitchMm = check.pitchMm;
     return info;
 }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+class QScreen;
+
 // The display that shows the device screen's window, as far as the window system tells.
 struct DisplayInfo {
     // Names the display across runs: maker, model, serial and its size in its own pixels,
@@ -24,6 +26,10 @@ struct DisplayInfo {
 // display reports (a compositor's headless output reports none); a malformed value is ignored
 // with a warning.
 std::optional<DisplayInfo> CurrentDisplayInfo();
+
+// The same facts of any `display` showing a window whose pixels each cover `physicalPerEmulated`
+// of the display's own along a side (Qt's device pixel ratio for that window).
+DisplayInfo DisplayInfoOf(const QScreen& display, double physicalPerEmulated);
 
 // The millimetres of one device-screen pixel along the diagonal; nullopt without a plausible size.
 std::optional<double> DeviceScreenPitchMm(const DisplayInfo& display);

@@ -63,10 +63,12 @@ private:
 
 }
 
-EmulatedScreen::EmulatedScreen(int width, int height, bool fullScreen)
+EmulatedScreen::EmulatedScreen(int width, int height, Showing showing)
     : m_pScreen(std::make_unique<DeviceScreen>(width, height))
 {
-    if (!fullScreen)
+    if (showing == Showing::Hidden)
+        return;
+    if (showing == Showing::Window)
         m_pScreen->show();
     else if (QGuiApplication::platformName() == QLatin1String("wayland"))
         new FullScreenOnceShown(*m_pScreen);

@@ -4,6 +4,10 @@
 #include "tests/ShellFixture.h"
 #include "tests/helpers/StoredValues.h"
 
+#include <QApplication>
+#include <QWidget>
+
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -174,3 +178,35 @@ INSTANTIATE_TEST_SUITE_P(Registry, ScreenSizeTest,
         ScreenSizeCase { "Float3_7", BytesOf(3.7f), 3.700000047683716 },
         ScreenSizeCase { "EightBytes", BytesOf(5.0), 3.7 }, ScreenSizeCase { "TwoBytes", { 0x80, 0x40 }, 3.7 }),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The overlays on screen: shown top-level windows titled as one.
+int ShownOverlays()
+{
+    const auto widgets = QApplication::topLevelWidgets();
+    return static_cast<int>(std::ranges::count_if(widgets,
+        [](const QWidget* widget) { return widget->isVisible() && widget->windowTitle().endsWith("overlay"); }));
+}
+
+}
+
+TEST_F(ViewTest, OverlayCommandShowsOneOverlayAndLeavesTheWindowAsItWas)
+{
+    StartProgram();
+    Command(IDM_RULER);
+    EXPECT_TRUE(Command(IDM_OVERLAY));
+    EXPECT_TRUE(Command(IDM_OVERLAY));
+    EXPECT_EQ(ShownOverlays(), 1);
+    EXPECT_EQ(View().Mode(), ModeRuler);
+    EXPECT_TRUE(Frame().IsWindowVisible());
+}
+
+TEST_F(ViewTest, OverlayAloneKeepsTheWindowHidden)
+{
+    theApp.m_bOverlay = true;
+    StartProgram();
+    theApp.m_bOverlay = false;
+    EXPECT_EQ(ShownOverlays(), 1);
+    EXPECT_FALSE(Frame().IsWindowVisible());
+}

@@ -54,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, RunOptionsTest,
         ArgumentsCase { "TwoFiles", { "a.txt", "b.txt" }, 2, "" }, ArgumentsCase { "EmptyFileName", { "" }, 2, "" },
         ArgumentsCase { "IioRootTakesItsFolder", { "--iio-root", "/tmp/iio", "note.txt" }, -1, "note.txt" },
         ArgumentsCase { "IioRootNeedsAFolder", { "--iio-root=" }, 2, "" },
-        ArgumentsCase { "IioRootAtTheEnd", { "--iio-root" }, 2, "" }),
+        ArgumentsCase { "IioRootAtTheEnd", { "--iio-root" }, 2, "" },
+        ArgumentsCase { "OverlayWithAFile", { "--overlay", "note.txt" }, -1, "note.txt" },
+        ArgumentsCase { "OverlayIsNoHeadlessRun", { "--headless", "--overlay" }, 2, "" },
+        ArgumentsCase { "OverlayTakesNoValue", { "--overlay=yes" }, 2, "" }),
     [](const testing::TestParamInfo<ArgumentsCase>& info) { return info.param.name; });
 
 TEST(RunOptionsTest, IioRootIsKeptForTheSensorAndIsNoHeadlessOption)
@@ -64,6 +67,13 @@ TEST(RunOptionsTest, IioRootIsKeptForTheSensorAndIsNoHeadlessOption)
     EXPECT_FALSE(parsed.exitCode) << err.str();
     EXPECT_EQ(parsed.options.iioRoot, "/tmp/fake iio");
     EXPECT_FALSE(parsed.options.headless);
+}
+
+TEST(RunOptionsTest, OverlayIsOnlyWhereAsked)
+{
+    std::ostringstream err;
+    EXPECT_TRUE(Parse({ "--overlay", "--registry", "r.reg" }, err).options.overlay) << err.str();
+    EXPECT_FALSE(Parse({ "--registry", "r.reg" }, err).options.overlay) << err.str();
 }
 
 struct TouchSizeCase {

@@ -1,0 +1,258 @@
+#include "platform/overlay/OverlayWidget.h"
+
+#include "platform/gdi/CDC.h"
+#include "platform/overlay/QuarterTurn.h"
+#include "platform/overlay/X11Desktop.h"
+#include "platform/window/VirtualKeys.h"
+
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <cmath>
+
+namespace {
+
+// What the panes' contexts start from: a colour no drawing of theirs uses, so that what is
+// left of it afterwards is exactly what they left undrawn.
+const QRgb kUndrawnPixel = qRgb(GetRValue(kUndrawnColor), GetGValue(kUndrawnColor), GetBValue(kUndrawnColor));
+// A white veil a third opaque, premultiplied: black marks stay legible on a dark desktop.
+const QRgb kVeilPixel = qPremultiply(qRgba(255, 255, 255, 84));
+const QRgb kOpaqueWhitePixel = qRgb(255, 255, 255);
+
+bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+QRect ToQRect(const CRect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
+
+QRegion PaneInputRegion(const OverlayPane& pane)
+{
+    const QRect area = ToQRect(pane.area);
+    if (pane.input == PaneInput::Whole)
+        return area;
+    const int radius = area.height() / 2;
+    const QRect disc(area.left() - radius, area.top(), 2 * radius, 2 * radius);
+    return QRegion(disc, QRegion::Ellipse).intersected(area);
+}
+
+}
+
+OverlayWidget::OverlayWidget(OverlayClient& client, bool seeThrough)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_client(client)
+    , m_bSeeThrough(seeThrough)
+{
+    setAttribute(Qt::WA_TranslucentBackground, seeThrough);
+    setAttribute(Qt::WA_NoSystemBackground);
+    // The program ends with its last own window, whether or not the overlay is still open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+// The first pane keeps its place on the screen, so that a ruler stays on what it measures
+// while panes come and go beside it.
+void OverlayWidget::SetPanes(std::vector<OverlayPane> panes)
+{
+    const QPoint anchor = pos() + FirstPaneCorner();
+    m_panes = std::move(panes);
+    Redraw();
+    setFixedSize(m_picture.size());
+    if (isVisible())
+        move(anchor - FirstPaneCorner());
+}
+
+QPoint OverlayWidget::FirstPaneCorner() const
+{
+    if (m_panes.empty())
+        return {};
+    return TurnRegion(ToQRect(m_panes.front().area), m_nTurns, UprightSize()).boundingRect().topLeft();
+}
+
+void OverlayWidget::Turn()
+{
+    const QPoint centre = geometry().center();
+    m_nTurns = (m_nTurns + 1) % 4;
+    Redraw();
+    PlaceAbout(centre);
+}
+
+void OverlayWidget::PlaceAbout(QPoint centre)
+{
+    setFixedSize(m_picture.size());
+    move(centre - QPoint(width() / 2, height() / 2));
+}
+
+QSize OverlayWidget::UprightSize() const
+{
+    QRect frame;
+    for (const OverlayPane& pane : m_panes)
+        frame |= ToQRect(pane.area);
+    return QSize(std::max(frame.right() + 1, 1), std::max(frame.bottom() + 1, 1));
+}
+
+void OverlayWidget::Redraw()
+{
+    QImage upright(UprightSize(), QImage::Format_ARGB32_Premultiplied);
+    upright.fill(Qt::transparent);
+    {
+        QPainter painter(&upright);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (std::size_t i = 0; i < m_panes.size(); ++i)
+            painter.drawImage(QPoint(m_panes[i].area.left, m_panes[i].area.top), DrawPane(m_panes[i], i));
+    }
+    m_picture = upright.transformed(QuarterTurn(m_nTurns, upright.size()));
+    ApplyShapes();
+    update();
+}
+
+// The pane drawn upright into its own picture; what it left undrawn becomes its background.
+QImage OverlayWidget::DrawPane(const OverlayPane& pane, std::size_t index) const
+{
+    QImage drawn(std::max(pane.area.Width(), 1), std::max(pane.area.Height(), 1), QImage::Format_RGB32);
+    {
+        CDC dc(&drawn, kUndrawnColor);
+        m_client.DrawPane(index, dc);
+    }
+    QImage picture = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QRgb background = 0;
+    if (pane.background == PaneBackground::Veiled)
+        background = m_bSeeThrough ? kVeilPixel : kOpaqueWhitePixel;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (row[x] == kUndrawnPixel)
+                row[x] = background;
+        }
+    }
+    return picture;
+}
+
+QRegion OverlayWidget::InputRegion() const
+{
+    QRegion region;
+    for (const OverlayPane& pane : m_panes)
+        region += PaneInputRegion(pane);
+    return region;
+}
+
+// Without a compositor the undrawn pixels would show black: the window keeps only its opaque
+// pixels, the veiled panes made white and whatever the clear panes drew.
+QRegion OverlayWidget::DrawnRegion() const { return QRegion(QBitmap::fromImage(m_picture.createAlphaMask())); }
+
+void OverlayWidget::ApplyShapes()
+{
+    if (!m_bSeeThrough) {
+        setMask(DrawnRegion());
+        return;
+    }
+    if (!windowHandle() || !isVisible())
+        return;
+    const QRegion input = TurnRegion(InputRegion(), m_nTurns, UprightSize());
+    // On Wayland a window's mask is its input region (set_input_region); it cuts no picture.
+    if (OnX11())
+        X11Desktop::SetInputShape(*windowHandle(), input);
+    else if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        windowHandle()->setMask(input);
+}
+
+void OverlayWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, m_picture);
+}
+
+// The X server takes an input shape only from a window it has mapped.
+void OverlayWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_pWatchedDisplay) {
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+            WatchDisplay();
+            m_client.OnOverlayDisplayChanged();
+        });
+        WatchDisplay();
+    }
+    QTimer::singleShot(0, this, [this] { Redraw(); });
+}
+
+void OverlayWidget::WatchDisplay()
+{
+    if (m_pWatchedDisplay)
+        disconnect(m_pWatchedDisplay, nullptr, this, nullptr);
+    m_pWatchedDisplay = screen();
+    if (!m_pWatchedDisplay)
+        return;
+    const auto notify = [this] { m_client.OnOverlayDisplayChanged(); };
+    connect(m_pWatchedDisplay, &QScreen::geometryChanged, this, notify);
+    connect(m_pWatchedDisplay, &QScreen::physicalDotsPerInchChanged, this, notify);
+    connect(m_pWatchedDisplay, &QScreen::logicalDotsPerInchChanged, this, notify);
+}
+
+QPoint OverlayWidget::ToUpright(QPoint shown) const
+{
+    const QTransform back = QuarterTurn(m_nTurns, UprightSize()).inverted();
+    const QPointF upright = back.map(QPointF(shown) + QPointF(0.5, 0.5));
+    return QPoint(static_cast<int>(std::floor(upright.x())), static_cast<int>(std::floor(upright.y())));
+}
+
+std::optional<std::size_t> OverlayWidget::PaneAt(QPoint upright) const
+{
+    for (std::size_t i = 0; i < m_panes.size(); ++i) {
+        if (PaneInputRegion(m_panes[i]).contains(upright))
+            return i;
+    }
+    return std::nullopt;
+}
+
+void OverlayWidget::mousePressEvent(QMouseEvent* event)
+{
+    const bool left = event->button() == Qt::LeftButton;
+    if (!left && event->button() != Qt::RightButton)
+        return;
+    const QPoint upright = ToUpright(event->position().toPoint());
+    const auto pane = PaneAt(upright);
+    if (!pane)
+        return;
+    const CPoint point { upright.x() - m_panes[*pane].area.left, upright.y() - m_panes[*pane].area.top };
+    if (m_client.OnPanePress(*pane, point, left ? OverlayButton::Left : OverlayButton::Right)) {
+        if (!windowHandle()->startSystemMove())
+            m_dragOffset = event->globalPosition().toPoint() - pos();
+        return;
+    }
+    if (left)
+        m_pressedPane = pane;
+}
+
+void OverlayWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragOffset) {
+        move(event->globalPosition().toPoint() - *m_dragOffset);
+        return;
+    }
+    if (!m_pressedPane || *m_pressedPane >= m_panes.size())
+        return;
+    const QPoint upright = ToUpright(event->position().toPoint());
+    const CRect& area = m_panes[*m_pressedPane].area;
+    m_client.OnPaneDrag(*m_pressedPane, CPoint { upright.x() - area.left, upright.y() - area.top });
+}
+
+void OverlayWidget::mouseReleaseEvent(QMouseEvent*)
+{
+    m_pressedPane.reset();
+    m_dragOffset.reset();
+}
+
+void OverlayWidget::keyPressEvent(QKeyEvent* event)
+{
+    m_client.OnOverlayKey(VirtualKeyOf(event->key(), event->modifiers().testFlag(Qt::KeypadModifier)));
+}
+
+void OverlayWidget::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    m_client.OnOverlayClosed();
+}

@@ -1,0 +1,49 @@
+#include "platform/overlay/X11Desktop.h"
+
+#include <QGuiApplication>
+#include <QRegion>
+#include <QTransform>
+#include <QWindow>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+Display* X11Display()
+{
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
+
+}
+
+bool X11Desktop::CompositorRunning()
+{
+    Display* display = X11Display();
+    if (!display)
+        return false;
+    const std::string selection = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display));
+    const Atom atom = XInternAtom(display, selection.c_str(), False);
+    return XGetSelectionOwner(display, atom) != None;
+}
+
+void X11Desktop::SetInputShape(const QWindow& window, const QRegion& region)
+{
+    Display* display = X11Display();
+    if (!display)
+        return;
+    // The shape is in the server's pixels; Qt's scale factor may make them finer than the window's.
+    const QRegion native = QTransform::fromScale(window.devicePixelRatio(), window.devicePixelRatio()).map(region);
+    std::vector<XRectangle> rectangles;
+    for (const QRect& rect : native) {
+        rectangles.push_back({ static_cast<short>(rect.x()), static_cast<short>(rect.y()),
+            static_cast<unsigned short>(rect.width()), static_cast<unsigned short>(rect.height()) });
+    }
+    XShapeCombineRectangles(display, static_cast<Window>(window.winId()), ShapeInput, 0, 0, rectangles.data(),
+        static_cast<int>(rectangles.size()), ShapeSet, Unsorted);
+    XFlush(display);
+}
