@@ -12,7 +12,7 @@ set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-san"
-packages="clang libclang-rt-14-dev cmake ninja-build pkg-config qt6-base-dev libsndfile1-dev libasound2-dev
+packages="clang libclang-rt-14-dev cmake ninja-build pkg-config qt6-base-dev libsndfile1-dev libasound2-dev libwayland-dev
     libgtest-dev libgmock-dev fonts-dejavu-core"
 # Seconds per fuzz target in the default run: the soak drives the whole program, so it gets more.
 short_runs="registry_file:8 script:8 sound_clip:8 picture:8 soak:30"
