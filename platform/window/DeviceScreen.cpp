@@ -2,9 +2,11 @@
 
 #include "platform/core/AppIdentity.h"
 #include "platform/gdi/DefaultFont.h"
+#include "platform/window/CurrentDisplay.h"
 #include "platform/window/Keyboard.h"
 #include "platform/window/ScreenLimits.h"
 #include "platform/window/TouchChrome.h"
+#include "platform/window/TouchTarget.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -118,6 +120,7 @@ void DeviceScreen::Notify(Change change)
 // Another display may ask for another touch size, which the task bar takes first.
 void DeviceScreen::NotifyDisplayChanged()
 {
+    TouchTarget::Follow(CurrentDisplayFacts(), std::nullopt);
     LayOutTaskBar();
     Notify(Change::DisplayChanged);
 }

@@ -1,8 +1,11 @@
 #include "platform/window/TouchTarget.h"
 
 #include "platform/core/Truncate.h"
+#include "platform/gdi/DrawnButton.h"
+#include "platform/window/CurrentDisplay.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -11,35 +14,69 @@ constexpr double kRoundingSlack = 1e-6;
 
 std::optional<double> s_sizeMm;
 
-bool IsPhone(const std::optional<DisplayInfo>& display)
+// The screen followed last, and the size worked out for it.
+struct Followed {
+    std::optional<DisplayFacts> display;
+    std::optional<double> calibratedPitch;
+    int pixels { 0 };
+};
+
+std::optional<Followed> s_followed;
+
+bool IsPhone(const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch)
 {
-    const auto inches = display ? TouchTarget::DiagonalInches(*display) : std::nullopt;
-    return inches && *inches < TouchTarget::kPhoneDiagonalInches;
+    const std::optional<double> pitch = TouchTarget::DisplayPitch(display, calibratedPitch);
+    return pitch && display->DiagonalPixels() * *pitch / kMmPerInch < TouchTarget::kPhoneDiagonalInches;
+}
+
+void WorkOut(Followed followed)
+{
+    followed.pixels = TouchTarget::Pixels(followed.display, followed.calibratedPitch, s_sizeMm);
+    DrawnButton::SetMinimumSide(followed.pixels);
+    s_followed = std::move(followed);
 }
 
 }
 
-std::optional<double> TouchTarget::DiagonalInches(const DisplayInfo& display)
+std::optional<double> TouchTarget::DisplayPitch(
+    const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch)
 {
-    if (!display.pitchMm)
+    if (!display)
         return std::nullopt;
-    return std::hypot(display.pixelWidth, display.pixelHeight) * *display.pitchMm / kMmPerInch;
+    const std::optional<double> pitch = calibratedPitch ? calibratedPitch : display->reportedPitch;
+    return pitch && *pitch > 0.0 ? pitch : std::nullopt;
 }
 
-double TouchTarget::DevicePixelMm(const std::optional<DisplayInfo>& display)
+double TouchTarget::DevicePixelMm(const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch)
 {
-    const auto pitch = display ? DeviceScreenPitchMm(*display) : std::nullopt;
-    return pitch && *pitch > 0.0 ? *pitch : kReferencePixelMm;
+    const std::optional<double> pitch = DisplayPitch(display, calibratedPitch);
+    return pitch ? *pitch * display->pixelsPerScreenPixel : kReferencePixelMm;
 }
 
-int TouchTarget::Pixels(const std::optional<DisplayInfo>& display, std::optional<double> sizeMm)
+int TouchTarget::Pixels(
+    const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch, std::optional<double> sizeMm)
 {
-    const double mm = sizeMm ? *sizeMm : (IsPhone(display) ? kPhoneMm : 0.0);
+    const double mm = sizeMm ? *sizeMm : (IsPhone(display, calibratedPitch) ? kPhoneMm : 0.0);
     if (!(mm > 0.0))
         return 0;
-    return Trunc(std::ceil(mm / DevicePixelMm(display) - kRoundingSlack));
+    return Trunc(std::ceil(mm / DevicePixelMm(display, calibratedPitch) - kRoundingSlack));
 }
 
-void TouchTarget::SetSizeMm(std::optional<double> sizeMm) { s_sizeMm = sizeMm; }
+void TouchTarget::SetSizeMm(std::optional<double> sizeMm)
+{
+    s_sizeMm = sizeMm;
+    if (s_followed)
+        WorkOut(*s_followed);
+}
 
-int TouchTargetPixels() { return TouchTarget::Pixels(CurrentDisplayInfo(), s_sizeMm); }
+void TouchTarget::Follow(const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch)
+{
+    WorkOut({ display, calibratedPitch });
+}
+
+int TouchTargetPixels()
+{
+    if (!s_followed)
+        TouchTarget::Follow(CurrentDisplayFacts(), std::nullopt);
+    return s_followed->pixels;
+}
