@@ -51,11 +51,12 @@ template<typename Field> std::optional<Field> ReadValue(HKEY key, const char* na
     return field;
 }
 
-template<typename Field> bool WriteValue(HKEY key, const char* name, const Field& field)
+// Into `key`, or the key `below` it, committed when `key` closes.
+template<typename Field> bool WriteValue(HKEY key, const char* name, const Field& field, const char* below = nullptr)
 {
     BYTE bytes[sizeof(Field)];
     std::memcpy(bytes, &field, sizeof(Field));
-    return RegSetValueEx(key, name, REG_BINARY, bytes, sizeof(Field)) == ERROR_SUCCESS;
+    return RegSetKeyValue(key, below, name, REG_BINARY, bytes, sizeof(Field)) == ERROR_SUCCESS;
 }
 
 template<typename Enum> void LoadEnum(HKEY key, const EnumValue<Enum>& value, MountainSettings& settings)
@@ -84,11 +85,17 @@ HKEY OpenForWriting(const std::string& path = CSettingsStore::kRegistryKey)
     return key;
 }
 
-// A display's own key. A backslash would open a deeper key, so it is written as a slash.
-std::string DisplayKeyPath(std::string display)
+// A display's own key, below the program's. A backslash would open a deeper key, so it is
+// written as a slash.
+std::string DisplaySubKey(std::string display)
 {
     std::ranges::replace(display, '\\', '/');
-    return std::string(CSettingsStore::kRegistryKey) + "\\" + CSettingsStore::kDisplaysKey + "\\" + display;
+    return std::string(CSettingsStore::kDisplaysKey) + "\\" + display;
+}
+
+std::string DisplayKeyPath(const std::string& display)
+{
+    return std::string(CSettingsStore::kRegistryKey) + "\\" + DisplaySubKey(display);
 }
 
 // Closing commits the changes; the save succeeds only when every step did.
@@ -143,14 +150,42 @@ std::optional<float> CSettingsStore::LoadScreenSize() { return LoadOne<float>(kR
 
 bool CSettingsStore::SaveScreenSize(float inches) { return SaveOne(kRegistryKey, kScreenSizeValue, inches); }
 
-std::optional<double> CSettingsStore::LoadDisplayPitch(const std::string& display)
+std::optional<DisplayRecord> CSettingsStore::LoadDisplayRecord(const std::string& display)
 {
-    return LoadOne<double>(DisplayKeyPath(display), kPixelPitchValue);
+    HKEY key = OpenForReading(DisplayKeyPath(display));
+    const std::optional<double> pitch = ReadValue<double>(key, kPixelPitchValue);
+    const std::int32_t maker = ReadValue<std::int32_t>(key, kMadeByValue).value_or(0);
+    if (key)
+        RegCloseKey(key);
+    if (!pitch)
+        return std::nullopt;
+    return DisplayRecord { *pitch, static_cast<RecordMaker>(maker) };
 }
 
-bool CSettingsStore::SaveDisplayPitch(const std::string& display, double millimetres)
+bool CSettingsStore::SaveScreenSizeAndRecord(float inches, const std::string& display, DisplayRecord record)
 {
-    return SaveOne(DisplayKeyPath(display), kPixelPitchValue, millimetres);
+    HKEY key = OpenForWriting();
+    if (!key)
+        return false;
+    const std::string subKey = DisplaySubKey(display);
+    const bool written = WriteValue(key, kScreenSizeValue, inches)
+        && WriteValue(key, kPixelPitchValue, record.pitch, subKey.c_str())
+        && WriteValue(key, kMadeByValue, static_cast<std::int32_t>(record.maker), subKey.c_str());
+    return Close(key, written);
+}
+
+bool CSettingsStore::ForgetDisplayRecords(std::span<const std::string> displays)
+{
+    HKEY key = OpenForWriting();
+    if (!key)
+        return false;
+    bool written = true;
+    for (const std::string& display : displays) {
+        written = RegSetKeyValue(key, DisplaySubKey(display).c_str(), kPixelPitchValue, REG_BINARY, nullptr, 0)
+                == ERROR_SUCCESS
+            && written;
+    }
+    return Close(key, written);
 }
 
 std::optional<double> CSettingsStore::LoadTiltOffset() { return LoadOne<double>(kRegistryKey, kTiltOffsetValue); }

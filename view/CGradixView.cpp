@@ -2,10 +2,9 @@
 
 #include "dialogs/CConfigureDlg.h"
 #include "dialogs/CScreenSizeDlg.h"
-#include "platform/gdi/DrawnButton.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CWinApp.h"
-#include "platform/window/DisplayInfo.h"
+#include "platform/window/CurrentDisplay.h"
 #include "platform/window/HotKeys.h"
 #include "platform/window/SystemMetrics.h"
 #include "platform/window/TouchTarget.h"
@@ -150,10 +149,12 @@ void CGradixView::OnTiltSight()
 
 void CGradixView::OnScreenSet()
 {
-    if (!CScreenSizeDlg(nullptr, Screen()).Ask())
+    const ScreenFacts screen = Screen();
+    const std::optional<TrueSize> stored = CScreenSizeDlg(nullptr, screen, ScreenTrueSize()).Ask();
+    if (!stored)
         return;
-    // Decided afresh: the window may have been resized while the dialog was open.
-    SetScreenTrueSize(CTrueSize::Decide(Screen()));
+    // Followed: the window may have been resized while the dialog was open.
+    SetScreenTrueSize(CTrueSize::Follow(Screen(), screen, *stored));
     Repaint(true);
 }
 
@@ -230,8 +231,7 @@ void CGradixView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
 ScreenFacts CGradixView::Screen() const
 {
     ScreenFacts screen { GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), std::nullopt };
-    if (const std::optional<DisplayInfo> display = CurrentDisplayInfo())
-        screen.display = DisplayFacts { display->key, display->physicalPerEmulated, display->pitchMm };
+    screen.display = CurrentDisplayFacts();
     return screen;
 }
 
@@ -245,8 +245,7 @@ void CGradixView::FollowScreen()
     if (m_followedScreen == screen)
         return;
     m_followedScreen = screen;
-    SetScreenTrueSize(CTrueSize::Decide(screen));
-    DrawnButton::SetMinimumSide(TouchTargetPixels());
+    SetScreenTrueSize(CTrueSize::Follow(screen, m_trueSizeScreen, ScreenTrueSize()));
     for (const auto& instrument : m_instruments)
         instrument->OnResize();
     Invalidate();
@@ -270,6 +269,9 @@ void CGradixView::SetScreenTrueSize(TrueSize size)
 {
     m_dScreenInches = size.inches;
     m_trueSizeSource = size.source;
+    m_trueSizeScreen = Screen();
+    // A finger's size in pixels follows the display's own pixel, as exact as the size in use.
+    TouchTarget::Follow(m_trueSizeScreen.display, CTrueSize::RecordedPitch(size, m_trueSizeScreen));
 }
 
 CRect CGradixView::ViewClient() const

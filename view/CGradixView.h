@@ -73,6 +73,8 @@ private:
     int m_nMode { ModePicture };
     double m_dScreenInches { 0.0 };
     TrueSizeSource m_trueSizeSource { TrueSizeSource::Default };
+    // The screen the true size was set for, which a new size follows from.
+    ScreenFacts m_trueSizeScreen;
     // The screen the true size and the instruments were last laid out for.
     std::optional<ScreenFacts> m_followedScreen;
 
