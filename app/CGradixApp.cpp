@@ -20,7 +20,6 @@ std::span<const CommandEntry<CGradixApp>> CGradixApp::CommandMap()
 BOOL CGradixApp::InitInstance()
 {
     CGradixResources::Register();
-    SetRegistryKey("Local AppWizard-Generated Applications");
     AddDocTemplate(CSingleDocTemplate::Create<CGradixDoc, CMainFrame, CGradixView>(IDR_MAINFRAME));
 
     CCommandLineInfo commandLine;

@@ -3,10 +3,6 @@
 #include "dialogs/DialogTemplates.h"
 #include "platform/window/SystemMetrics.h"
 
-namespace {
-constexpr int kSmallScreenLimit = 240;
-}
-
 CAdaptiveDialog::CAdaptiveDialog(UINT templateId, CWnd* parent)
     : CDialog(templateId, parent)
 {
@@ -33,13 +29,6 @@ BOOL CAdaptiveDialog::OnInitDialog()
         HideCommandBar();
     }
     return TRUE;
-}
-
-bool CAdaptiveDialog::IsSmallScreen()
-{
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    return height <= kSmallScreenLimit || width <= kSmallScreenLimit;
 }
 
 void CAdaptiveDialog::OnSettingChange(UINT uFlags, const char* lpszSection)

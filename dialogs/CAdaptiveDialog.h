@@ -15,7 +15,4 @@ protected:
     BOOL OnInitDialog() override;
     // A screen that changed size is judged again, as a dialog opened on it would be.
     void OnSettingChange(UINT uFlags, const char* lpszSection) override;
-
-private:
-    static bool IsSmallScreen();
 };

@@ -20,7 +20,6 @@ public:
 
     // Runs the dialog: the settings it stored, or nothing when it was cancelled.
     std::optional<MountainSettings> Ask();
-    std::optional<MountainSettings> Confirmed() const { return m_confirmed; }
 
 private:
     KnownLength Known() const { return static_cast<KnownLength>(m_nMethod); }

@@ -22,9 +22,6 @@ public:
 
     // Runs the dialog: the true size that it stored, or nothing when it was cancelled.
     std::optional<TrueSize> Ask();
-    std::optional<float> Confirmed() const { return m_fScreenInches; }
-    // What the rulers are drawn for after an OK.
-    std::optional<TrueSize> Stored() const { return m_stored; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -3,11 +3,10 @@
 #include "measure/MeasurementSounds.h"
 #include "measure/MeasurementText.h"
 #include "platform/core/KeyCodes.h"
+#include "platform/core/Saturate.h"
 #include "platform/gdi/CObjectSelection.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace {
 
@@ -27,12 +26,6 @@ void DrawLabel(CDC& dc, const std::string& text, CRect rect, COLORREF color)
 // Wide enough that products of two coordinate differences cannot overflow however far the
 // points were nudged; positions are clamped back into the 32-bit range.
 using WideInt = __int128;
-
-int ClampToInt(WideInt value)
-{
-    return static_cast<int>(
-        std::clamp<WideInt>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 void DrawMark(CDC& dc, CPoint point)
 {

@@ -1,11 +1,10 @@
 #include "measure/CSightSolver.h"
 
 #include "platform/core/Angles.h"
+#include "platform/core/Saturate.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace {
 
@@ -20,14 +19,6 @@ bool IsPlaced(CPoint point) { return point.x != 0 || point.y != 0; }
 // A coordinate difference, formed in 64 bits so that points nudged to the ends of the
 // 32-bit range cannot overflow; within that range it equals the 32-bit difference.
 double Difference(int a, int b) { return static_cast<double>(static_cast<std::int64_t>(a) - b); }
-
-// A nudge stops at the ends of the 32-bit range instead of overflowing.
-int ClampedSum(int value, int delta)
-{
-    const std::int64_t sum = static_cast<std::int64_t>(value) + delta;
-    return static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 }
 
@@ -108,7 +99,7 @@ int CSightSolver::NudgeLastPoint(int bHorizontal, int nDelta)
     if (!last)
         return FALSE;
     int& coordinate = bHorizontal ? last->x : last->y;
-    coordinate = ClampedSum(coordinate, nDelta);
+    coordinate = SaturatingAdd(coordinate, nDelta);
     return TRUE;
 }
 

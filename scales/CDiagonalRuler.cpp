@@ -1,14 +1,13 @@
 #include "scales/CDiagonalRuler.h"
 
+#include "platform/core/Saturate.h"
 #include "platform/core/Truncate.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CObjectSelection.h"
 #include "scales/ScreenCalibration.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <limits>
 
 namespace {
 
@@ -28,12 +27,7 @@ constexpr COLORREF kBlue = RGB(0, 102, 204);
 
 // Label corners are offsets from a mark's end, which is clamped to the 32-bit range
 // when the calibration degenerates; the offset saturates rather than overflow.
-int Offset(int pixel, int delta)
-{
-    const std::int64_t sum = static_cast<std::int64_t>(pixel) + delta;
-    return static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
+int Offset(int pixel, int delta) { return SaturatingAdd(pixel, delta); }
 
 void DrawSegment(CDC& dc, CPoint from, CPoint to)
 {

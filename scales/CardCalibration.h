@@ -16,8 +16,6 @@ public:
     CardCalibration(int screenWidth, int screenHeight, int viewWidth, double diagonalInches);
 
     int CardWidth() const { return m_nCardWidth; }
-    int MinimumCardWidth() const { return m_nMinimum; }
-    int MaximumCardWidth() const { return m_nMaximum; }
 
     // Moves the card's right edge by `pixels`, or onto column `x`, within the allowed range.
     void Nudge(int pixels);

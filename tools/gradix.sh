@@ -10,14 +10,18 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
 packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libsndfile1-dev libasound2-dev libwayland-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-    desktop-file-utils appstream mandoc dpkg-dev file clang-format"
+    desktop-file-utils appstream mandoc dpkg-dev file clang-format ccache"
 
 install_missing() { # extra packages...
     sh "$root/tools/install_missing.sh" $packages "$@"
 }
 
+# ccache keeps compiled objects between builds; paths below the checkout count relative to it, and
+# the build folder stays out of the key, so another clone of the same sources hits the same cache.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+
 build() { # extra cmake options...
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
     cmake --build "$build"
 }
 

@@ -13,7 +13,8 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-san"
 packages="clang libclang-rt-14-dev cmake ninja-build pkg-config qt6-base-dev libsndfile1-dev libasound2-dev libwayland-dev
-    libgtest-dev libgmock-dev fonts-dejavu-core"
+    libgtest-dev libgmock-dev fonts-dejavu-core ccache"
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 # Seconds per fuzz target in the default run: the soak drives the whole program, so it gets more.
 short_runs="registry_file:8 script:8 sound_clip:8 picture:8 soak:30"
 
@@ -30,6 +31,7 @@ install_missing() {
 
 build() {
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
         -DGRADIX_SANITIZE=ON -DGRADIX_FUZZ=ON -DGRADIX_BENCHMARKS=OFF >/dev/null
     cmake --build "$build"
 }

@@ -2,7 +2,6 @@
 
 #include "dialogs/SaveFailure.h"
 #include "platform/core/KeyCodes.h"
-#include "platform/window/SystemMetrics.h"
 #include "scales/CCalibrationScreen.h"
 
 namespace {
@@ -51,8 +50,8 @@ void CCalibrationInstrument::OnResize()
 
 void CCalibrationInstrument::PlaceCard()
 {
-    m_card.emplace(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), Host().ViewClient().Width(),
-        Host().ScreenTrueSize().inches);
+    const CSize screen = Host().ScreenSize();
+    m_card.emplace(screen.cx, screen.cy, Host().ViewClient().Width(), Host().ScreenTrueSize().inches);
 }
 
 void CCalibrationInstrument::Draw(CDC& dc)

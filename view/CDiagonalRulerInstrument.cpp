@@ -1,10 +1,9 @@
 #include "view/CDiagonalRulerInstrument.h"
 
-#include "platform/window/SystemMetrics.h"
 #include "scales/CDiagonalRuler.h"
 
 void CDiagonalRulerInstrument::Draw(CDC& dc)
 {
-    CDiagonalRuler::Draw(
-        dc, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), Host().ScreenTrueSize().inches);
+    const CSize screen = Host().ScreenSize();
+    CDiagonalRuler::Draw(dc, screen.cx, screen.cy, Host().ScreenTrueSize().inches);
 }

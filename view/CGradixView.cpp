@@ -1,6 +1,5 @@
 #include "view/CGradixView.h"
 
-#include "dialogs/CConfigureDlg.h"
 #include "dialogs/CScreenSizeDlg.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CWinApp.h"
@@ -9,7 +8,6 @@
 #include "platform/window/SystemMetrics.h"
 #include "platform/window/TouchTarget.h"
 #include "res/resource.h"
-#include "settings/CSettingsStore.h"
 #include "view/CCalibrationInstrument.h"
 #include "view/CDiagonalRulerInstrument.h"
 #include "view/CMeasurementInstrument.h"
@@ -31,7 +29,7 @@ constexpr UINT kHardwareButtons[] = { VK_APP1, VK_APP2, VK_APP3, VK_APP4 };
 // The one timer the shown instrument may run.
 constexpr UINT_PTR kInstrumentTimer = 1;
 
-// The tools that only switch to their instrument.
+// The commands that show an instrument, once it is ready.
 struct ModeCommand {
     UINT id;
     int mode;
@@ -42,6 +40,9 @@ constexpr ModeCommand kModeCommands[] = {
     { IDM_PROTRACTOR, ModeProtractor },
     { IDM_DIAGONAL_RULER, ModeDiagonalRuler },
     { IDM_CALIBRATE, ModeCalibrate },
+    { IDM_MEASURE, ModeMeasure },
+    { IDM_MEASURE_AGAIN, ModeMeasure },
+    { IDM_TILT_SIGHT, ModeTiltSight },
 };
 
 }
@@ -49,23 +50,20 @@ constexpr ModeCommand kModeCommands[] = {
 CGradixView::CGradixView()
 {
     Register<CStraightRulerInstrument>();
-    m_pProtractor = Register<CProtractorInstrument>();
+    Register<CProtractorInstrument>();
     Register<CPictureInstrument>();
-    m_pMeasurement = Register<CMeasurementInstrument>();
+    Register<CMeasurementInstrument>();
     Register<CDiagonalRulerInstrument>();
     Register<CCalibrationInstrument>();
-    m_pTiltSight = Register<CTiltSightInstrument>();
+    Register<CTiltSightInstrument>();
     SetScreenTrueSize(CTrueSize::Decide(Screen()));
 }
 
 CGradixView::~CGradixView() = default;
 
-template<class Instrument> Instrument* CGradixView::Register()
+template<class Instrument> void CGradixView::Register()
 {
-    auto instrument = std::make_unique<Instrument>(static_cast<InstrumentHost&>(*this));
-    Instrument* registered = instrument.get();
-    m_instruments.push_back(std::move(instrument));
-    return registered;
+    m_instruments.push_back(std::make_unique<Instrument>(static_cast<InstrumentHost&>(*this)));
 }
 
 CInstrument* CGradixView::InstrumentFor(int mode) const
@@ -78,10 +76,7 @@ CInstrument* CGradixView::InstrumentFor(int mode) const
 std::span<const CommandEntry<CGradixView>> CGradixView::CommandMap()
 {
     static constexpr CommandEntry<CGradixView> map[] = {
-        { IDM_MEASURE, &CGradixView::OnMeasure },
-        { IDM_MEASURE_AGAIN, &CGradixView::OnMeasureAgain },
         { IDM_SCREEN_SET, &CGradixView::OnScreenSet },
-        { IDM_TILT_SIGHT, &CGradixView::OnTiltSight },
     };
     return map;
 }
@@ -91,12 +86,14 @@ BOOL CGradixView::OnCmdMsg(UINT id)
     return SwitchByCommand(id) || DispatchCommand(this, CommandMap(), id) || CView::OnCmdMsg(id);
 }
 
+// The one way into a mode: the instrument readies itself, then the mode changes.
 bool CGradixView::SwitchByCommand(UINT id)
 {
     const auto found = std::ranges::find(kModeCommands, id, &ModeCommand::id);
     if (found == std::end(kModeCommands))
         return false;
-    SetMode(found->mode);
+    if (InstrumentFor(found->mode)->Prepare(id))
+        SetMode(found->mode);
     Invalidate();
     return true;
 }
@@ -119,34 +116,6 @@ void CGradixView::OnDraw(CDC* pDC)
         instrument->Draw(*pDC);
 }
 
-CPoint CGradixView::LastTap() const { return m_pProtractor->LastTap(); }
-
-void CGradixView::OnMeasure()
-{
-    if (const auto settings = CConfigureDlg(nullptr).Ask()) {
-        SetMode(ModeMeasure);
-        m_pMeasurement->Start(*settings);
-    }
-    Invalidate();
-}
-
-void CGradixView::OnMeasureAgain()
-{
-    MountainSettings settings;
-    CSettingsStore().LoadMountainSettings(settings);
-    m_pMeasurement->Start(settings);
-    SetMode(ModeMeasure);
-    Invalidate();
-}
-
-void CGradixView::OnTiltSight()
-{
-    if (!m_pTiltSight->Open())
-        return;
-    SetMode(ModeTiltSight);
-    Invalidate();
-}
-
 void CGradixView::OnScreenSet()
 {
     const ScreenFacts screen = Screen();
@@ -163,7 +132,7 @@ void CGradixView::OnLButtonDown(UINT flags, CPoint point)
 {
     CInstrument* instrument = InstrumentFor(m_nMode);
     if (!instrument || !instrument->OnTap(point))
-        m_pProtractor->OnTap(point);
+        InstrumentFor(ModeProtractor)->OnTap(point);
     CView::OnLButtonDown(flags, point);
 }
 
@@ -228,9 +197,28 @@ void CGradixView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
     CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
 }
 
+CSize CGradixView::ScreenSize() const { return { GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) }; }
+
+CRect CGradixView::FrameArea() const
+{
+    if (const auto* frame = dynamic_cast<const CFrameWnd*>(AfxGetMainWnd()))
+        return frame->ScreenArea();
+    const CSize screen = ScreenSize();
+    return { 0, 0, screen.cx, screen.cy };
+}
+
+CRect CGradixView::FrameClient() const
+{
+    CRect client = ViewClient();
+    if (const CWnd* frame = AfxGetMainWnd())
+        frame->GetClientRect(&client);
+    return client;
+}
+
 ScreenFacts CGradixView::Screen() const
 {
-    ScreenFacts screen { GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), std::nullopt };
+    const CSize size = ScreenSize();
+    ScreenFacts screen { size.cx, size.cy, std::nullopt };
     screen.display = CurrentDisplayFacts();
     return screen;
 }

@@ -11,9 +11,6 @@
 #include <vector>
 
 class CInstrument;
-class CMeasurementInstrument;
-class CProtractorInstrument;
-class CTiltSightInstrument;
 
 // The one view: holds the display mode and the screen's true size, shows the instrument of
 // the mode and routes commands, taps, keys and the hardware buttons to it.
@@ -37,7 +34,6 @@ public:
 
     int Mode() const { return m_nMode; }
     double ScreenInches() const { return m_dScreenInches; }
-    CPoint LastTap() const;
     static int HotKeyHeld() { return s_bHotKeyHeld; }
 
 protected:
@@ -47,17 +43,17 @@ protected:
 private:
     static std::span<const CommandEntry<CGradixView>> CommandMap();
     bool SwitchByCommand(UINT id);
-    template<class Instrument> Instrument* Register();
+    template<class Instrument> void Register();
     CInstrument* InstrumentFor(int mode) const;
     void LeaveFullScreen();
     void FollowScreen();
 
-    void OnMeasure();
-    void OnMeasureAgain();
     void OnScreenSet();
-    void OnTiltSight();
 
     ScreenFacts Screen() const override;
+    CSize ScreenSize() const override;
+    CRect FrameArea() const override;
+    CRect FrameClient() const override;
     TrueSize ScreenTrueSize() const override;
     void SetScreenTrueSize(TrueSize size) override;
     CRect ViewClient() const override;
@@ -67,9 +63,6 @@ private:
     void StopTimer() override;
 
     std::vector<std::unique_ptr<CInstrument>> m_instruments;
-    CProtractorInstrument* m_pProtractor { nullptr };
-    CMeasurementInstrument* m_pMeasurement { nullptr };
-    CTiltSightInstrument* m_pTiltSight { nullptr };
     int m_nMode { ModePicture };
     double m_dScreenInches { 0.0 };
     TrueSizeSource m_trueSizeSource { TrueSizeSource::Default };

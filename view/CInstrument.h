@@ -17,6 +17,13 @@ public:
     virtual ~CInstrument() = default;
 
     virtual int Mode() const = 0;
+    // Readies the instrument to be shown by `command`, asking the user first where it must;
+    // false keeps the mode shown now.
+    virtual bool Prepare(UINT command)
+    {
+        (void)command;
+        return true;
+    }
     // `previousMode` is the mode shown before, this one's own when it is chosen again.
     virtual void OnEnter(int previousMode) { (void)previousMode; }
     virtual void OnLeave() { }

@@ -1,12 +1,17 @@
 #include "view/CMeasurementInstrument.h"
 
+#include "dialogs/CConfigureDlg.h"
 #include "measure/CMeasurementSetup.h"
 #include "platform/core/KeyCodes.h"
-#include "platform/window/SystemMetrics.h"
+#include "res/resource.h"
+#include "settings/CSettingsStore.h"
+
+#include <optional>
 
 void CMeasurementInstrument::Draw(CDC& dc)
 {
-    m_screen.Draw(dc, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    const CSize screen = Host().ScreenSize();
+    m_screen.Draw(dc, screen.cx, screen.cy);
 }
 
 bool CMeasurementInstrument::OnTap(CPoint point)
@@ -36,11 +41,25 @@ bool CMeasurementInstrument::OnKeyUp(UINT key)
     return true;
 }
 
+bool CMeasurementInstrument::Prepare(UINT command)
+{
+    std::optional<MountainSettings> settings;
+    if (command == IDM_MEASURE_AGAIN) {
+        settings.emplace();
+        CSettingsStore().LoadMountainSettings(*settings);
+    } else {
+        settings = CConfigureDlg(nullptr).Ask();
+    }
+    if (settings)
+        Start(*settings);
+    return settings.has_value();
+}
+
 void CMeasurementInstrument::Start(const MountainSettings& settings)
 {
     m_settings = settings;
-    CMeasurementSetup::StartFromSettings(
-        m_solver, m_settings, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    const CSize screen = Host().ScreenSize();
+    CMeasurementSetup::StartFromSettings(m_solver, m_settings, screen.cx, screen.cy);
 }
 
 // Sight lines placed from typed angles are placed again for the new size. Tapped points keep
@@ -48,6 +67,6 @@ void CMeasurementInstrument::Start(const MountainSettings& settings)
 // counted, nudged back with the arrows or taken back with button 2.
 void CMeasurementInstrument::OnResize()
 {
-    CMeasurementSetup::ApplyAngleMethod(
-        m_solver, m_settings, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    const CSize screen = Host().ScreenSize();
+    CMeasurementSetup::ApplyAngleMethod(m_solver, m_settings, screen.cx, screen.cy);
 }

@@ -13,16 +13,18 @@ public:
     using CInstrument::CInstrument;
 
     int Mode() const override { return ModeMeasure; }
+    // A new measurement asks for its settings first; starting again takes the stored ones.
+    bool Prepare(UINT command) override;
     void Draw(CDC& dc) override;
     bool OnTap(CPoint point) override;
     bool OnKeyDown(UINT key) override;
     bool OnKeyUp(UINT key) override;
     void OnResize() override;
 
+private:
     // Seeds the solver with the known length, clears the points and places manual sight lines.
     void Start(const MountainSettings& settings);
 
-private:
     CSightSolver m_solver;
     MountainSettings m_settings;
     CMeasurementScreen m_screen { m_solver, m_settings };

@@ -13,9 +13,6 @@ public:
     void Draw(CDC& dc) override;
     bool OnTap(CPoint point) override;
 
-    void Aim(CPoint point) { m_ptLastTap = point; }
-    CPoint LastTap() const { return m_ptLastTap; }
-
 private:
     // Before the first tap the ray points 45 degrees up on the usual screen.
     static constexpr CPoint kFirstRay { 100, 47 };

@@ -8,7 +8,7 @@
 
 #include <string>
 
-bool CTiltSightInstrument::Open()
+bool CTiltSightInstrument::Prepare(UINT)
 {
     std::string error;
     m_sensor = TiltSensor::Open(error);

@@ -18,7 +18,7 @@ public:
     int Mode() const override { return ModeTiltSight; }
     // Finds the sensor and starts a new sight from the stored settings; says why and returns
     // false when there is no sensor to read.
-    bool Open();
+    bool Prepare(UINT command) override;
     void OnEnter(int previousMode) override;
     void OnLeave() override;
     void Draw(CDC& dc) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/CSize.h"
 #include "platform/core/Types.h"
 #include "settings/TrueSize.h"
 
@@ -8,6 +9,11 @@ class InstrumentHost {
 public:
     // The device screen and the display it is shown on.
     virtual ScreenFacts Screen() const = 0;
+    // The device screen's size in pixels, without asking the display.
+    virtual CSize ScreenSize() const = 0;
+    // The main frame's area on the screen (the whole screen in full screen), and its client area.
+    virtual CRect FrameArea() const = 0;
+    virtual CRect FrameClient() const = 0;
     virtual TrueSize ScreenTrueSize() const = 0;
     virtual void SetScreenTrueSize(TrueSize size) = 0;
     virtual CRect ViewClient() const = 0;

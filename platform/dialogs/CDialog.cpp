@@ -5,8 +5,6 @@
 #include "platform/dialogs/DialogWidget.h"
 #include "platform/window/CWinApp.h"
 #include "platform/window/DeviceScreen.h"
-#include "platform/window/HostDriver.h"
-#include "platform/window/ModalLoop.h"
 
 #include <QAbstractButton>
 
@@ -64,11 +62,10 @@ QPoint CDialog::OwnerClientOrigin() const
 
 void CDialog::InitialiseWindow()
 {
-    m_bOpen = TRUE;
-    m_nResult = 0;
+    MarkOpen(0);
     const BOOL focusFirstControl = OnInitDialog();
     DialogWidget* window = Window();
-    if (!window || !m_bOpen)
+    if (!window || !IsOpen())
         return;
     window->show();
     window->raise();
@@ -80,19 +77,9 @@ int CDialog::DoModal()
 {
     if (!CreateWindowFromTemplate())
         return kNoWindow;
-    {
-        ModalLoop modal(Window());
-        m_pModal = &modal;
-        InitialiseWindow();
-        HostDriver* driver = HostDriver::Installed();
-        if (!driver || !driver->RunModal(*this, [this] { return IsOpen() == TRUE; }))
-            modal.Run();
-        m_pModal = nullptr;
-    }
-    if (m_bOpen)
-        EndDialog(IDCANCEL);
+    RunModal(Window(), [this] { InitialiseWindow(); });
     DestroyWindow();
-    return m_nResult;
+    return GetResult();
 }
 
 BOOL CDialog::Create()
@@ -108,20 +95,10 @@ void CDialog::DestroyWindow()
     if (auto* screen = DeviceScreen::Instance(); screen && m_nScreenSubscription)
         screen->Unsubscribe(m_nScreenSubscription);
     m_nScreenSubscription = 0;
-    m_bOpen = FALSE;
+    MarkClosed();
     delete Window();
     m_boundControls.clear();
     m_items.clear();
-}
-
-void CDialog::EndDialog(int result)
-{
-    m_nResult = result;
-    m_bOpen = FALSE;
-    if (Window())
-        Window()->hide();
-    if (m_pModal)
-        m_pModal->Quit();
 }
 
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
@@ -135,7 +112,7 @@ BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
 
 void CDialog::ExecuteCommand(int id)
 {
-    if (!m_bOpen || OnCmdMsg(static_cast<UINT>(id)))
+    if (!IsOpen() || OnCmdMsg(static_cast<UINT>(id)))
         return;
     if (id == IDOK)
         OnOK();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/dialogs/CModalWindow.h"
 #include "platform/dialogs/MessageBox.h"
-#include "platform/window/CWnd.h"
 
 #include <map>
 #include <memory>
@@ -10,13 +10,12 @@
 
 class CDataExchange;
 class DialogWidget;
-class ModalLoop;
 class QPoint;
 
 // A dialog built from a dialog template (DialogTemplate.h): a window on the device
 // screen with the template's controls. Button clicks reach the command map (OnCmdMsg)
 // by control id; OK and Cancel, when no entry takes them, run OnOK and OnCancel.
-class CDialog : public CWnd {
+class CDialog : public CModalWindow {
 public:
     CDialog(UINT templateId, CWnd* parent);
     ~CDialog() override;
@@ -30,11 +29,7 @@ public:
     // open until EndDialog, the window until DestroyWindow or the destructor.
     BOOL Create();
     void DestroyWindow();
-    // From the window's creation until EndDialog.
-    BOOL IsOpen() const { return m_bOpen; }
-    int GetResult() const { return m_nResult; }
 
-    void EndDialog(int result);
     // Moves the members into the controls (FALSE) or takes them back with validation
     // (TRUE); 0 when a check failed, after its message.
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
@@ -80,10 +75,7 @@ private:
 
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
-    BOOL m_bOpen { FALSE };
-    int m_nResult { 0 };
     BOOL m_bCommandBarHidden { FALSE };
-    ModalLoop* m_pModal { nullptr };
     std::map<int, CWnd*> m_boundControls;
     std::map<int, std::unique_ptr<CWnd>> m_items;
     int m_nScreenSubscription { 0 };

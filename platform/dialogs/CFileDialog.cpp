@@ -4,8 +4,6 @@
 #include "platform/dialogs/MessageBox.h"
 #include "platform/window/CWinApp.h"
 #include "platform/window/DeviceScreen.h"
-#include "platform/window/HostDriver.h"
-#include "platform/window/ModalLoop.h"
 #include "platform/window/SystemMetrics.h"
 
 #include <QFileInfo>
@@ -14,12 +12,6 @@
 namespace {
 
 constexpr int kNoWindow = -1;
-constexpr int kSmallScreenSide = 240;
-
-bool IsSmallScreen()
-{
-    return GetSystemMetrics(SM_CYSCREEN) <= kSmallScreenSide || GetSystemMetrics(SM_CXSCREEN) <= kSmallScreenSide;
-}
 
 }
 
@@ -27,7 +19,7 @@ FileDialogWidget* CFileDialog::Window() const { return static_cast<FileDialogWid
 
 BOOL CFileDialog::SetFileName(const std::string& name)
 {
-    if (!m_bOpen || !Window())
+    if (!IsOpen() || !Window())
         return FALSE;
     Window()->TypeFileName(QString::fromStdString(name));
     return TRUE;
@@ -46,31 +38,22 @@ int CFileDialog::DoModal()
         if (change == DeviceScreen::Change::Resized)
             window->Place(IsSmallScreen());
     });
-    m_bOpen = TRUE;
-    m_nResult = IDCANCEL;
-    {
-        ModalLoop modal(window);
-        m_pModal = &modal;
+    RunModal(window, [this, window] {
+        MarkOpen(IDCANCEL);
         window->show();
         window->raise();
         if (QLineEdit* edit = window->FileNameEdit())
             edit->setFocus(Qt::OtherFocusReason);
-        HostDriver* driver = HostDriver::Installed();
-        if (!driver || !driver->RunModal(*this, [this] { return IsOpen() == TRUE; }))
-            modal.Run();
-        m_pModal = nullptr;
-    }
-    if (m_bOpen)
-        EndDialog(IDCANCEL);
+    });
     screen->Unsubscribe(subscription);
     delete Window();
-    return m_nResult;
+    return GetResult();
 }
 
 void CFileDialog::OnOK()
 {
     const QString path = Window() ? Window()->ChosenPath() : QString();
-    if (!m_bOpen || path.isEmpty())
+    if (!IsOpen() || path.isEmpty())
         return;
     const QFileInfo file(path);
     if (file.isDir()) {
@@ -87,18 +70,8 @@ void CFileDialog::OnOK()
 
 void CFileDialog::OnCancel()
 {
-    if (m_bOpen)
+    if (IsOpen())
         EndDialog(IDCANCEL);
-}
-
-void CFileDialog::EndDialog(int result)
-{
-    m_nResult = result;
-    m_bOpen = FALSE;
-    if (Window())
-        Window()->hide();
-    if (m_pModal)
-        m_pModal->Quit();
 }
 
 void CFileDialog::InstallAsOpenFilePrompt()

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/DialogStyle.h"
 #include "platform/dialogs/DialogUnits.h"
+#include "platform/window/ShellColours.h"
 #include "platform/window/TouchTarget.h"
 
 #include <QLabel>
@@ -15,7 +16,6 @@ constexpr int kTitleIndent = 4;
 constexpr int kButtonWidth = 22;
 constexpr int kButtonMargin = 2;
 constexpr int kTitlePixelSize = 11;
-const QColor kTitleColor(0x0b, 0x3d, 0x91);
 }
 
 DialogCaption::DialogCaption(const QString& title, QWidget* parent)
@@ -27,7 +27,7 @@ DialogCaption::DialogCaption(const QString& title, QWidget* parent)
     m_pTitle->setFont(font);
     m_pTitle->setTextFormat(Qt::PlainText);
     QPalette palette = m_pTitle->palette();
-    palette.setColor(QPalette::WindowText, kTitleColor);
+    palette.setColor(QPalette::WindowText, kShellBlue);
     m_pTitle->setPalette(palette);
 }
 
@@ -60,7 +60,7 @@ QToolButton* DialogCaption::AddButton(const QString& text, std::function<void()>
 void DialogCaption::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(kTitleColor);
+    painter.setPen(kShellBlue);
     painter.drawLine(0, height() - 1, width() - 1, height() - 1);
 }
 

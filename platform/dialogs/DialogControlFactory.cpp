@@ -1,6 +1,7 @@
 #include "platform/dialogs/DialogControlFactory.h"
 
 #include "platform/dialogs/DialogComboBox.h"
+#include "platform/dialogs/DialogControlKinds.h"
 #include "platform/dialogs/DialogFingerLayout.h"
 #include "platform/dialogs/DialogStyle.h"
 #include "platform/dialogs/DialogUnits.h"
@@ -18,8 +19,6 @@
 #include <memory>
 
 namespace {
-// A closed combo box is as high as an edit; the rest of its template height is its list.
-constexpr int kComboFieldHeight = 12;
 constexpr int kListLineHeight = 8;
 
 QString Text(const DialogControl& control) { return QString::fromStdString(control.text); }
@@ -119,23 +118,6 @@ Qt::FocusPolicy FocusPolicy(const DialogControl& control)
     return takesInput ? Qt::ClickFocus : Qt::NoFocus;
 }
 
-}
-
-bool IsDialogButton(DialogControlKind kind)
-{
-    return kind == DialogControlKind::PushButton || kind == DialogControlKind::DefaultPushButton
-        || kind == DialogControlKind::AutoRadioButton;
-}
-
-bool IsDialogComboBox(DialogControlKind kind)
-{
-    return kind == DialogControlKind::DropDownList || kind == DialogControlKind::DropDown;
-}
-
-QRect DialogControlRect(const DialogControl& control, const DialogUnits& units)
-{
-    const int height = IsDialogComboBox(control.kind) ? std::min(control.cy, kComboFieldHeight) : control.cy;
-    return units.ToPixels(control.x, control.y, control.cx, height);
 }
 
 QWidget* CreateDialogControl(const DialogControl& control, const DialogUnits& units, QWidget* parent)

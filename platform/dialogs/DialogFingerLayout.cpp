@@ -1,6 +1,6 @@
 #include "platform/dialogs/DialogFingerLayout.h"
 
-#include "platform/dialogs/DialogControlFactory.h"
+#include "platform/dialogs/DialogControlKinds.h"
 
 #include <QComboBox>
 #include <QStyledItemDelegate>

@@ -2,13 +2,13 @@
 
 #include "platform/dialogs/DialogCaption.h"
 #include "platform/dialogs/DialogControlFactory.h"
+#include "platform/dialogs/DialogControlKinds.h"
 #include "platform/dialogs/DialogFingerLayout.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/window/DeviceScreen.h"
 #include "platform/window/TouchTarget.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -17,11 +17,10 @@
 
 namespace {
 constexpr int kFrameWidth = 1;
-const QColor kFrameColor(0x0b, 0x3d, 0x91);
 }
 
 DialogWidget::DialogWidget(const DialogTemplate& dialogTemplate, std::function<void(int)> command, QWidget* screen)
-    : QWidget(screen)
+    : FramedWidget(screen)
     , m_command(std::move(command))
     , m_units(FingerDialogUnits(dialogTemplate, TouchTargetPixels()))
     , m_clientSize(m_units.ToPixelsX(dialogTemplate.cx), m_units.ToPixelsY(dialogTemplate.cy))
@@ -75,7 +74,7 @@ void DialogWidget::BuildControls(const DialogTemplate& dialogTemplate)
 void DialogWidget::Place(bool fullScreen, QPoint ownerOrigin)
 {
     auto* screen = DeviceScreen::Instance();
-    m_bFramed = !fullScreen;
+    SetFramed(!fullScreen);
     if (fullScreen) {
         setGeometry(screen->WorkArea());
     } else {
@@ -101,7 +100,7 @@ QRect DialogWidget::KeptInWorkArea(QRect rect) const
     return rect;
 }
 
-int DialogWidget::FrameWidth() const { return m_bFramed ? kFrameWidth : 0; }
+int DialogWidget::FrameWidth() const { return IsFramed() ? kFrameWidth : 0; }
 
 int DialogWidget::CaptionHeight() const { return m_pCaption ? DialogCaption::Height() : 0; }
 
@@ -120,15 +119,6 @@ bool DialogWidget::ShowsWholeClient() const
 }
 
 void DialogWidget::resizeEvent(QResizeEvent*) { LayOutParts(); }
-
-void DialogWidget::paintEvent(QPaintEvent*)
-{
-    if (!m_bFramed)
-        return;
-    QPainter painter(this);
-    painter.setPen(kFrameColor);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
 
 int DialogWidget::IndexOf(int id) const
 {

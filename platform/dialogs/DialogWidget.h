@@ -3,7 +3,7 @@
 #include "platform/dialogs/DialogTemplate.h"
 #include "platform/dialogs/DialogUnits.h"
 
-#include <QWidget>
+#include "platform/dialogs/FramedWidget.h"
 
 #include <functional>
 #include <vector>
@@ -16,7 +16,7 @@ class QScrollArea;
 // the template's controls, which scrolls where the screen is too small for it (a
 // landscape screen). Clicks on buttons, the caption's buttons, Enter and Escape become
 // commands (control ids; IDOK and IDCANCEL for the standard ones).
-class DialogWidget : public QWidget {
+class DialogWidget : public FramedWidget {
 public:
     struct Item {
         DialogControl control;
@@ -42,14 +42,13 @@ public:
     const DialogUnits& Units() const { return m_units; }
     QWidget* Client() const { return m_pClient; }
     DialogCaption* Caption() const { return m_pCaption; }
-    bool IsFullScreen() const { return !m_bFramed; }
+    bool IsFullScreen() const { return !IsFramed(); }
     // Whether the whole client area is in view without scrolling.
     bool ShowsWholeClient() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -74,5 +73,4 @@ private:
     QScrollArea* m_pScroller;
     QWidget* m_pClient;
     std::vector<Item> m_items;
-    bool m_bFramed { false };
 };

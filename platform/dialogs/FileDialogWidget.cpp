@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QPainter>
 #include <QSignalBlocker>
 
 namespace {
@@ -16,7 +15,6 @@ constexpr int kFrameWidth = 1;
 constexpr int kFontPixelSize = 10;
 // The work area of the usual 240 x 320 handheld, below its task bar.
 const QSize kFramedSize(240, 294);
-const QColor kFrameColor(0x0b, 0x3d, 0x91);
 
 // A file chooser embedded as a plain widget that leaves choosing and leaving to its owner.
 class FileChooser : public QFileDialog {
@@ -46,7 +44,7 @@ private:
 }
 
 FileDialogWidget::FileDialogWidget(std::function<void()> ok, std::function<void()> cancel, QWidget* screen)
-    : QWidget(screen)
+    : FramedWidget(screen)
     , m_pCaption(new DialogCaption(QStringLiteral("Open"), this))
     , m_pChooser(new FileChooser(ok, cancel, this))
 {
@@ -62,7 +60,7 @@ FileDialogWidget::FileDialogWidget(std::function<void()> ok, std::function<void(
 void FileDialogWidget::Place(bool fullScreen)
 {
     const QRect work = DeviceScreen::Instance()->WorkArea();
-    m_bFramed = !fullScreen;
+    SetFramed(!fullScreen);
     setGeometry(fullScreen ? work : QRect(work.topLeft(), kFramedSize.boundedTo(work.size())));
     LayOutParts();
 }
@@ -97,7 +95,7 @@ void FileDialogWidget::ShowFolder(const QString& folder)
 
 void FileDialogWidget::LayOutParts()
 {
-    const int frame = m_bFramed ? kFrameWidth : 0;
+    const int frame = IsFramed() ? kFrameWidth : 0;
     const int inner = width() - 2 * frame;
     m_pCaption->setGeometry(frame, frame, inner, DialogCaption::Height());
     m_pChooser->setGeometry(
@@ -105,12 +103,3 @@ void FileDialogWidget::LayOutParts()
 }
 
 void FileDialogWidget::resizeEvent(QResizeEvent*) { LayOutParts(); }
-
-void FileDialogWidget::paintEvent(QPaintEvent*)
-{
-    if (!m_bFramed)
-        return;
-    QPainter painter(this);
-    painter.setPen(kFrameColor);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}

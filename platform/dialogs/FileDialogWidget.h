@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/dialogs/FramedWidget.h"
 
 #include <functional>
 
@@ -12,13 +12,13 @@ class QLineEdit;
 // ("Open", with its ok and close buttons) over a Qt file chooser. Every way of choosing
 // (the caption's ok, the chooser's Open button, Enter, a double click) calls `ok`; every
 // way of leaving calls `cancel`. The window itself never closes.
-class FileDialogWidget : public QWidget {
+class FileDialogWidget : public FramedWidget {
 public:
     FileDialogWidget(std::function<void()> ok, std::function<void()> cancel, QWidget* screen);
 
     // Covers the work area, or takes the usual handheld's work area at its top-left corner.
     void Place(bool fullScreen);
-    bool IsFullScreen() const { return !m_bFramed; }
+    bool IsFullScreen() const { return !IsFramed(); }
 
     QLineEdit* FileNameEdit() const;
     // Puts `name` in the file name field as it stands, without the chooser's completion,
@@ -30,7 +30,6 @@ public:
     void ShowFolder(const QString& folder);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -38,5 +37,4 @@ private:
 
     DialogCaption* m_pCaption;
     QFileDialog* m_pChooser;
-    bool m_bFramed { false };
 };

@@ -7,7 +7,6 @@
 #include "platform/window/TouchChrome.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
@@ -20,15 +19,15 @@ constexpr int kBorder = 1;
 constexpr int kPadding = 8;
 constexpr int kButtonWidth = 50;
 constexpr int kButtonHeight = 20;
-const QColor kBorderColor(0x0b, 0x3d, 0x91);
 }
 
 MessageBoxWidget::MessageBoxWidget(const QString& text, QWidget* screen, const QRect& workArea)
-    : QWidget(screen)
+    : FramedWidget(screen)
     , m_pCaption(new DialogCaption(QString::fromStdString(AppIdentity::Current().title), this))
     , m_pText(new QLabel(text, this))
     , m_pOk(new QPushButton(QStringLiteral("OK"), this))
 {
+    SetFramed(true);
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
     setFont(DialogFont("System", kTextPixelSize));
@@ -53,11 +52,4 @@ void MessageBoxWidget::LayOut(const QRect& workArea)
     QRect rect(0, 0, width, buttonTop + button.height() + kPadding + kBorder);
     rect.moveCenter(workArea.center());
     setGeometry(rect);
-}
-
-void MessageBoxWidget::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setPen(kBorderColor);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

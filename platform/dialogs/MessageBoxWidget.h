@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/dialogs/FramedWidget.h"
 
 class DialogCaption;
 class QLabel;
@@ -8,15 +8,13 @@ class QPushButton;
 
 // A message box on the device screen: a framed box centred in the work area with the
 // program's name as its caption, the text, word-wrapped, and an OK button.
-class MessageBoxWidget : public QWidget {
+class MessageBoxWidget : public FramedWidget {
 public:
     MessageBoxWidget(const QString& text, QWidget* screen, const QRect& workArea);
 
     QPushButton* OkButton() const { return m_pOk; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void LayOut(const QRect& workArea);
 

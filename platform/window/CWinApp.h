@@ -36,7 +36,6 @@ public:
 
     BOOL OnCmdMsg(UINT id) override;
 
-    void SetRegistryKey(const std::string& name) { m_registryKey = name; }
     void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate);
     void ParseCommandLine(CCommandLineInfo& info);
     BOOL ProcessShellCommand(CCommandLineInfo& info);
@@ -52,7 +51,6 @@ public:
     std::string m_strCmdLineFile;
 
 private:
-    std::string m_registryKey;
     std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/window/CurrentDisplay.h"
 #include "platform/window/Keyboard.h"
 #include "platform/window/ScreenLimits.h"
+#include "platform/window/ShellColours.h"
 #include "platform/window/TouchChrome.h"
 #include "platform/window/TouchTarget.h"
 
@@ -21,13 +22,13 @@ int DeviceScreen::s_nextSubscriber = 1;
 
 namespace {
 
-constexpr auto kTaskBarStyle = "background: #0b3d91; color: white;";
+QString TaskBarStyle() { return QStringLiteral("background: %1; color: white;").arg(kShellBlue.name()); }
 
 QLabel* MakeTaskBarLabel(QWidget* parent, const QString& text)
 {
     auto* label = new QLabel(text, parent);
     label->setFont(DefaultFont());
-    label->setStyleSheet(kTaskBarStyle);
+    label->setStyleSheet(TaskBarStyle());
     return label;
 }
 
@@ -48,7 +49,7 @@ DeviceScreen::DeviceScreen(int width, int height)
 
     LayOutTaskBar();
     m_pTaskBar->setAutoFillBackground(true);
-    m_pTaskBar->setStyleSheet(kTaskBarStyle);
+    m_pTaskBar->setStyleSheet(TaskBarStyle());
     auto* layout = new QHBoxLayout(m_pTaskBar);
     layout->setContentsMargins(6, 0, 6, 0);
     layout->addWidget(m_pTitle, 1);

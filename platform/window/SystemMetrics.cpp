@@ -2,6 +2,10 @@
 
 #include "platform/window/DeviceScreen.h"
 
+namespace {
+constexpr int kSmallScreenSide = 240;
+}
+
 int GetSystemMetrics(int index)
 {
     const auto* screen = DeviceScreen::Instance();
@@ -15,4 +19,9 @@ int GetSystemMetrics(int index)
     default:
         return 0;
     }
+}
+
+bool IsSmallScreen()
+{
+    return GetSystemMetrics(SM_CYSCREEN) <= kSmallScreenSide || GetSystemMetrics(SM_CXSCREEN) <= kSmallScreenSide;
 }

@@ -155,8 +155,6 @@ TEST_F(CConfigureDlgTest, OkSavesEverySettingAsEnteredAndHandsTheStoredRecordBac
     expected.AngleTop = 12.5;
     expected.AngleBottom = -3.0;
     EXPECT_EQ(Fields(Stored()), Fields(expected));
-    ASSERT_TRUE(m_dialog.Confirmed());
-    EXPECT_EQ(Fields(*m_dialog.Confirmed()), Fields(expected));
 }
 
 TEST_F(CConfigureDlgTest, AResultUnitOutOfRangeOpensWithoutSelectionAndSavesCentimetres)
@@ -328,7 +326,6 @@ TEST_F(CConfigureDlgTest, AStoredMethodOfTwoChecksNeitherButtonAndSavesMinusOne)
 
     Act(m_dialog, "ok");
 
-    EXPECT_EQ(m_dialog.Confirmed().value_or(MountainSettings {}).MountainMethod, KnownLength { -1 });
     EXPECT_EQ(Stored().MountainMethod, KnownLength { -1 });
 }
 

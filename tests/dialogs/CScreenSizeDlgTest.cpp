@@ -64,7 +64,6 @@ TEST_F(CScreenSizeDlgTest, WithoutAStoredSizeOpensOnStandard37AndStoresItsSingle
 
     EXPECT_FALSE(m_dialog.IsOpen());
     EXPECT_EQ(m_dialog.GetResult(), IDOK);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(m_dialog.Confirmed().value_or(0.0f)), kBits37);
     EXPECT_EQ(StoredScreenSize(), LittleEndian(kBits37));
     EXPECT_THAT(m_messages.Texts(), IsEmpty());
 }
@@ -130,7 +129,6 @@ TEST_P(CScreenSizeDlgAccepted, StoresTheCustomValue)
     Act(m_dialog, "ok");
 
     EXPECT_EQ(m_dialog.GetResult(), IDOK);
-    EXPECT_EQ(m_dialog.Confirmed(), GetParam().stored);
     EXPECT_EQ(StoredScreenSize(), LittleEndian(std::bit_cast<std::uint32_t>(GetParam().stored)));
 }
 
@@ -264,8 +262,7 @@ TEST_P(CScreenSizeDlgInUse, OpensOnItAndConfirmedUnchangedStoresOnceAndKeepsIt)
     ASSERT_EQ(dialog.GetResult(), IDOK);
     EXPECT_EQ(std::ranges::count(record.Steps(), FileStep::OpenForReading), 1);
     EXPECT_EQ(std::ranges::count(record.Steps(), FileStep::Rename), 1);
-    ASSERT_TRUE(dialog.Stored());
-    EXPECT_NEAR(dialog.Stored()->inches, row.inUse.inches, row.inUse.inches * 1e-7);
+    EXPECT_NEAR(CTrueSize::Decide(row.screen).inches, row.inUse.inches, row.inUse.inches * 1e-7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CScreenSizeDlgInUse,

@@ -128,12 +128,12 @@ TEST_F(ViewTest, TheFrameCoversItsWindowOrTheWholeScreenAndPaintingChangesNeithe
     EXPECT_TRUE(restored == window);
 }
 
-TEST_F(ViewTest, TapsOutsideMeasurementMoveTheProtractorsPoint)
+// Where the ray then points is the headless run's to show (HeadlessRunTest).
+TEST_F(ViewTest, TapsOutsideMeasurementRepaint)
 {
     StartProgram();
     Command(IDM_RULER);
     View().OnLButtonDown(0, { 33, 44 });
-    EXPECT_EQ(View().LastTap(), (CPoint { 33, 44 }));
     EXPECT_TRUE(View().IsInvalid());
 }
 

@@ -70,6 +70,12 @@ TEST_F(HeadlessRunTest, TraceHoldsTheLastPaintOfTheView)
     EXPECT_EQ(trace.substr(0, trace.find('\n')), "line 0 10 45 10 solid 000000");
 }
 
+TEST_F(HeadlessRunTest, TapsOutsideMeasurementAimTheProtractor)
+{
+    ASSERT_EQ(Run("command 32776\ntap 33 44\ncommand 32777\n").exitCode, 0);
+    EXPECT_NE(Read("trace.txt").find("line 0 147 33 44 dash ff0000\n"), std::string::npos);
+}
+
 TEST_F(HeadlessRunTest, ScreenOptionSizesTheSnapshot)
 {
     ASSERT_EQ(Run("command 32776\n", { "--screen", "480x640" }).exitCode, 0);
