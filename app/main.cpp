@@ -1,6 +1,7 @@
 #include "app/CGradixApp.h"
 #include "platform/core/AppIdentity.h"
 #include "platform/entry/AfxWinMain.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ AppIdentity GradixIdentity()
         .title = "Gradix",
         .configFolder = "gradix",
         .desktopFileId = "org.orlenby.Gradix",
+        .iconId = IDR_MAINFRAME,
     };
 }
 

@@ -1,122 +1,155 @@
 #include "measure/CTiltSightScreen.h"
 
-#include "measure/MeasurementText.h"
-#include "platform/gdi/CBrush.h"
-#include "platform/gdi/CDC.h"
-#include "platform/gdi/CObjectSelection.h"
-#include "platform/gdi/CPen.h"
-#include "platform/gdi/DrawnButton.h"
+#include "measure/MeasurementSounds.h"
+#include "settings/CSettingsStore.h"
 
-#include <span>
+#include <utility>
 
-namespace {
-
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kSteadyGreen = RGB(0, 160, 0);
-constexpr int kRowHeight = 16;
-constexpr int kResultTop = 10;
-constexpr int kAngleTop = kResultTop + 15;
-constexpr int kLiveTop = 50;
-constexpr int kLockedTop = kLiveTop + 2 * kRowHeight;
-constexpr int kInstructionsTop = kLockedTop + 3 * kRowHeight;
-constexpr int kMarkLeft = 120;
-constexpr int kMarkDiameter = 10;
-constexpr int kControlHeight = 24;
-constexpr int kControlWidth = 64;
-constexpr int kControlMargin = 4;
-
-void DrawRow(CDC& dc, const std::string& text, int top, int width, COLORREF colour)
+CTiltSightScreen::CTiltSightScreen(std::function<void()> reportSaveFailure)
+    : m_reportSaveFailure(std::move(reportSaveFailure))
 {
-    dc.SetTextColor(colour);
-    CRect rect { 0, top, width, top + kRowHeight };
-    dc.DrawText(text, &rect, DT_SINGLELINE);
 }
 
-std::string AngleText(const char* label, std::optional<double> degrees)
+bool CTiltSightScreen::Open(std::string& error)
 {
-    return std::string(label) + (degrees ? MeasurementText::Format("%.2f\"", *degrees) : std::string("--"));
+    m_sensor = TiltSensor::Open(error);
+    if (!m_sensor)
+        return false;
+    MountainSettings settings;
+    CSettingsStore store;
+    store.LoadMountainSettings(settings);
+    m_sight.Start(settings, store.LoadTiltOffset().value_or(0.0));
+    m_reading = {};
+    m_bTapWaiting = false;
+    return true;
 }
 
-std::span<const char* const> Instructions(CTiltSight::Step step)
+bool CTiltSightScreen::OnPoll()
 {
-    static constexpr const char* sight[] = { "Sight along the top edge at the", "object's top: tap or button 1.",
-        "Then its foot the same way;", "button 2 takes the last back." };
-    static constexpr const char* flat[] = { "Level: lay the phone flat,", "screen up, and tap." };
-    static constexpr const char* turned[] = { "Turn it 180 degrees where it", "lies, and tap again." };
-    if (step == CTiltSight::Step::LevelFlat)
-        return flat;
-    if (step == CTiltSight::Step::LevelTurned)
-        return turned;
-    return sight;
+    const TiltLive before = Shown();
+    const CTiltSight::Step step = m_sight.CurrentStep();
+    const bool waited = m_bTapWaiting;
+    Poll();
+    if (m_bTapWaiting && m_reading.steady)
+        ActOnTap();
+    return !CTiltSightDrawing::LooksAlike(before, Shown()) || step != m_sight.CurrentStep() || waited != m_bTapWaiting;
 }
 
+void CTiltSightScreen::Draw(CDC& dc, const TiltSightLook& look, int viewWidth, int viewHeight) const
+{
+    CTiltSightDrawing::Draw(dc, { m_sight, Shown(), m_bTapWaiting, look }, viewWidth, viewHeight);
 }
 
-void CTiltSightScreen::Draw(CDC& dc, const CTiltSight& sight, const TiltLive& live, int viewWidth, int viewHeight)
+void CTiltSightScreen::OnTap(CPoint point, const TiltSightLook& look, int viewWidth, int viewHeight)
 {
-    DrawMeasurement(dc, sight, viewWidth);
-    DrawLive(dc, live, viewWidth);
-    DrawLocked(dc, sight, viewWidth);
-    DrawInstructions(dc, sight.CurrentStep(), viewWidth);
-    dc.SetTextColor(kBlack);
-    DrawnButton::Draw(dc, LevelRect(viewWidth, viewHeight), "Level", kControlMargin);
-}
-
-void CTiltSightScreen::DrawMeasurement(CDC& dc, const CTiltSight& sight, int viewWidth)
-{
-    const auto result = sight.Result();
-    if (!result) {
-        DrawRow(dc, MeasurementText::KnownLength(sight.HeightKnown(), sight.KnownLength(), sight.Settings()),
-            kResultTop, viewWidth, kBlack);
+    switch (CTiltSightDrawing::ControlAt(point, look, viewWidth, viewHeight)) {
+    case CTiltSightDrawing::Control::Level:
+        m_bTapWaiting = false;
+        m_sight.BeginLevel();
+        return;
+    case CTiltSightDrawing::Control::Undo:
+        OnUndo();
+        return;
+    case CTiltSightDrawing::Control::None:
+        OnLock();
         return;
     }
-    const auto [height, distance] = *result;
-    DrawRow(dc, MeasurementText::Result(sight.HeightKnown(), height, distance, sight.Settings()), kResultTop, viewWidth,
-        kBlack);
-    DrawRow(dc, MeasurementText::Angles(*sight.Top(), *sight.Foot()), kAngleTop, viewWidth, kRed);
 }
 
-// A filled green disc beside the angle once the readings have settled, an empty ring before.
-void CTiltSightScreen::DrawLive(CDC& dc, const TiltLive& live, int viewWidth)
+// The reading is taken afresh, so that a tap just after a swing sees the swing.
+void CTiltSightScreen::OnLock()
 {
-    if (!live.degrees) {
-        DrawRow(dc, "No reading: " + live.error, kLiveTop, viewWidth, kRed);
+    if (!m_sensor || m_sight.CurrentStep() == CTiltSight::Step::Done)
+        return;
+    Poll();
+    if (!m_reading.degrees) {
+        m_bTapWaiting = false;
+        MeasurementSounds::Refused();
         return;
     }
-    DrawRow(dc, AngleText("Tilt: ", live.degrees), kLiveTop, viewWidth, kBlack);
-    CPen pen(PS_SOLID, 1, kSteadyGreen);
-    CBrush brush(kSteadyGreen);
-    CObjectSelection selection(dc);
-    selection.Select(pen);
-    if (live.steady)
-        selection.Select(brush);
-    const int top = kLiveTop + (kRowHeight - kMarkDiameter) / 2;
-    dc.Ellipse(kMarkLeft, top, kMarkLeft + kMarkDiameter, top + kMarkDiameter);
+    m_bTapWaiting = !m_reading.steady;
+    if (!m_bTapWaiting)
+        ActOnTap();
 }
 
-void CTiltSightScreen::DrawLocked(CDC& dc, const CTiltSight& sight, int viewWidth)
+void CTiltSightScreen::OnUndo()
 {
-    DrawRow(dc, AngleText("Top: ", sight.Top()), kLockedTop, viewWidth, kBlack);
-    DrawRow(dc, AngleText("Foot: ", sight.Foot()), kLockedTop + kRowHeight, viewWidth, kBlack);
+    if (!std::exchange(m_bTapWaiting, false))
+        m_sight.TakeBack();
+    MeasurementSounds::Refused();
 }
 
-void CTiltSightScreen::DrawInstructions(CDC& dc, CTiltSight::Step step, int viewWidth)
+// A device that fails is said so on the screen; the next poll tries it again.
+void CTiltSightScreen::Poll()
 {
-    int top = kInstructionsTop;
-    for (const char* line : Instructions(step)) {
-        DrawRow(dc, line, top, viewWidth, kBlack);
-        top += kRowHeight;
+    if (!m_sensor)
+        return;
+    ReadFailure failure;
+    const std::optional<TiltReading> reading = m_sensor->Poll(failure);
+    if (!reading) {
+        m_reading = { std::nullopt, false, failure.message, failure.busy };
+        return;
+    }
+    m_reading = { reading->degrees, reading->steady, {}, false };
+}
+
+TiltLive CTiltSightScreen::Shown() const
+{
+    TiltLive shown = m_reading;
+    if (shown.degrees)
+        shown.degrees = m_sight.Corrected(*shown.degrees);
+    return shown;
+}
+
+void CTiltSightScreen::ActOnTap()
+{
+    m_bTapWaiting = false;
+    const auto step = m_sight.CurrentStep();
+    if (step == CTiltSight::Step::LevelFlat || step == CTiltSight::Step::LevelTurned)
+        TakeLevelReading();
+    else
+        LockLiveAngle();
+}
+
+void CTiltSightScreen::LockLiveAngle()
+{
+    const std::optional<double> degrees = Shown().degrees;
+    if (!degrees) {
+        MeasurementSounds::Refused();
+        return;
+    }
+    switch (m_sight.LockAngle(*degrees)) {
+    case CTiltSight::Lock::Accepted:
+        MeasurementSounds::Accepted();
+        break;
+    case CTiltSight::Lock::Completed:
+        MeasurementSounds::Completed();
+        break;
+    case CTiltSight::Lock::Refused:
+        MeasurementSounds::Refused();
+        break;
+    case CTiltSight::Lock::Ignored:
+        break;
     }
 }
 
-CTiltSightScreen::Control CTiltSightScreen::ControlAt(CPoint tap, int viewWidth, int viewHeight)
+// The level step reads the sensor without the old offset; the new one is kept once stored.
+void CTiltSightScreen::TakeLevelReading()
 {
-    return DrawnButton::Contains(LevelRect(viewWidth, viewHeight), tap) ? Control::Level : Control::None;
-}
-
-// At the bottom right, where the calibration has its Cancel.
-CRect CTiltSightScreen::LevelRect(int viewWidth, int viewHeight)
-{
-    return DrawnButton::InCorner(0, kControlWidth, kControlHeight, kControlMargin, viewWidth, viewHeight);
+    if (!m_reading.degrees) {
+        MeasurementSounds::Refused();
+        return;
+    }
+    const auto readings = m_sight.LevelReading(*m_reading.degrees);
+    if (!readings) {
+        MeasurementSounds::Accepted();
+        return;
+    }
+    const double offset = LevelOffsetDegrees(readings->first, readings->second);
+    if (!CSettingsStore().SaveTiltOffset(offset)) {
+        m_reportSaveFailure();
+        return;
+    }
+    m_sight.AcceptOffset(offset);
+    MeasurementSounds::Completed();
 }

@@ -56,6 +56,13 @@ void DrawMarkLabel(CDC& dc, int degrees, int angle, double Rd, Direction directi
     dc.DrawText(text, &rect, DT_SINGLELINE);
 }
 
+// R - P.y as the device's 32-bit subtraction gives it, wrapped around on overflow: done
+// unsigned, where wrapping is defined, and taken back modulo 2^32.
+std::int32_t RiseToTap(int radius, CPoint tap)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(radius) - static_cast<std::uint32_t>(tap.y));
+}
+
 }
 
 void CProtractor::Draw(CDC& dc, int screenWidth, int radius, CPoint lastTap)
@@ -67,7 +74,7 @@ void CProtractor::Draw(CDC& dc, int screenWidth, int radius, CPoint lastTap)
 
 std::string CProtractor::Reading(int radius, CPoint tap)
 {
-    const double dy = static_cast<double>(static_cast<std::int64_t>(radius) - tap.y);
+    const double dy = static_cast<double>(RiseToTap(radius, tap));
     const double dx = static_cast<double>(tap.x);
     double elevation = std::atan(dy / dx) * kDegreesPerRadian;
     if (std::isnan(elevation))
@@ -120,7 +127,7 @@ void CProtractor::DrawRay(CDC& dc, int radius, CPoint tap)
 void CProtractor::DrawReading(CDC& dc, int radius, CPoint tap)
 {
     const std::string text = Reading(radius, tap);
-    const bool tapAboveBaseLine = static_cast<std::int64_t>(radius) - tap.y > 0;
+    const bool tapAboveBaseLine = RiseToTap(radius, tap) > 0;
     const int top = radius + (tapAboveBaseLine ? kReadingBelowTop : kReadingAboveTop);
     CRect rect { 0, top, kReadingWidth, radius + kReadingBottom };
     dc.DrawText(text, &rect, DT_SINGLELINE);

@@ -2,9 +2,9 @@
 
 #include "platform/core/Module.h"
 #include "platform/registry/Registry.h"
+#include "settings/DisplayKeyName.h"
 #include "settings/LengthUnits.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -12,6 +12,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 static_assert(std::endian::native == std::endian::little, "registry values hold little-endian bytes");
 
@@ -85,17 +86,24 @@ HKEY OpenForWriting(const std::string& path = CSettingsStore::kRegistryKey)
     return key;
 }
 
-// A display's own key, below the program's. A backslash would open a deeper key, so it is
-// written as a slash.
-std::string DisplaySubKey(std::string display)
+std::string DisplayKeyPath(const std::string& keyName)
 {
-    std::ranges::replace(display, '\\', '/');
-    return std::string(CSettingsStore::kDisplaysKey) + "\\" + display;
+    return std::string(CSettingsStore::kRegistryKey) + "\\" + CSettingsStore::kDisplaysKey + "\\" + keyName;
 }
 
-std::string DisplayKeyPath(const std::string& display)
+// A display's own key, below the program's.
+std::string DisplaySubKey(const std::string& keyName)
 {
-    return std::string(CSettingsStore::kRegistryKey) + "\\" + DisplaySubKey(display);
+    return std::string(CSettingsStore::kDisplaysKey) + "\\" + keyName;
+}
+
+// The names of a display's key: as written now, then as written before where that differs.
+std::vector<std::string> DisplayKeyNames(const std::string& display)
+{
+    std::vector<std::string> names { DisplayKeyName(display) };
+    if (std::string old = OldDisplayKeyName(display); old != names.front())
+        names.push_back(std::move(old));
+    return names;
 }
 
 // Closing commits the changes; the save succeeds only when every step did.
@@ -150,16 +158,19 @@ std::optional<float> CSettingsStore::LoadScreenSize() { return LoadOne<float>(kR
 
 bool CSettingsStore::SaveScreenSize(float inches) { return SaveOne(kRegistryKey, kScreenSizeValue, inches); }
 
+// A record stored under the display's name as it was written before is still found.
 std::optional<DisplayRecord> CSettingsStore::LoadDisplayRecord(const std::string& display)
 {
-    HKEY key = OpenForReading(DisplayKeyPath(display));
-    const std::optional<double> pitch = ReadValue<double>(key, kPixelPitchValue);
-    const std::int32_t maker = ReadValue<std::int32_t>(key, kMadeByValue).value_or(0);
-    if (key)
-        RegCloseKey(key);
-    if (!pitch)
-        return std::nullopt;
-    return DisplayRecord { *pitch, static_cast<RecordMaker>(maker) };
+    for (const std::string& keyName : DisplayKeyNames(display)) {
+        HKEY key = OpenForReading(DisplayKeyPath(keyName));
+        const std::optional<double> pitch = ReadValue<double>(key, kPixelPitchValue);
+        const std::int32_t maker = ReadValue<std::int32_t>(key, kMadeByValue).value_or(0);
+        if (key)
+            RegCloseKey(key);
+        if (pitch)
+            return DisplayRecord { *pitch, static_cast<RecordMaker>(maker) };
+    }
+    return std::nullopt;
 }
 
 bool CSettingsStore::SaveScreenSizeAndRecord(float inches, const std::string& display, DisplayRecord record)
@@ -167,7 +178,7 @@ bool CSettingsStore::SaveScreenSizeAndRecord(float inches, const std::string& di
     HKEY key = OpenForWriting();
     if (!key)
         return false;
-    const std::string subKey = DisplaySubKey(display);
+    const std::string subKey = DisplaySubKey(DisplayKeyName(display));
     const bool written = WriteValue(key, kScreenSizeValue, inches)
         && WriteValue(key, kPixelPitchValue, record.pitch, subKey.c_str())
         && WriteValue(key, kMadeByValue, static_cast<std::int32_t>(record.maker), subKey.c_str());
@@ -181,9 +192,11 @@ bool CSettingsStore::ForgetDisplayRecords(std::span<const std::string> displays)
         return false;
     bool written = true;
     for (const std::string& display : displays) {
-        written = RegSetKeyValue(key, DisplaySubKey(display).c_str(), kPixelPitchValue, REG_BINARY, nullptr, 0)
-                == ERROR_SUCCESS
-            && written;
+        for (const std::string& keyName : DisplayKeyNames(display)) {
+            written = RegSetKeyValue(key, DisplaySubKey(keyName).c_str(), kPixelPitchValue, REG_BINARY, nullptr, 0)
+                    == ERROR_SUCCESS
+                && written;
+        }
     }
     return Close(key, written);
 }

@@ -19,7 +19,7 @@ allowed() {
         platform/registry platform/sound platform/sensor" ;;
     settings) echo "platform/core platform/registry" ;;
     dialogs) echo "settings res platform/core platform/gdi platform/registry platform/window platform/dialogs" ;;
-    measure) echo "settings res platform/core platform/gdi platform/registry platform/sound" ;;
+    measure) echo "settings res platform/core platform/gdi platform/registry platform/sound platform/sensor" ;;
     scales) echo "settings res platform/core platform/gdi platform/registry" ;;
     view) echo "scales measure dialogs settings res platform/core platform/gdi platform/registry platform/sound
         platform/window platform/dialogs platform/sensor" ;;

@@ -51,9 +51,11 @@ run)
     exec "$build/gradix" "$@"
     ;;
 test)
-    # The window tests start an X server of their own and drive it as a person would; the
-    # compositor tests a phone compositor, whose screen grim takes and ImageMagick compares.
-    install_missing xvfb xdotool phoc grim imagemagick
+    # The window tests start an X server of their own, with openbox where a window manager
+    # matters, and drive it as a person would (xdotool, xprop); the compositor tests run phoc,
+    # weston and sway headless, whose screens grim or weston-screenshooter take and
+    # ImageMagick compares.
+    install_missing xvfb xdotool x11-utils openbox phoc weston sway grim imagemagick
     build -DGRADIX_WERROR=ON
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
     # The same suite again under the sanitizers, then short fuzz runs.

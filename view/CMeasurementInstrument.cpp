@@ -6,6 +6,7 @@
 #include "res/resource.h"
 #include "settings/CSettingsStore.h"
 
+#include <array>
 #include <optional>
 
 void CMeasurementInstrument::Draw(CDC& dc)
@@ -14,9 +15,26 @@ void CMeasurementInstrument::Draw(CDC& dc)
     m_screen.Draw(dc, screen.cx, screen.cy);
 }
 
+namespace {
+
+std::array<CPoint, 4> PointsOf(const CSightSolver& solver)
+{
+    return { solver.TopLeft(), solver.TopRight(), solver.BottomLeft(), solver.BottomRight() };
+}
+
+}
+
+template<typename Input> void CMeasurementInstrument::Change(Input input)
+{
+    const std::array<CPoint, 4> before = PointsOf(m_solver);
+    input();
+    if (PointsOf(m_solver) != before)
+        m_bTypedLinesUntouched = false;
+}
+
 bool CMeasurementInstrument::OnTap(CPoint point)
 {
-    m_screen.OnTap(point);
+    Change([&] { m_screen.OnTap(point); });
     Host().Repaint(false);
     return true;
 }
@@ -25,7 +43,7 @@ bool CMeasurementInstrument::OnKeyDown(UINT key)
 {
     if (!IsDirectionKey(key))
         return false;
-    m_screen.OnDirectionKey(key);
+    Change([&] { m_screen.OnDirectionKey(key); });
     return true;
 }
 
@@ -36,7 +54,7 @@ bool CMeasurementInstrument::OnKeyUp(UINT key)
         return true;
     if (key != VK_APP2)
         return false;
-    m_screen.OnUndo();
+    Change([&] { m_screen.OnUndo(); });
     Host().Repaint(false);
     return true;
 }
@@ -60,13 +78,16 @@ void CMeasurementInstrument::Start(const MountainSettings& settings)
     m_settings = settings;
     const CSize screen = Host().ScreenSize();
     CMeasurementSetup::StartFromSettings(m_solver, m_settings, screen.cx, screen.cy);
+    m_bTypedLinesUntouched = settings.AngleMethod == AngleSource::Manual;
 }
 
-// Sight lines placed from typed angles are placed again for the new size. Tapped points keep
-// their pixels: the lines' angles do not depend on the screen, and one left outside is still
-// counted, nudged back with the arrows or taken back with button 2.
+// Sight lines placed from typed angles, and untouched since, are placed again for the new size.
+// Points the user tapped, nudged or took back keep their pixels: the lines' angles do not depend
+// on the screen, and one left outside is still counted, nudged back or taken back with button 2.
 void CMeasurementInstrument::OnResize()
 {
+    if (!m_bTypedLinesUntouched)
+        return;
     const CSize screen = Host().ScreenSize();
     CMeasurementSetup::ApplyAngleMethod(m_solver, m_settings, screen.cx, screen.cy);
 }

@@ -25,7 +25,12 @@ private:
     // Seeds the solver with the known length, clears the points and places manual sight lines.
     void Start(const MountainSettings& settings);
 
+    // Runs one input on the screen; a point it moves, adds or takes back is the user's own.
+    template<typename Input> void Change(Input input);
+
     CSightSolver m_solver;
     MountainSettings m_settings;
     CMeasurementScreen m_screen { m_solver, m_settings };
+    // Whether the sight lines are still as the set-up placed them from typed angles.
+    bool m_bTypedLinesUntouched { false };
 };

@@ -16,6 +16,8 @@ struct AppIdentity {
     std::string configFolder;
     // The installed desktop file's name without ".desktop", e.g. "org.example.Tool".
     std::string desktopFileId;
+    // The icon resource shown on the windows where no installed icon bears the desktop id.
+    unsigned iconId { 0 };
 
     static void Set(AppIdentity identity);
     static const AppIdentity& Current();

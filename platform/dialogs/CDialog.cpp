@@ -69,8 +69,12 @@ void CDialog::InitialiseWindow()
         return;
     window->show();
     window->raise();
-    if (QWidget* first = window->FirstTabStop(); focusFirstControl && first)
+    QWidget* first = window->FirstTabStop();
+    if (focusFirstControl && first)
         first->setFocus(Qt::OtherFocusReason);
+    // A dialog without a control to focus takes the keys itself, so Enter and Escape end it.
+    else if (!first)
+        window->setFocus(Qt::OtherFocusReason);
 }
 
 int CDialog::DoModal()

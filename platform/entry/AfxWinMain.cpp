@@ -12,6 +12,7 @@
 #include "platform/window/PlatformSession.h"
 #include "platform/window/TouchTarget.h"
 #include "platform/window/WindowFit.h"
+#include "platform/window/WindowIdentity.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -99,7 +100,7 @@ int AfxWinMain(CWinApp& app, const AppIdentity& identity, int argc, char** argv)
 
     PlatformSession session(
         argc, argv, options.headless ? PlatformSession::Display::Offscreen : PlatformSession::Display::Screen);
-    QGuiApplication::setDesktopFileName(QString::fromStdString(identity.desktopFileId));
+    ApplyWindowIdentity(identity);
     if (WindowTooLargeForDisplay(options))
         return 2;
     auto screen = ShowDeviceScreen(options);

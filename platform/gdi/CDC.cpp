@@ -5,9 +5,11 @@
 #include "platform/gdi/LabelCache.h"
 #include "platform/gdi/Rasterizer.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -42,7 +44,7 @@ QRect ClipToImage(std::int64_t left, std::int64_t top, std::int64_t right, std::
 // glyphs are drawn. Text wholly outside the clip is not handed to the painter at all. A label whose glyphs
 // keep inside its box is copied from the cache, which rendered it the same way once.
 void PaintText(QImage& image, Rasterizer& raster, const CRect& rect, const std::string& text,
-    const RenderedLabel& label, COLORREF color)
+    const RenderedLabel& label, COLORREF color, const QFont& font)
 {
     const QRect clip = ClipToImage(rect.left, rect.top, rect.right, rect.bottom, image);
     const QRect extent = clip.intersected(ClipToImage(rect.left, rect.top, std::int64_t { rect.left } + label.width,
@@ -56,9 +58,34 @@ void PaintText(QImage& image, Rasterizer& raster, const CRect& rect, const std::
     QPainter painter(&image);
     painter.setClipRect(clip);
     painter.fillRect(extent, Qt::white);
-    painter.setFont(DefaultFont());
+    painter.setFont(font);
     painter.setPen(QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
     painter.drawText(QPoint(rect.left, rect.top + label.ascent), QString::fromStdString(text));
+}
+
+QFont FontOf(const CFont* font)
+{
+    QFont qfont = DefaultFont();
+    if (font)
+        qfont.setPixelSize(font->PixelSize());
+    return qfont;
+}
+
+// The text broken into lines that fit `width`, between words where it can be, inside a long word where not.
+std::vector<std::string> BreakLines(const std::string& text, int width, const QFont& font)
+{
+    QTextLayout layout(QString::fromStdString(text), font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    std::vector<std::string> lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(width, 1));
+        lines.push_back(layout.text().mid(line.textStart(), line.textLength()).trimmed().toStdString());
+    }
+    layout.endLayout();
+    return lines;
 }
 }
 
@@ -142,16 +169,37 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap)
 
 COLORREF CDC::SetTextColor(COLORREF color) { return std::exchange(m_textColor, color); }
 
+CFont* CDC::SelectObject(CFont* font) { return std::exchange(m_pFont, font); }
+
 int CDC::DrawText(const std::string& text, CRect* rect, UINT format)
 {
     if (!rect)
         return 0;
+    if (!(format & DT_WORDBREAK))
+        return DrawLine(text, *rect, format);
+    // Each line's rectangle is at least as tall as the font's lines, so that none is cut off.
+    const QFont font = FontOf(m_pFont);
+    const int height = std::max(rect->Height(), QFontMetrics(font).height());
+    int top = rect->top;
+    for (const std::string& part : BreakLines(text, rect->Width(), font))
+        top += DrawLine(part, { rect->left, top, rect->right, top + height }, (format & ~DT_WORDBREAK) | DT_SINGLELINE);
+    return top - rect->top;
+}
+
+int CDC::DrawLine(const std::string& text, const CRect& rect, UINT format)
+{
     if (s_bTraceRecording)
-        m_trace.push_back(DrawingTrace::Text(*rect, format, m_textColor, text));
-    const RenderedLabel& label = LabelCache::Find(text, format, m_textColor, DefaultFont());
+        m_trace.push_back(DrawingTrace::Text(rect, format, m_textColor, text));
+    const QFont font = FontOf(m_pFont);
+    const RenderedLabel& label = LabelCache::Find(text, format, m_textColor, font);
     if (Rasterizer* raster = RasterOverBackground())
-        PaintText(*Target(), *raster, *rect, text, label, m_textColor);
+        PaintText(*Target(), *raster, rect, text, label, m_textColor, font);
     return label.height;
+}
+
+int CDC::GetTextWidth(const std::string& text) const
+{
+    return QFontMetrics(FontOf(m_pFont)).horizontalAdvance(QString::fromStdString(text));
 }
 
 BOOL CDC::CreateCompatibleDC(CDC*)

@@ -3,6 +3,7 @@
 #include "platform/core/Types.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CBrush.h"
+#include "platform/gdi/CFont.h"
 #include "platform/gdi/CPen.h"
 
 #include <memory>
@@ -12,6 +13,7 @@
 class QImage;
 class Rasterizer;
 
+constexpr UINT DT_WORDBREAK = 0x10;
 constexpr UINT DT_SINGLELINE = 0x20;
 constexpr DWORD SRCCOPY = 0xCC0020;
 
@@ -51,9 +53,16 @@ public:
     CPen* SelectObject(CPen* pen);
     CBrush* SelectObject(CBrush* brush);
     CBitmap* SelectObject(CBitmap* bitmap);
+    // Null puts the default font back; the font replaced is returned, null for the default.
+    CFont* SelectObject(CFont* font);
 
     COLORREF SetTextColor(COLORREF color);
+    // One line at the rectangle's top left; with DT_WORDBREAK, lines broken between words (or
+    // inside a word longer than the width) to fit the rectangle's width, each drawn and traced
+    // as a DT_SINGLELINE text of its own, one below the other. Returns the height drawn.
     int DrawText(const std::string& text, CRect* rect, UINT format);
+    // The width the text takes on one line in the current font.
+    int GetTextWidth(const std::string& text) const;
 
     BOOL CreateCompatibleDC(CDC* other);
     BOOL DeleteDC();
@@ -80,6 +89,7 @@ private:
     // Whether nothing but the background has been drawn yet, in that colour.
     bool ShowsOnlyBackground(COLORREF color) const;
     void FillBackground();
+    int DrawLine(const std::string& text, const CRect& rect, UINT format);
 
     struct Impl;
     std::unique_ptr<Impl> m_pImpl;
@@ -88,6 +98,7 @@ private:
     CPen* m_pPen;
     CBrush* m_pBrush;
     CBitmap* m_pBitmap { nullptr };
+    CFont* m_pFont { nullptr };
     CPoint m_ptCurrent;
     COLORREF m_textColor { RGB(0, 0, 0) };
     bool m_bMemory { false };

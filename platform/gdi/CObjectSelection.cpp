@@ -11,6 +11,8 @@ CObjectSelection::~CObjectSelection()
         m_dc.SelectObject(m_pKeptPen);
     if (m_pKeptBrush)
         m_dc.SelectObject(m_pKeptBrush);
+    if (m_keptFont)
+        m_dc.SelectObject(*m_keptFont);
 }
 
 void CObjectSelection::Select(CPen& pen)
@@ -25,4 +27,11 @@ void CObjectSelection::Select(CBrush& brush)
     CBrush* replaced = m_dc.SelectObject(&brush);
     if (!m_pKeptBrush)
         m_pKeptBrush = replaced;
+}
+
+void CObjectSelection::Select(CFont& font)
+{
+    CFont* replaced = m_dc.SelectObject(&font);
+    if (!m_keptFont)
+        m_keptFont = replaced;
 }

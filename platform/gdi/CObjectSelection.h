@@ -2,8 +2,10 @@
 
 #include "platform/gdi/CDC.h"
 
-// Selects pens and brushes into a device context for one scope. The pen and brush that
-// the first selection of each replaced are put back when the scope ends, so the objects
+#include <optional>
+
+// Selects pens, brushes and fonts into a device context for one scope. The objects that
+// the first selection of each kind replaced are put back when the scope ends, so the objects
 // selected meanwhile can be deleted safely afterwards.
 class CObjectSelection {
 public:
@@ -14,9 +16,12 @@ public:
 
     void Select(CPen& pen);
     void Select(CBrush& brush);
+    void Select(CFont& font);
 
 private:
     CDC& m_dc;
     CPen* m_pKeptPen { nullptr };
     CBrush* m_pKeptBrush { nullptr };
+    // The default font is kept as null, so whether one was kept needs its own mark.
+    std::optional<CFont*> m_keptFont;
 };

@@ -18,15 +18,17 @@ struct Key {
     std::string text;
     UINT format;
     COLORREF color;
+    int size;
 };
 
 struct KeyView {
     std::string_view text;
     UINT format;
     COLORREF color;
+    int size;
 };
 
-KeyView View(const Key& key) { return { key.text, key.format, key.color }; }
+KeyView View(const Key& key) { return { key.text, key.format, key.color, key.size }; }
 KeyView View(const KeyView& key) { return key; }
 
 struct KeyHash {
@@ -34,7 +36,8 @@ struct KeyHash {
     template<typename K> std::size_t operator()(const K& key) const
     {
         const KeyView view = View(key);
-        return std::hash<std::string_view> {}(view.text) ^ (std::size_t { view.format } << 32) ^ view.color;
+        return std::hash<std::string_view> {}(view.text) ^ (std::size_t { view.format } << 32) ^ view.color
+            ^ (static_cast<std::size_t>(view.size) << 40);
     }
 };
 
@@ -44,7 +47,8 @@ struct KeyEqual {
     {
         const KeyView left = View(a);
         const KeyView right = View(b);
-        return left.text == right.text && left.format == right.format && left.color == right.color;
+        return left.text == right.text && left.format == right.format && left.color == right.color
+            && left.size == right.size;
     }
 };
 
@@ -111,15 +115,19 @@ const RenderedLabel& Find(const std::string& text, UINT format, COLORREF color, 
 {
     Cache& cache = TheCache();
     WatchApplication(cache);
-    if (!(cache.font == font)) {
+    // Sizes of one face share the cache; another face empties it.
+    QFont face = font;
+    face.setPixelSize(1);
+    if (!(cache.font == face)) {
         Clear();
-        cache.font = font;
+        cache.font = face;
     }
-    if (auto found = cache.labels.find(KeyView { text, format, color }); found != cache.labels.end())
+    const int size = font.pixelSize();
+    if (auto found = cache.labels.find(KeyView { text, format, color, size }); found != cache.labels.end())
         return found->second;
     if (cache.labels.size() >= kMostLabels)
         Clear();
-    return cache.labels.emplace(Key { text, format, color }, Render(QString::fromStdString(text), color, font))
+    return cache.labels.emplace(Key { text, format, color, size }, Render(QString::fromStdString(text), color, font))
         .first->second;
 }
 

@@ -16,12 +16,16 @@ namespace {
 // Larger destinations are stretched at every paint, visiting only the visible pixels.
 constexpr std::int64_t kMostScaledPixels = std::int64_t { 4096 } * 4096;
 
+// A rewrite in place that keeps the size and puts the modification time back still moves the
+// change time, which no one can set; another file moved in has another inode or device.
 struct FileStamp {
     dev_t device { 0 };
     ino_t inode { 0 };
     off_t size { 0 };
     std::int64_t modifiedSeconds { 0 };
     long modifiedNanoseconds { 0 };
+    std::int64_t changedSeconds { 0 };
+    long changedNanoseconds { 0 };
 
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
@@ -31,7 +35,8 @@ bool StampOf(const std::string& path, FileStamp& stamp)
     struct stat status { };
     if (::stat(path.c_str(), &status) != 0)
         return false;
-    stamp = { status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec };
+    stamp = { status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec,
+        status.st_ctim.tv_sec, status.st_ctim.tv_nsec };
     return true;
 }
 

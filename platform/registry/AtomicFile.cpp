@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
+#include <new>
 #include <random>
 #include <utility>
 
@@ -30,6 +33,7 @@ constexpr mode_t kCopyMode = 0600;
 constexpr int kMaxCopyAttempts = 100;
 // Large enough that even a big file is read in few calls.
 constexpr std::size_t kReadChunk = 1 << 16;
+constexpr std::size_t kWriteChunk = 1 << 20;
 // What a file's size may claim ahead of its reading; a larger one grows as it is read.
 constexpr off_t kLargestReservation = off_t { 1 } << 30;
 
@@ -68,6 +72,25 @@ bool WriteAll(int descriptor, std::string_view text)
     return true;
 }
 
+// Gathers the pieces into large writes: a small file is written in one.
+bool WriteText(int descriptor, const TextSource& text)
+{
+    std::string buffer;
+    buffer.reserve(kWriteChunk);
+    const bool produced = text([&](std::string_view piece) {
+        if (buffer.size() + piece.size() > kWriteChunk) {
+            if (!WriteAll(descriptor, buffer))
+                return false;
+            buffer.clear();
+        }
+        if (piece.size() >= kWriteChunk)
+            return WriteAll(descriptor, piece);
+        buffer += piece;
+        return true;
+    });
+    return produced && WriteAll(descriptor, buffer);
+}
+
 // Makes a rename in the directory survive a crash of the system. When that fails the new file
 // is already in place and every reader sees it, so the save stands; only the risk is reported.
 void SyncDirectory(const FileFolder& folder)
@@ -89,8 +112,12 @@ void IgnoreFileSizeSignal()
         ::signal(SIGXFSZ, SIG_IGN);
 }
 
+// The file itself never is one, even where its own name has the shape: a long name is cut
+// before the suffix, so the file may be called exactly as one of its temporaries would be.
 bool IsTemporaryName(const FileFolder& folder, std::string_view name)
 {
+    if (name == folder.FileName())
+        return false;
     const std::string prefix = folder.NameBeside(kTemporaryMarker);
     if (!name.starts_with(prefix) || name.size() != prefix.size() + kTemporaryRandomLength)
         return false;
@@ -118,6 +145,46 @@ int CreateTemporary(const FileFolder& folder, std::string& name)
             return descriptor;
     }
     return -1;
+}
+
+// Calls `visit` with the name of each file in the folder until it returns true.
+void ForEachName(const FileFolder& folder, const std::function<bool(const char*)>& visit)
+{
+    const int descriptor = ::fcntl(folder.Descriptor(), F_DUPFD_CLOEXEC, 0);
+    DIR* listing = descriptor >= 0 ? ::fdopendir(descriptor) : nullptr;
+    if (!listing) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return;
+    }
+    ::rewinddir(listing);
+    while (const dirent* item = ::readdir(listing)) {
+        if (visit(item->d_name))
+            break;
+    }
+    ::closedir(listing);
+}
+
+// Whether the folder's regular file `name` holds exactly `text`, read a piece at a time.
+bool Holds(const FileFolder& folder, const char* name, std::string_view text)
+{
+    const FileHandle file(::openat(folder.Descriptor(), name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat info { };
+    if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)
+        || static_cast<std::uint64_t>(info.st_size) != text.size())
+        return false;
+    std::string buffer(kReadChunk, '\0');
+    for (;;) {
+        const ssize_t count = ::read(file.Get(), buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return count == 0 && text.empty();
+        const auto length = static_cast<std::size_t>(count);
+        if (length > text.size() || text.substr(0, length) != std::string_view(buffer.data(), length))
+            return false;
+        text.remove_prefix(length);
+    }
 }
 
 std::string LocalTimestamp()
@@ -167,7 +234,7 @@ bool MayReplace(const FileFolder& folder)
     return ::faccessat(folder.Descriptor(), folder.FileName().c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
 }
 
-bool ReplaceFileAtomically(const FileFolder& folder, std::string_view text)
+bool ReplaceFileAtomically(const FileFolder& folder, const TextSource& text)
 {
     IgnoreFileSizeSignal();
     std::string temporary;
@@ -177,9 +244,15 @@ bool ReplaceFileAtomically(const FileFolder& folder, std::string_view text)
     struct stat existing { };
     if (::fstatat(folder.Descriptor(), folder.FileName().c_str(), &existing, 0) == 0)
         ::fchmod(file.Get(), existing.st_mode & 07777);
-    const bool replaced = WriteAll(file.Get(), text) && FileCalls::Sync(file.Get()) == 0
-        && FileCalls::Close(file.Release()) == 0
-        && FileCalls::Rename(folder.Descriptor(), temporary.c_str(), folder.FileName().c_str()) == 0;
+    bool replaced = false;
+    try {
+        replaced = WriteText(file.Get(), text) && FileCalls::Sync(file.Get()) == 0
+            && FileCalls::Close(file.Release()) == 0
+            && FileCalls::Rename(folder.Descriptor(), temporary.c_str(), folder.FileName().c_str()) == 0;
+    } catch (const std::bad_alloc&) {
+        ::unlinkat(folder.Descriptor(), temporary.c_str(), 0);
+        throw;
+    }
     if (!replaced) {
         ::unlinkat(folder.Descriptor(), temporary.c_str(), 0);
         return false;
@@ -190,25 +263,26 @@ bool ReplaceFileAtomically(const FileFolder& folder, std::string_view text)
 
 void RemoveStaleTemporaries(const FileFolder& folder)
 {
-    const int descriptor = ::fcntl(folder.Descriptor(), F_DUPFD_CLOEXEC, 0);
-    DIR* listing = descriptor >= 0 ? ::fdopendir(descriptor) : nullptr;
-    if (!listing) {
-        if (descriptor >= 0)
-            ::close(descriptor);
-        return;
-    }
-    ::rewinddir(listing);
-    while (const dirent* item = ::readdir(listing)) {
-        if (IsTemporaryName(folder, item->d_name))
-            ::unlinkat(folder.Descriptor(), item->d_name, 0);
-    }
-    ::closedir(listing);
+    ForEachName(folder, [&folder](const char* name) {
+        if (IsTemporaryName(folder, name))
+            ::unlinkat(folder.Descriptor(), name, 0);
+        return false;
+    });
 }
 
 std::string KeepCopy(const FileFolder& folder, std::string_view label, std::string_view text)
 {
     IgnoreFileSizeSignal();
-    const std::string stem = folder.NameBeside("." + std::string(label) + "-" + LocalTimestamp());
+    const std::string prefix = folder.NameBeside("." + std::string(label) + "-");
+    std::string kept;
+    ForEachName(folder, [&](const char* name) {
+        if (std::string_view(name).starts_with(prefix) && Holds(folder, name, text))
+            kept = name;
+        return !kept.empty();
+    });
+    if (!kept.empty())
+        return folder.PathOf(kept);
+    const std::string stem = prefix + LocalTimestamp();
     for (int attempt = 1; attempt <= kMaxCopyAttempts; ++attempt) {
         const std::string name = attempt == 1 ? stem : stem + "-" + std::to_string(attempt);
         FileHandle copy(FileCalls::CreateCopy(folder.Descriptor(), name.c_str(), kCopyMode));

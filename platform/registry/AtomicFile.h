@@ -2,6 +2,7 @@
 
 #include "platform/registry/FileFolder.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,18 +21,26 @@ bool PrepareDirectoryOfFile(const std::string& path);
 // Whether the file in the folder may be replaced: it is missing, or its owner left it writable.
 bool MayReplace(const FileFolder& folder);
 
-// Writes `text` to a new temporary file beside the folder's file, flushes it to the disk and
+// Takes the next piece of a file's text; false stops the writing.
+using TextSink = std::function<bool(std::string_view)>;
+// Hands a whole text to the sink a piece at a time, so that it need never be whole in memory;
+// false when the sink stopped it.
+using TextSource = std::function<bool(const TextSink&)>;
+
+// Writes the text to a new temporary file beside the folder's file, flushes it to the disk and
 // renames it over the file. False when a step failed, a write past the file-size limit
-// included; the file is then untouched and no temporary is left. A failing flush of the
-// folder after the rename is only reported: the new file is in place.
-bool ReplaceFileAtomically(const FileFolder& folder, std::string_view text);
+// included; the file is then untouched and no temporary is left. A lack of memory on the way
+// throws std::bad_alloc, with the file untouched and no temporary left either. A failing flush
+// of the folder after the rename is only reported: the new file is in place.
+bool ReplaceFileAtomically(const FileFolder& folder, const TextSource& text);
 
 // Removes the temporaries of writers that were killed: only names of the shape that
 // ReplaceFileAtomically gives them, the file's name, ".~save~" and ten random letters and
-// digits. Only while holding the file's lock.
+// digits, and never the file itself, whatever its name. Only while holding the file's lock.
 void RemoveStaleTemporaries(const FileFolder& folder);
 
 // Writes `text` to "<file>.<label>-<local time>" beside the file, with a further number when
-// that exists, so that an older copy is never replaced. The copy's path, or empty when it could
-// not be written.
+// that exists, so that an older copy is never replaced; where a copy with that label already
+// holds exactly `text`, that one is kept instead of another. The copy's path, or empty when it
+// could not be written.
 std::string KeepCopy(const FileFolder& folder, std::string_view label, std::string_view text);

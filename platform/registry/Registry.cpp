@@ -35,10 +35,12 @@ constexpr const char* kCurrentUserName = "HKEY_CURRENT_USER";
 RegistryKey s_currentUser { {}, {}, RegistryFile::Values {}, {}, false };
 std::string s_strFilePath;
 
+// A relative HOME would put the settings wherever the program happens to start, so only an
+// absolute one counts; otherwise the account's own home folder does.
 std::string HomeDirectory()
 {
     const char* home = std::getenv("HOME");
-    if (home && *home)
+    if (home && home[0] == '/')
         return home;
     const passwd* user = ::getpwuid(::getuid());
     return user && user->pw_dir ? user->pw_dir : "";

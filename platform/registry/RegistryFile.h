@@ -3,6 +3,7 @@
 #include "platform/registry/AtomicFile.h"
 #include "platform/registry/RegistryValue.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@
 // strings, comments, long values split over several lines), so rewriting the file touches
 // only the values that were set. Lines that cannot be read are reported and left out.
 // Key and value names compare without regard to ASCII case, as the registry's do.
+//
+// The text is held once, as read; the file's lines are places in it, so that a large file
+// needs little more memory than its own size to be read, changed and written.
 class RegistryFile {
 public:
     using Value = RegistryValue;
@@ -27,8 +31,10 @@ public:
         std::string reason;
     };
 
-    static RegistryFile Parse(std::string_view text);
+    static RegistryFile Parse(std::string text);
     std::string Serialise() const;
+    // Hands the file's bytes to `write` a piece at a time; stops and gives false when it does.
+    bool Serialise(const TextSink& write) const;
     const std::vector<Problem>& Problems() const { return m_problems; }
 
     // A key exists when it has a section of its own or a section below it.
@@ -42,6 +48,7 @@ public:
     // regular file is reported on stderr once, and is neither read nor replaced.
 
     // Reads and parses the file; unreadable lines are reported on stderr once per process.
+    // Failed when there is not memory enough to hold it.
     static ReadResult Load(const std::string& path, RegistryFile& file);
     // Creates the file's directory and proves that the file can be locked and replaced there,
     // and that it is not read-only.
@@ -49,41 +56,73 @@ public:
     // Under an exclusive lock: reads the file, once, afresh, applies `change` and replaces the
     // file atomically, keeping a copy of a damaged file first; a change that changes nothing
     // leaves the file alone, damaged or not. False when any step failed, when another process held the lock for longer
-    // than FileLock::kLongestWait, or when the file is read-only; the file then stays as it was.
+    // than FileLock::kLongestWait, when the file is read-only, or when there is not memory
+    // enough; the file then stays as it was.
     static bool Update(const std::string& path, const std::function<void(RegistryFile&)>& change);
 
 private:
-    // Lines are kept as read, each with its own end.
+    static bool UpdateLocked(const FileFolder& folder, const std::function<void(RegistryFile&)>& change);
+
+    // Where a stretch of lines lies: in the text as read, or beyond its end in the lines added
+    // since, counted on from the text's size.
+    struct Span {
+        std::size_t begin { 0 };
+        std::size_t end { 0 };
+    };
+
+    // A value line with its continuation lines, or a run of blank and comment lines.
     struct Entry {
-        std::vector<std::string> lines;
-        bool named { false };
-        std::string name {};
-        bool understood { false };
-        Value value {};
+        enum class Kind : std::uint8_t { Other, Named, Understood };
+        Span span;
+        Kind kind { Kind::Other };
     };
 
+    // A key's header line; its entries run from `first` to the next section's first.
     struct Section {
-        std::string header;
-        std::string key;
-        std::vector<Entry> entries;
+        Span header;
+        Span key;
+        std::size_t first { 0 };
     };
 
-    std::string_view TakeEncoding(std::string_view text, std::string& decoded);
-    void ParseLine(const std::string& text, std::vector<std::string> lines, int lineNumber);
-    std::vector<Entry>& CurrentEntries();
+    struct EntryRange {
+        std::size_t begin;
+        std::size_t end;
+    };
+
+    void TakeText(std::string text);
+    void ParseLines(std::string_view body);
+    void ParseLine(std::string_view text, Span span, int lineNumber);
+    void AddOther(Span span);
+    bool IsAdded(Span span) const { return span.begin >= m_strText.size(); }
+    std::string_view TextOf(Span span) const;
+    Span Add(std::string_view lines);
+    std::string_view KeyOf(const Section& section) const;
+    EntryRange EntriesOf(std::size_t section) const;
+    EntryRange LastEntries() const;
+    std::string ParsedName(const Entry& entry) const;
     bool EndsWithBlankLine() const;
-    Section& LastSectionOf(std::string_view key);
+    std::size_t LastSectionOf(std::string_view key);
+    void InsertEntry(std::size_t section, std::size_t at, Entry entry);
+    void EraseEntry(std::size_t section, std::size_t at);
     bool ReplaceValue(std::string_view key, const std::string& name, const Value& value);
+    // The text as it was read, to keep a copy of.
+    std::string_view AsRead() const { return m_bUtf16 ? std::string_view(m_strRead) : std::string_view(m_strText); }
 
     // A line of ours, ending in `end`, or as the file's first line does.
     std::string Line(std::string_view content, std::string_view end = {}) const;
 
     bool m_bUtf16 { false };
     bool m_bByteOrderMark { false };
+    bool m_bChanged { false };
+    // The text in UTF-8, the byte-order mark included; for a UTF-16 file, also as it was read.
+    std::string m_strText;
+    std::string m_strRead;
+    std::string m_strAdded;
     // The first line as read, its end included; empty for a file that had none.
     std::string m_strSignatureLine;
     std::string m_strLineEnd { "\n" };
-    std::vector<Entry> m_preamble;
+    // The preamble's entries come before the first section's.
+    std::vector<Entry> m_entries;
     std::vector<Section> m_sections;
     std::vector<Problem> m_problems;
 };

@@ -3,6 +3,7 @@
 #include "platform/sensor/SysfsText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -23,15 +24,18 @@ bool IsFile(const std::string& path)
     return fs::is_regular_file(path, ignored);
 }
 
-// The axis's own scale where the driver gives one, else the shared one; empty when neither.
-std::string ScaleFile(const std::string& folder, int axis)
+// The axis's own attribute (scale, offset) where the driver gives one, else the shared one;
+// empty when neither.
+std::string AxisFile(const std::string& folder, int axis, const std::string& attribute)
 {
-    const std::string own = folder + "/in_accel_" + kAxes[axis] + "_scale";
+    const std::string own = folder + "/in_accel_" + kAxes[axis] + "_" + attribute;
     if (IsFile(own))
         return own;
-    const std::string shared = folder + "/in_accel_scale";
+    const std::string shared = folder + "/in_accel_" + attribute;
     return IsFile(shared) ? shared : std::string();
 }
+
+std::string ScaleFile(const std::string& folder, int axis) { return AxisFile(folder, axis, "scale"); }
 
 bool IsAccelerometer(const std::string& folder)
 {
@@ -66,17 +70,64 @@ bool ListDevices(const std::string& root, std::vector<std::string>& names, std::
     return true;
 }
 
-std::optional<double> ReadScale(const std::string& path, std::string& error)
+std::optional<double> ReadNumber(const std::string& path, std::string& error)
 {
     const auto text = ReadAttributeFile(path, error);
     if (!text)
         return std::nullopt;
-    const auto scale = ParseDecimal(*text);
-    if (!scale)
+    const auto number = ParseDecimal(*text);
+    if (!number)
         error = path + ": " + Quoted(*text) + " is not a number";
-    else if (*scale == 0)
+    return number;
+}
+
+std::optional<double> ReadScale(const std::string& path, std::string& error)
+{
+    const auto scale = ReadNumber(path, error);
+    if (scale && *scale == 0)
         error = path + ": the scale is zero";
     return scale && *scale != 0 ? scale : std::nullopt;
+}
+
+// The kernel adds the offset to the raw value before scaling; most drivers give none.
+std::optional<double> ReadOffset(const std::string& folder, int axis, std::string& error)
+{
+    const std::string path = AxisFile(folder, axis, "offset");
+    return path.empty() ? std::optional<double>(0.0) : ReadNumber(path, error);
+}
+
+// An attribute's text without its blanks; empty when the driver gives none.
+std::string ReadWord(const std::string& path)
+{
+    std::string ignored;
+    const auto text = IsFile(path) ? ReadAttributeFile(path, ignored) : std::nullopt;
+    return text ? std::string(TrimBlanks(*text)) : std::string();
+}
+
+enum class Place { Display, Unknown, Base };
+
+// Where a convertible's driver says the sensor sits: in the lid with the display, or in the base.
+Place PlaceOf(const std::string& folder)
+{
+    const std::string label = ReadWord(folder + "/label");
+    const std::string location = ReadWord(folder + "/location");
+    if (label == "accel-display" || location == "display" || location == "lid")
+        return Place::Display;
+    if (label == "accel-base" || location == "base")
+        return Place::Base;
+    return Place::Unknown;
+}
+
+// The display's accelerometer, else the first not in the base, else the first.
+std::string Choose(const std::vector<std::string>& folders)
+{
+    for (const Place wanted : { Place::Display, Place::Unknown }) {
+        const auto found
+            = std::ranges::find_if(folders, [wanted](const std::string& folder) { return PlaceOf(folder) == wanted; });
+        if (found != folders.end())
+            return *found;
+    }
+    return folders.front();
 }
 
 std::optional<MountMatrix> ReadMountMatrix(const std::string& folder, std::string& error)
@@ -106,41 +157,53 @@ std::optional<Accelerometer> Accelerometer::Find(std::string& error)
     std::vector<std::string> names;
     if (!ListDevices(s_scanRoot, names, error))
         return std::nullopt;
+    std::vector<std::string> accelerometers;
     for (const auto& name : names) {
-        const std::string folder = s_scanRoot + "/" + name;
-        if (!IsAccelerometer(folder))
-            continue;
-        std::array<double, 3> scales {};
-        for (int axis = 0; axis < 3; ++axis) {
-            const auto scale = ReadScale(ScaleFile(folder, axis), error);
-            if (!scale)
-                return std::nullopt;
-            scales[static_cast<size_t>(axis)] = *scale;
-        }
-        const auto mount = ReadMountMatrix(folder, error);
-        if (!mount)
-            return std::nullopt;
-        return Accelerometer(folder, scales, *mount);
+        if (IsAccelerometer(s_scanRoot + "/" + name))
+            accelerometers.push_back(s_scanRoot + "/" + name);
     }
-    error = "no accelerometer under " + s_scanRoot
-        + ": no iio:device* there has in_accel_x_raw, in_accel_y_raw, in_accel_z_raw and in_accel_scale";
-    return std::nullopt;
+    if (accelerometers.empty()) {
+        error = "no accelerometer under " + s_scanRoot
+            + ": no iio:device* there has in_accel_x_raw, in_accel_y_raw, in_accel_z_raw and in_accel_scale";
+        return std::nullopt;
+    }
+    return Open(Choose(accelerometers), error);
 }
 
-std::optional<AxisVector> Accelerometer::Read(std::string& error) const
+std::optional<Accelerometer> Accelerometer::Open(const std::string& folder, std::string& error)
+{
+    Axes axes {};
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto scale = ReadScale(ScaleFile(folder, axis), error);
+        const auto offset = scale ? ReadOffset(folder, axis, error) : std::nullopt;
+        if (!offset)
+            return std::nullopt;
+        axes.scales[static_cast<size_t>(axis)] = *scale;
+        axes.offsets[static_cast<size_t>(axis)] = *offset;
+    }
+    const auto mount = ReadMountMatrix(folder, error);
+    if (!mount)
+        return std::nullopt;
+    return Accelerometer(folder, axes, *mount);
+}
+
+std::optional<AxisVector> Accelerometer::Read(ReadFailure& failure) const
 {
     double values[3] {};
     for (int axis = 0; axis < 3; ++axis) {
         const std::string path = RawFile(m_folder, axis);
-        const auto text = ReadAttributeFile(path, error);
+        int errorNumber = 0;
+        const auto text = ReadAttributeFile(path, failure.message, &errorNumber);
+        failure.busy = errorNumber == EBUSY;
         if (!text)
             return std::nullopt;
         const auto raw = ParseWholeNumber(*text);
         if (!raw) {
-            error = path + ": " + Quoted(*text) + " is not a whole number";
+            failure.message = path + ": " + Quoted(*text) + " is not a whole number";
             return std::nullopt;
         }
-        values[axis] = static_cast<double>(*raw) * m_scales[static_cast<size_t>(axis)];
+        const auto at = static_cast<size_t>(axis);
+        values[axis] = (static_cast<double>(*raw) + m_axes.offsets[at]) * m_axes.scales[at];
     }
     return m_mount.Apply({ values[0], values[1], values[2] });
 }

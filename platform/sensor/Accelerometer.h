@@ -7,6 +7,14 @@
 #include <string>
 #include <utility>
 
+// Why a reading failed: the message names the file; `busy` when the kernel refused the read
+// because another reader streams the device through its buffer (EBUSY), as iio-sensor-proxy
+// does while the screen rotates by itself.
+struct ReadFailure {
+    std::string message;
+    bool busy { false };
+};
+
 // An accelerometer of the kernel's IIO interface, read straight from its sysfs folder.
 class Accelerometer {
 public:
@@ -15,29 +23,39 @@ public:
     // The folder whose iio:device* entries are scanned; kDefaultScanRoot until set.
     static void SetScanRoot(const std::string& folder);
 
-    // The first iio:device* under the scan root (in device number order) that has
-    // in_accel_{x,y,z}_raw and a scale for each axis (in_accel_{x,y,z}_scale, else
-    // in_accel_scale). Its scales and mount matrix (in_accel_mount_matrix, else mount_matrix,
-    // else the identity) are read here, once. Nullopt and `error`, naming the path, when there
-    // is none or its scale or matrix is unreadable, not a number, zero or no rotation.
+    // An iio:device* under the scan root that has in_accel_{x,y,z}_raw and a scale for each
+    // axis (in_accel_{x,y,z}_scale, else in_accel_scale): the one in the display (its `label`
+    // accel-display, or its `location` lid or display), else the first, in device number order,
+    // not in a keyboard base (label accel-base, location base), else the first. Its scales,
+    // offsets (in_accel_{x,y,z}_offset, else in_accel_offset, else none) and mount matrix
+    // (in_accel_mount_matrix, else mount_matrix, else the identity) are read here, once.
+    // Nullopt and `error`, naming the path, when there is none or its scale, offset or matrix
+    // is unreadable, not a number, a zero scale or no rotation.
     static std::optional<Accelerometer> Find(std::string& error);
 
-    // One reading in the device's frame, in m/s^2: each raw value times its axis's scale,
-    // then rotated by the mount matrix. Nullopt and `error`, naming the file, when a raw
-    // value is unreadable (the device may have gone) or not a whole number.
-    std::optional<AxisVector> Read(std::string& error) const;
+    // One reading in the device's frame, in m/s^2: each raw value plus its axis's offset,
+    // times its scale, then rotated by the mount matrix. Nullopt and `failure` when a raw
+    // value is unreadable (the device may have gone, or be busy) or not a whole number.
+    std::optional<AxisVector> Read(ReadFailure& failure) const;
 
     const std::string& Folder() const { return m_folder; }
 
 private:
-    Accelerometer(std::string folder, const std::array<double, 3>& scales, const MountMatrix& mount)
+    struct Axes {
+        std::array<double, 3> scales;
+        std::array<double, 3> offsets;
+    };
+
+    Accelerometer(std::string folder, const Axes& axes, const MountMatrix& mount)
         : m_folder(std::move(folder))
-        , m_scales(scales)
+        , m_axes(axes)
         , m_mount(mount)
     {
     }
 
+    static std::optional<Accelerometer> Open(const std::string& folder, std::string& error);
+
     std::string m_folder;
-    std::array<double, 3> m_scales;
+    Axes m_axes;
     MountMatrix m_mount;
 };

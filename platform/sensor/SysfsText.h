@@ -7,8 +7,12 @@
 // Reading the kernel's small attribute files without ever waiting on them.
 
 // The whole text of a regular file of at most a page; nullopt and `error` (which names the
-// path) when it is missing, not a regular file, unreadable or longer.
-std::optional<std::string> ReadAttributeFile(const std::string& path, std::string& error);
+// path) when it is missing, not a regular file, unreadable or longer. `errorNumber`, where
+// given, gets the failing call's errno (0 for a file that is no attribute).
+std::optional<std::string> ReadAttributeFile(const std::string& path, std::string& error, int* errorNumber = nullptr);
+
+// The text without the blanks and line ends around it.
+std::string_view TrimBlanks(std::string_view text);
 
 // A whole number such as "-1204\n"; surrounding blanks are allowed, anything else is not.
 std::optional<long long> ParseWholeNumber(std::string_view text);

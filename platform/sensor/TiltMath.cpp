@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 std::optional<double> ElevationDegrees(const AxisVector& reading)
 {
@@ -14,18 +15,28 @@ std::optional<double> ElevationDegrees(const AxisVector& reading)
 
 double LevelOffsetDegrees(double flatDegrees, double turnedDegrees) { return (flatDegrees + turnedDegrees) / 2; }
 
-const AxisVector& GravityFilter::Add(const AxisVector& sample, double periods)
+double TiltFilter::Add(double degrees, double periods)
 {
-    if (!m_started) {
-        m_estimate = sample;
-        m_started = true;
-        return m_estimate;
+    periods = std::clamp(periods, 0.0, kLongestGap);
+    // Readings older than the median's window say nothing about where the phone is now.
+    if (periods >= static_cast<double>(kMedianSamples))
+        m_recent.clear();
+    m_recent.push_back(degrees);
+    if (m_recent.size() > kMedianSamples)
+        m_recent.pop_front();
+    std::vector<double> sorted(m_recent.begin(), m_recent.end());
+    std::ranges::sort(sorted);
+    const double median = sorted.size() % 2 ? sorted[sorted.size() / 2]
+                                            : (sorted[sorted.size() / 2 - 1] + sorted[sorted.size() / 2]) / 2;
+    if (!m_estimate || !(std::abs(median - *m_estimate) <= kMovingDegrees)) {
+        m_estimate = median;
+        m_dAveraged = 1.0;
+        return *m_estimate;
     }
-    const double factor = 1.0 - std::pow(1.0 - kFactor, std::clamp(periods, 0.0, kLongestGap));
-    m_estimate.x += factor * (sample.x - m_estimate.x);
-    m_estimate.y += factor * (sample.y - m_estimate.y);
-    m_estimate.z += factor * (sample.z - m_estimate.z);
-    return m_estimate;
+    m_dAveraged = std::min(m_dAveraged + periods, kMostAveraged);
+    const double weight = 1.0 - std::pow(1.0 - 1.0 / m_dAveraged, periods);
+    *m_estimate += weight * (median - *m_estimate);
+    return *m_estimate;
 }
 
 bool Steadiness::Add(double degrees)

@@ -19,25 +19,32 @@ std::optional<double> ElevationDegrees(const AxisVector& reading);
 // later elevation.
 double LevelOffsetDegrees(double flatDegrees, double turnedDegrees);
 
-// A first-order low-pass filter of the gravity vector: each sample moves the estimate by
-// kFactor of its distance to the sample. The first sample is taken as it is. A sample that
-// comes `periods` poll periods after the last counts as that many, so a late poll catches up
-// and the filter settles in the same time however busy the machine is.
-class GravityFilter {
+// The elevation as shown: it follows a swing at once and holds still under a jittering sensor.
+// A median of the last kMedianSamples readings drops a lone spike. While that median stays
+// within kMovingDegrees of the estimate the phone is held still, and the estimate is the mean
+// of the readings since it stopped moving, each new one weighing less, up to kMostAveraged of
+// them (an exponential average after that). A median further away is a move: the estimate
+// jumps to it and the averaging starts over. A poll that comes `periods` poll periods after
+// the last counts as that many readings, so a busy machine settles in the same time.
+class TiltFilter {
 public:
-    static constexpr double kFactor = 0.05;
+    static constexpr std::size_t kMedianSamples = 3;
+    // Well above a sensor's jitter (a few tenths of a degree), well below a hand's swing.
+    static constexpr double kMovingDegrees = 0.5;
+    // 3.2 s of readings at 20 a second: jitter of +-0.2 degree stays within a few hundredths.
+    static constexpr double kMostAveraged = 64.0;
     // After this many periods the old estimate no longer counts at all.
     static constexpr double kLongestGap = 1000.0;
 
-    const AxisVector& Add(const AxisVector& sample, double periods = 1.0);
-    void Reset() { m_started = false; }
+    double Add(double degrees, double periods = 1.0);
 
 private:
-    AxisVector m_estimate;
-    bool m_started { false };
+    std::deque<double> m_recent;
+    std::optional<double> m_estimate;
+    double m_dAveraged { 0.0 };
 };
 
-// Steady once the last kSamples elevations all lie within kSpreadDegrees of each other.
+// Steady once the last kSamples elevations shown all lie within kSpreadDegrees of each other.
 class Steadiness {
 public:
     static constexpr std::size_t kSamples = 10;

@@ -1,5 +1,7 @@
 #include "platform/sensor/TiltSensor.h"
 
+#include <cmath>
+
 std::optional<TiltSensor> TiltSensor::Open(std::string& error)
 {
     const auto device = Accelerometer::Find(error);
@@ -8,20 +10,21 @@ std::optional<TiltSensor> TiltSensor::Open(std::string& error)
     return TiltSensor(*device);
 }
 
-std::optional<TiltReading> TiltSensor::Poll(std::string& error)
+std::optional<TiltReading> TiltSensor::Poll(ReadFailure& failure, Clock::time_point now)
 {
-    const auto sample = m_device.Read(error);
+    const auto sample = m_device.Read(failure);
     if (!sample)
         return std::nullopt;
-    const auto now = std::chrono::steady_clock::now();
+    const auto raw = ElevationDegrees(*sample);
+    if (!raw) {
+        failure = { m_device.Folder() + ": the reading has no direction (every axis reads zero)", false };
+        return std::nullopt;
+    }
     const double periods = m_lastPoll
         ? std::chrono::duration<double, std::milli>(now - *m_lastPoll).count() / static_cast<double>(kPollMilliseconds)
         : 1.0;
     m_lastPoll = now;
-    const auto degrees = ElevationDegrees(m_filter.Add(*sample, periods));
-    if (!degrees) {
-        error = m_device.Folder() + ": the reading has no direction (every axis reads zero)";
-        return std::nullopt;
-    }
-    return TiltReading { *degrees, m_steadiness.Add(*degrees) };
+    const double shown = m_filter.Add(*raw, periods);
+    const bool settled = m_steadiness.Add(shown);
+    return TiltReading { shown, settled && std::abs(*raw - shown) <= TiltFilter::kMovingDegrees };
 }

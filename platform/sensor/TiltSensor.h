@@ -19,15 +19,19 @@ struct TiltReading {
 // while it is open.
 class TiltSensor {
 public:
-    // Twenty readings a second: the filter settles in about a second, and the poll stays cheap.
+    using Clock = std::chrono::steady_clock;
+
+    // Twenty readings a second: the filter follows a swing within a few of them.
     static constexpr UINT kPollMilliseconds = 50;
 
     // Finds the accelerometer (Accelerometer::Find); nullopt and `error` when there is none.
     static std::optional<TiltSensor> Open(std::string& error);
 
-    // Reads, filters and measures one sample. Nullopt and `error`, naming the file, when the
-    // device fails or the filtered reading has no direction.
-    std::optional<TiltReading> Poll(std::string& error);
+    // Reads, filters and measures one sample taken at `now`. Steady only while the last
+    // readings shown agree (Steadiness) and the newest one is no move away from them: the
+    // median that drops a spike would otherwise hide a swing's first reading. Nullopt and
+    // `failure` when the device fails or the reading has no direction.
+    std::optional<TiltReading> Poll(ReadFailure& failure, Clock::time_point now = Clock::now());
 
 private:
     explicit TiltSensor(const Accelerometer& device)
@@ -36,7 +40,7 @@ private:
     }
 
     Accelerometer m_device;
-    GravityFilter m_filter;
-    std::optional<std::chrono::steady_clock::time_point> m_lastPoll;
+    TiltFilter m_filter;
+    std::optional<Clock::time_point> m_lastPoll;
     Steadiness m_steadiness;
 };

@@ -36,6 +36,9 @@ void CSoundPlayer::SetLogPath(const std::string& path)
 {
     std::lock_guard lock(m_mutex);
     m_logPath = path;
+    // A run's log holds that run's sounds alone, as its trace holds its own paint.
+    if (!m_logPath.empty())
+        std::ofstream(m_logPath, std::ios::trunc);
 }
 
 // The file is decoded and the device opened before anything is handed to the worker, so an

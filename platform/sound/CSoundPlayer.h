@@ -13,7 +13,7 @@ public:
     static CSoundPlayer& Instance();
 
     BOOL Play(const std::string& path, UINT flags);
-    // A non-empty path turns playing into appending one line per request to that file.
+    // A non-empty path empties that file and turns playing into appending one line per request to it.
     void SetLogPath(const std::string& path);
 
 private:

@@ -3,6 +3,7 @@
 #include "platform/core/AppIdentity.h"
 #include "platform/gdi/DefaultFont.h"
 #include "platform/window/CurrentDisplay.h"
+#include "platform/window/DesktopFullScreen.h"
 #include "platform/window/Keyboard.h"
 #include "platform/window/ScreenLimits.h"
 #include "platform/window/ShellColours.h"
@@ -38,6 +39,7 @@ DeviceScreen::DeviceScreen(int width, int height)
     : m_pTaskBar(new QWidget(this))
     , m_pTitle(MakeTaskBarLabel(m_pTaskBar, {}))
     , m_pInputPanelButton(MakeTaskBarLabel(m_pTaskBar, QStringLiteral("\u2328")))
+    , m_pDesktopFullScreen(std::make_unique<DesktopFullScreen>(*this))
 {
     s_pInstance = this;
     setMinimumSize(ScreenLimits::kMinSide, ScreenLimits::kMinSide);
@@ -89,6 +91,14 @@ bool DeviceScreen::IsInputPanelButtonVisible() const { return !m_pInputPanelButt
 
 void DeviceScreen::SetTitle(const QString& title) { m_pTitle->setText(title); }
 
+void DeviceScreen::SetDesktopFullScreen(bool fullScreen)
+{
+    if (fullScreen)
+        m_pDesktopFullScreen->Enter();
+    else
+        m_pDesktopFullScreen->Leave();
+}
+
 QImage DeviceScreen::Snapshot()
 {
     QImage image(size(), QImage::Format_RGB32);
@@ -138,11 +148,19 @@ void DeviceScreen::showEvent(QShowEvent*)
     if (m_bWatchingWindow || !windowHandle())
         return;
     m_bWatchingWindow = true;
+    windowHandle()->installEventFilter(this);
     connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* display) {
         WatchDisplay(display);
         NotifyDisplayChanged();
     });
     WatchDisplay(windowHandle()->screen());
+}
+
+bool DeviceScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && isFullScreen())
+        update();
+    return QWidget::eventFilter(watched, event);
 }
 
 void DeviceScreen::WatchDisplay(QScreen* display)

@@ -6,8 +6,10 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
+class DesktopFullScreen;
 class QLabel;
 class QScreen;
 
@@ -35,6 +37,9 @@ public:
     void SetInputPanelButtonVisible(bool visible);
     bool IsInputPanelButtonVisible() const;
     void SetTitle(const QString& title);
+    // In a window on a display, the shell's full screen is the desktop's: the window covers
+    // its monitor, and leaving gives the desktop its window back as it was.
+    void SetDesktopFullScreen(bool fullScreen);
 
     // The whole screen as the user sees it, W x H pixels.
     QImage Snapshot();
@@ -49,6 +54,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A compositor (weston) applies a full-screen state only with the commit that follows its
+    // acknowledgement, even at an unchanged size: each exposure in full screen draws the screen again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // A key that no window on the screen takes, wherever the focus is, still goes to the
     // keyboard's target, as the platform routes keys to the active view.
     void keyPressEvent(QKeyEvent* event) override;
@@ -64,6 +72,7 @@ private:
     QWidget* m_pTaskBar;
     QLabel* m_pTitle;
     QLabel* m_pInputPanelButton;
+    std::unique_ptr<DesktopFullScreen> m_pDesktopFullScreen;
     std::map<int, Subscriber> m_subscribers;
     // Counted across screens, so that a window outliving one screen never unsubscribes
     // another window from the next.

@@ -4,15 +4,19 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 namespace {
 
-// Asks for full screen once the window is on the display. A phone compositor (phoc) never
+// Asks for full screen once the window is on its output. A phone compositor (phoc) never
 // draws a Wayland window that is full screen from its first frame; one that asks after
-// being shown is drawn. Meanwhile the window has no title bar, so that where the shell keeps
-// it maximized instead, it still fills the display.
+// being shown is drawn. Qt names the window's output in the request, and until the compositor
+// says which output it shows the window on, that is the primary one: with several outputs the
+// request waits for the window to move to another output, or, on the primary one, for a while.
+// Meanwhile the window has no title bar, so that where the shell keeps it maximized instead,
+// it still fills the display.
 class FullScreenOnceShown : public QObject {
 public:
     explicit FullScreenOnceShown(QWidget& widget)
@@ -27,15 +31,34 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Expose && m_widget.windowHandle()->isExposed()) {
-            m_widget.windowHandle()->removeEventFilter(this);
-            QTimer::singleShot(0, &m_widget, [widget = &m_widget] { widget->showFullScreen(); });
+        QWindow* window = m_widget.windowHandle();
+        if (event->type() != QEvent::Expose || !window->isExposed())
+            return false;
+        window->removeEventFilter(this);
+        if (QGuiApplication::screens().size() < 2) {
+            QTimer::singleShot(0, this, [this] { Request(); });
+            return false;
         }
+        connect(window, &QWindow::screenChanged, this, [this] { Request(); });
+        QTimer::singleShot(kPrimaryOutputWaitMs, this, [this] { Request(); });
         return false;
     }
 
 private:
+    // How long a window the compositor shows on the primary output waits before asking: the
+    // compositor names the output within a frame or two.
+    static constexpr int kPrimaryOutputWaitMs = 500;
+
+    void Request()
+    {
+        if (m_bRequested)
+            return;
+        m_bRequested = true;
+        m_widget.showFullScreen();
+    }
+
     QWidget& m_widget;
+    bool m_bRequested { false };
 };
 
 }

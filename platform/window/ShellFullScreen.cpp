@@ -6,10 +6,15 @@ BOOL SHFullScreen(CWnd*, DWORD flags)
     auto* screen = DeviceScreen::Instance();
     if (!screen)
         return FALSE;
-    if (flags & SHFS_HIDETASKBAR)
+    // On a desktop the whole device is the monitor: hiding the task bar gives the screen all of it.
+    if (flags & SHFS_HIDETASKBAR) {
         screen->SetTaskBarVisible(false);
-    if (flags & SHFS_SHOWTASKBAR)
+        screen->SetDesktopFullScreen(true);
+    }
+    if (flags & SHFS_SHOWTASKBAR) {
         screen->SetTaskBarVisible(true);
+        screen->SetDesktopFullScreen(false);
+    }
     if (flags & SHFS_HIDESIPBUTTON)
         screen->SetInputPanelButtonVisible(false);
     if (flags & SHFS_SHOWSIPBUTTON)

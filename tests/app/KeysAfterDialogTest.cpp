@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kDeliveryMilliseconds = 5000;
 
-enum class Closing { ClickOk, ClickCancel, ClickCaptionButton, PressEscape };
+enum class Closing { ClickOk, ClickCancel, ClickCaptionButton, PressEscape, PressEnter };
 
 // A dialog the view or the frame runs modally, how the person closes it, and the key they
 // press next.
@@ -52,22 +52,23 @@ QWidget* ButtonFor(DialogWidget& dialog, Closing closing)
         return buttons.isEmpty() ? nullptr : buttons.back();
     }
     case Closing::PressEscape:
+    case Closing::PressEnter:
         break;
     }
     return nullptr;
 }
 
-// Closes the dialog once it is open and waiting, with the mouse on a button or with Escape
-// on the control that has the focus, as a person would.
+// Closes the dialog once it is open and waiting, with the mouse on a button or with Escape or
+// Enter on what has the focus (the dialog itself where no control takes it), as a person would.
 void CloseWhenOpen(Closing closing)
 {
     QTimer::singleShot(0, [closing] {
         DialogWidget* dialog = OpenDialog();
         ASSERT_NE(dialog, nullptr);
-        if (closing == Closing::PressEscape) {
+        if (closing == Closing::PressEscape || closing == Closing::PressEnter) {
             QWidget* focused = dialog->focusWidget();
             ASSERT_NE(focused, nullptr);
-            QTest::keyClick(focused, Qt::Key_Escape);
+            QTest::keyClick(focused, closing == Closing::PressEscape ? Qt::Key_Escape : Qt::Key_Return);
             return;
         }
         QWidget* button = ButtonFor(*dialog, closing);
@@ -110,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, KeysAfterDialog,
         KeyAfterDialogCase { "ConfigureCancelledThenLetter", IDM_MEASURE, Closing::ClickCancel, Qt::Key_A },
         KeyAfterDialogCase { "ConfigureEscapedThenF3", IDM_MEASURE, Closing::PressEscape, Qt::Key_F3 },
         KeyAfterDialogCase { "ConfigureClosedThenComma", IDM_MEASURE, Closing::ClickCaptionButton, Qt::Key_Comma },
-        KeyAfterDialogCase { "AboutCaptionOkThenF1", ID_APP_ABOUT, Closing::ClickCaptionButton, Qt::Key_F1 }),
+        KeyAfterDialogCase { "AboutCaptionOkThenF1", ID_APP_ABOUT, Closing::ClickCaptionButton, Qt::Key_F1 },
+        KeyAfterDialogCase { "AboutEscapedThenLetter", ID_APP_ABOUT, Closing::PressEscape, Qt::Key_A },
+        KeyAfterDialogCase { "AboutEnteredThenF1", IDM_ABOUT_HELP, Closing::PressEnter, Qt::Key_F1 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 }

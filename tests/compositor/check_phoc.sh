@@ -16,18 +16,8 @@ set -u
 mode=$1
 gradix=$2
 
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
-for tool in phoc grim convert compare; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+. "$(dirname "$0")/common.sh"
+need_tools phoc grim convert compare
 
 work=$(mktemp -d)
 trap '[ -n "${KEEP_SHOTS:-}" ] && cp "$work"/*.png "$KEEP_SHOTS"/; rm -rf "$work"' EXIT

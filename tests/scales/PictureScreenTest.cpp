@@ -2,15 +2,26 @@
 
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/ShellImage.h"
 #include "scales/CPictureScreen.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -114,9 +125,20 @@ TEST_P(PictureScreenCutShort, DrawsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PictureScreenCutShort,
-    testing::Values(CutShortRow { "First600Bytes", 0, 600 }, CutShortRow { "FirstHalf", 0, 14000 },
+    testing::Values(CutShortRow { "First600Bytes", 0, 600 }, CutShortRow { "FirstHalf", 0, 150000 },
         CutShortRow { "AllButTheEndMarker", 2, 0 }, CutShortRow { "AllButTheLastByte", 1, 0 }),
     [](const testing::TestParamInfo<CutShortRow>& info) { return info.param.name; });
+
+// Stretched over a full-HD portrait window, the start picture is only ever shrunk, never blown up.
+TEST(PictureScreen, StartPictureCoversAFullHdPortraitWindowWithoutEnlarging)
+{
+    const auto picture = SHLoadImageFile(kStartPicture);
+    ASSERT_NE(picture, nullptr);
+    BITMAP info;
+    picture->GetBitmap(&info);
+    EXPECT_GE(info.bmWidth, 1080);
+    EXPECT_GE(info.bmHeight, 1920);
+}
 
 TEST(PictureScreen, ReleasesThePictureAndTheMemoryContextAfterDrawing)
 {
@@ -140,6 +162,55 @@ TEST(PictureScreen, ReadsTheFileAfreshAtEveryPaint)
 
     std::filesystem::remove(path);
     EXPECT_TRUE(PaintPicture(path, 240, 294).empty());
+}
+
+// A JPEG of one colour, a comment segment after its start marker padding it to `size` bytes.
+std::string OneColourJpeg(Qt::GlobalColor colour, std::size_t size)
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    std::string jpeg(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const std::size_t segment = size - jpeg.size();
+    std::string comment
+        = { '\xFF', '\xFE', static_cast<char>((segment - 2) >> 8), static_cast<char>((segment - 2) & 0xFF) };
+    comment.resize(segment, ' ');
+    return jpeg.insert(2, comment);
+}
+
+QColor PaintedColour(const std::string& path)
+{
+    QImage screen(16, 16, QImage::Format_RGB32);
+    CDC dc(&screen);
+    CPictureScreen::Draw(dc, path, 16, 16);
+    return screen.pixelColor(8, 8);
+}
+
+// A rewrite in place keeps the size, and restoring the time stamp keeps the modification time;
+// the change time still tells that the picture is another.
+TEST(PictureScreen, ReadsAPictureRewrittenInPlaceAgain)
+{
+    const std::string path = ScratchFile("rewritten", OneColourJpeg(Qt::red, 2048));
+    struct stat before { };
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    EXPECT_GT(PaintedColour(path).red(), 200);
+
+    // The change time moves with the system's clock tick; a rewrite within one tick looks like none.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::string blue = OneColourJpeg(Qt::blue, 2048);
+    const int file = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::write(file, blue.data(), blue.size()), static_cast<ssize_t>(blue.size()));
+    const timespec times[2] = { before.st_atim, before.st_mtim };
+    ASSERT_EQ(::futimens(file, times), 0);
+    ::close(file);
+
+    const QColor shown = PaintedColour(path);
+    EXPECT_GT(shown.blue(), 200);
+    EXPECT_LT(shown.red(), 50);
 }
 
 }

@@ -122,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(Taps, ProtractorReadings,
         ReadingRow { "LeftColumnBelow", 147, { 0, 200 }, { { 0, 127, 90, 177 }, 32, "(180.00\",-90.00\")" } },
         ReadingRow {
             "OnTheCentreReadsAsTheBaseLine", 147, { 0, 147 }, { { 0, 127, 90, 177 }, 32, "(90.00\",0.00\")" } },
-        ReadingRow { "FullScreenAt45", 160, { 100, 60 }, { { 0, 165, 90, 190 }, 32, "(45.00\",45.00\")" } }),
+        ReadingRow { "FullScreenAt45", 160, { 100, 60 }, { { 0, 165, 90, 190 }, 32, "(45.00\",45.00\")" } },
+        // R - P.y wraps around as the device's 32-bit subtraction does: 147 + 2^31 is below the line.
+        ReadingRow { "RiseWrapsAround", 147, { 2147483647, -2147483647 - 1 },
+            { { 0, 127, 90, 177 }, 32, "(135.00\",-45.00\")" } }),
     [](const testing::TestParamInfo<ReadingRow>& info) { return info.param.name; });
 
 TEST(Protractor, PutsBackThePenItFoundAndDeletesTheRayPen)

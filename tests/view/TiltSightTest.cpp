@@ -1,4 +1,5 @@
 #include "tests/TempDirectory.h"
+#include "tests/helpers/FakeAccelerometer.h"
 
 #include <QProcess>
 
@@ -14,9 +15,6 @@
 
 namespace {
 
-constexpr double kGravity = 9.80665;
-constexpr double kScale = 0.001;
-
 std::string ReadAll(const std::string& path)
 {
     std::ifstream file(path);
@@ -26,36 +24,6 @@ std::string ReadAll(const std::string& path)
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
-
-// A fake accelerometer in the kernel's layout: the phone's long side `degrees` above the
-// horizontal with the screen upright, the reading pointing up.
-class FakeAccelerometer {
-public:
-    explicit FakeAccelerometer(const std::filesystem::path& root)
-        : m_device(root / "iio:device0")
-    {
-        std::filesystem::create_directories(m_device);
-        WriteFile(m_device / "in_accel_scale", "0.001\n");
-    }
-
-    void Tilt(double degrees) const
-    {
-        const double radians = degrees * 3.141592653589793 / 180.0;
-        Raw("y", kGravity * std::sin(radians));
-        Raw("z", kGravity * std::cos(radians));
-        Raw("x", 0.0);
-    }
-
-    const std::filesystem::path& Device() const { return m_device; }
-
-private:
-    void Raw(const char* axis, double value) const
-    {
-        WriteFile(m_device / (std::string("in_accel_") + axis + "_raw"), std::to_string(std::lround(value / kScale)));
-    }
-
-    std::filesystem::path m_device;
-};
 
 class TiltSightRun : public testing::Test {
 protected:
@@ -100,22 +68,37 @@ protected:
 constexpr const char* kDistanceOf20Metres = "command 32778\ndialog click 1010\ndialog set 1009 20\n"
                                             "dialog select 1015 1\ndialog select 1016 1\ndialog ok\n";
 
-// 20 m * (tan 30 + tan 10) = 15.07 m, with the measurement's sounds.
-TEST_F(TiltSightRun, ATopAndAFootAngleGiveTheHeightAtAKnownDistance)
+// 20 m * (tan 30 + tan 10) = 15.07 m, with the measurement's sounds. The foot is tapped 50 ms
+// after the swing to it: the tap waits for the new angle instead of locking the one on screen.
+// A headless run polls only while a script line waits, as the waits after each tap do.
+TEST_F(TiltSightRun, ASwingAndATapJustAfterItLockTheNewAngle)
 {
     const FakeAccelerometer sensor(m_directory.Path() / "iio");
     sensor.Tilt(30.0);
     Start((m_directory.Path() / "iio").string());
-    Send(std::string(kDistanceOf20Metres) + "command 32782\ntap 100 100\n");
+    Send(std::string(kDistanceOf20Metres) + "command 32782\ntap 100 100\nwait 1500\n");
     ASSERT_TRUE(WaitForSound("right.wav"));
     sensor.Tilt(-10.0);
-    Send("wait 12000\ntap 100 100\n");
+    Send("wait 50\ntap 100 100\nwait 1500\n");
     Finish();
 
     const std::string trace = ReadAll(m_directory.File("trace.txt"));
-    EXPECT_NE(trace.find("\"Distance(20.00meter)->Height(15.07meter)\""), std::string::npos) << trace;
+    EXPECT_NE(trace.find("\"->Height(15.07meter)\""), std::string::npos) << trace;
     EXPECT_NE(trace.find("\"Angle:40.00(T=30.00\\\",B=-10.00\\\")\""), std::string::npos) << trace;
     EXPECT_EQ(ReadAll(m_directory.File("sounds.txt")), "right.wav 0x20000\nEnd.wav 0x1\n");
+}
+
+// Once the reading is steady a tap locks at once: the run ends right after it with the top locked.
+TEST_F(TiltSightRun, ATapWhileSteadyLocksAtOnce)
+{
+    const FakeAccelerometer sensor(m_directory.Path() / "iio");
+    sensor.Tilt(12.0);
+    Start((m_directory.Path() / "iio").string());
+    Send("command 32782\nwait 1500\ntap 100 100\n");
+    Finish();
+
+    EXPECT_NE(ReadAll(m_directory.File("trace.txt")).find("Top: 12.00"), std::string::npos);
+    EXPECT_EQ(ReadAll(m_directory.File("sounds.txt")), "right.wav 0x20000\n");
 }
 
 struct BrokenSensor {
@@ -165,7 +148,7 @@ TEST_F(TiltSightRun, ALevelThatCannotBeSavedSaysSoAndStaysOnTheStep)
     sensor.Tilt(1.0);
     std::filesystem::create_directory(m_directory.File("registry.reg"));
     Start((m_directory.Path() / "iio").string());
-    Send("command 32782\ntap 200 250\ntap 100 100\ntap 100 100\n");
+    Send("command 32782\ntap 200 250\nwait 1000\ntap 100 100\nwait 1000\ntap 100 100\n");
     Finish();
 
     const std::string output = m_process.readAllStandardOutput().toStdString();
@@ -179,7 +162,7 @@ TEST_F(TiltSightRun, ADeviceThatVanishesIsSaidOnTheScreen)
     const FakeAccelerometer sensor(m_directory.Path() / "iio");
     sensor.Tilt(5.0);
     Start((m_directory.Path() / "iio").string());
-    Send("command 32782\ntap 100 100\n");
+    Send("command 32782\ntap 100 100\nwait 1000\n");
     ASSERT_TRUE(WaitForSound("right.wav"));
     std::filesystem::remove_all(sensor.Device());
     Send("wait 300\ntap 100 100\n");

@@ -278,3 +278,72 @@ TEST_F(HeadlessRunTest, AResizeKeepsTheDiagonalWhateverAnotherProgramStoredSince
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     EXPECT_EQ(Read("trace.txt"), started);
 }
+
+namespace {
+
+bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Typed angles 30 and -10, the newest point taken back with button 2 and tapped anew.
+constexpr const char* kTypedLinesChanged = "command 32778\ndialog click 1022\ndialog set 1020 30\ndialog set 1019 -10\n"
+                                           "dialog set 1011 20\ndialog ok\npress 2\nrelease 2\ntap 100 250\n";
+
+}
+
+// Once the user has changed a typed sight line, a resize keeps the points where they are.
+TEST_F(HeadlessRunTest, AResizeKeepsTypedLinesTheUserChanged)
+{
+    ASSERT_EQ(Run(kTypedLinesChanged).exitCode, 0);
+    const std::string before = Read("trace.txt");
+    ASSERT_TRUE(Holds(before, "ellipse 96 246 104 254")) << before;
+    const auto result = Run(std::string(kTypedLinesChanged) + "resize 240 321\n");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string after = Read("trace.txt");
+    EXPECT_TRUE(Holds(after, "ellipse 96 246 104 254")) << after;
+    const auto resultLine = [](const std::string& trace) { return trace.substr(trace.find("text 0 10 240 25")); };
+    EXPECT_EQ(resultLine(after), resultLine(before));
+}
+
+// R - P.y is the device's 32-bit subtraction: 147 + 2^31 wraps around below the base line.
+TEST_F(HeadlessRunTest, TheProtractorSubtractsAsTheDeviceDoes)
+{
+    ASSERT_EQ(Run("command 32777\ntap 2147483647 -2147483648\n").exitCode, 0);
+    const std::string trace = Read("trace.txt");
+    EXPECT_TRUE(Holds(trace, "\"(135.00\\\",-45.00\\\")\"")) << trace;
+}
+
+struct TinyNumberScript {
+    const char* name;
+    const char* lines;
+    const char* messages;
+};
+
+void PrintTo(const TinyNumberScript& row, std::ostream* out) { *out << row.name; }
+
+class HeadlessTinyNumberTest : public HeadlessRunTest, public testing::WithParamInterface<TinyNumberScript> { };
+
+// A number too small for its type is a number: zero, then checked as zero would be.
+TEST_P(HeadlessTinyNumberTest, IsTakenAsZero)
+{
+    const auto result = Run(GetParam().lines);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, GetParam().messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, HeadlessTinyNumberTest,
+    testing::Values(TinyNumberScript { "ConfigureHeight", "command 32778\ndialog set 1011 1e-400\ndialog ok\n", "" },
+        TinyNumberScript {
+            "ConfigureAngle", "command 32778\ndialog click 1022\ndialog set 1020 -1e-400\ndialog ok\n", "" },
+        TinyNumberScript { "ScreenSetCustom",
+            "command 32773\ndialog click 1003\ndialog set 1004 1e-50\ndialog ok\ndialog cancel\n",
+            "message \"Enter a number between 2 and 15.\"\n" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The sound log holds this run's sounds alone, as the trace holds this run's paint.
+TEST_F(HeadlessRunTest, TheSoundLogIsReplacedLikeTheTrace)
+{
+    std::ofstream(m_directory.File("sounds.txt")) << "right.wav 0x20000\n";
+    ASSERT_EQ(Run("command 32778\ndialog set 1011 20\ndialog ok\ntap 200 120\n").exitCode, 0);
+    EXPECT_EQ(Read("sounds.txt"), "right.wav 0x20000\n");
+    ASSERT_EQ(Run("command 32776\n").exitCode, 0);
+    EXPECT_EQ(Read("sounds.txt"), "");
+}

@@ -68,7 +68,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, DialogNumberParse,
         ParseCase { "OnlyPlus", "+", false, 0.0 }, ParseCase { "PlusThenJunk", "+5x", false, 0.0 },
         ParseCase { "PlusInfinity", "+inf", false, 0.0 }, ParseCase { "Hexadecimal", "0x10", false, 0.0 },
         ParseCase { "Infinity", "inf", false, 0.0 }, ParseCase { "NotANumber", "nan", false, 0.0 },
-        ParseCase { "BeyondDouble", "1e999", false, 0.0 }),
+        ParseCase { "BeyondDouble", "1e999", false, 0.0 },
+        ParseCase { "BeyondDoubleByItsMantissa", "0.0000001e999", false, 0.0 },
+        ParseCase { "BelowDouble", "1e-400", true, 0.0 }, ParseCase { "NegativeBelowDouble", "-1e-400", true, -0.0 },
+        ParseCase { "BelowDoubleByItsMantissa", "12345e-330", true, 0.0 },
+        ParseCase { "ExponentBelowAnyInteger", "5e-99999999999999999999999", true, 0.0 },
+        ParseCase { "ExponentBeyondAnyInteger", "5e+99999999999999999999999", false, 0.0 }),
     [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
 
 TEST(DialogNumberParse, RefusesAFloatOutOfItsRange)
@@ -76,6 +81,17 @@ TEST(DialogNumberParse, RefusesAFloatOutOfItsRange)
     float value = 1.0f;
     EXPECT_FALSE(ParseNumber("1e50", value));
     EXPECT_EQ(value, 1.0f);
+}
+
+// A number too small for a float is still a number, and reads as zero.
+TEST(DialogNumberParse, TakesAFloatTooSmallForItAsZero)
+{
+    float value = 1.0f;
+    EXPECT_TRUE(ParseNumber("1e-50", value));
+    EXPECT_EQ(value, 0.0f);
+    double wide = 0.0;
+    EXPECT_TRUE(ParseNumber("1e-50", wide));
+    EXPECT_EQ(wide, 1e-50);
 }
 
 }

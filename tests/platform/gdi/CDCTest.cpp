@@ -1,5 +1,7 @@
 #include "platform/gdi/CDC.h"
 
+#include "platform/gdi/CObjectSelection.h"
+
 #include "tests/platform/gdi/DrawingTestImage.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace {
 struct TraceCase {
@@ -173,6 +176,49 @@ TEST(CDCText, BackgroundCoversOnlyTheTextsOwnExtent)
     EXPECT_EQ(image.pixel(199, 0), grey);
     EXPECT_EQ(image.pixel(0, 59), grey);
     EXPECT_NE(image.pixel(0, 0), grey);
+}
+
+// A text too wide for its rectangle breaks between words, or inside a word with no room at all;
+// each line is its own single-line text below the last, and none is wider than the rectangle.
+TEST(CDCText, WordBreakWrapsToTheWidthLineByLine)
+{
+    const std::string words = "one two three four /a/long/path/without/any/blank";
+    CDC dc;
+    CRect rect { 10, 20, 90, 36 };
+    const int height = dc.DrawText(words, &rect, DT_WORDBREAK);
+    ASSERT_GE(dc.Trace().size(), 3u);
+    int top = 20;
+    std::string letters;
+    for (const std::string& line : dc.Trace()) {
+        EXPECT_EQ(
+            line.rfind("text 10 " + std::to_string(top) + " 90 " + std::to_string(top + 16) + " 32 000000 \"", 0), 0u)
+            << line;
+        const std::string text = line.substr(line.find('"') + 1, line.size() - line.find('"') - 2);
+        EXPECT_LE(dc.GetTextWidth(text), 80) << line;
+        std::erase(letters += text, ' ');
+        top += height / static_cast<int>(dc.Trace().size());
+    }
+    std::string expected = words;
+    std::erase(expected, ' ');
+    EXPECT_EQ(letters, expected);
+}
+
+// A larger font's lines stand on taller rectangles, and the selection puts the default font back.
+TEST(CDCText, ALargerFontDrawsTallerLinesUntilItsSelectionEnds)
+{
+    CDC dc;
+    CRect rect { 0, 0, 400, 16 };
+    const int small = dc.DrawText("20.00", &rect, DT_WORDBREAK);
+    const int smallWidth = dc.GetTextWidth("20.00");
+    {
+        CFont font(60);
+        CObjectSelection selection(dc);
+        selection.Select(font);
+        EXPECT_GT(dc.DrawText("20.00", &rect, DT_WORDBREAK), 3 * small);
+        EXPECT_GT(dc.GetTextWidth("20.00"), 3 * smallWidth);
+        EXPECT_GE(CFont::DigitHeight(60), 40);
+    }
+    EXPECT_EQ(dc.GetTextWidth("20.00"), smallWidth);
 }
 
 TEST(CDCText, RectanglesOutsideTheImageOrFarAwayPaintNothing)

@@ -64,8 +64,9 @@ class RegistryFaultTest : public testing::TestWithParam<FaultRow> {
 protected:
     void SetUp() override { m_registry.Write(kDamagedFile); }
 
-    // Sets ScreenSize through a created key, with the Nth operation of the closing save failing.
-    LONG SaveFailingCall(int failingCall, int error)
+    // Sets ScreenSize through a created key, with the Nth operation of the closing save, or its
+    // first of one kind, failing.
+    template<typename Which> LONG SaveFailingCall(Which failingCall, int error)
     {
         HKEY key = nullptr;
         const LONG created = RegCreateKeyEx(HKEY_CURRENT_USER, kSettingsKey, &key);
@@ -78,13 +79,17 @@ protected:
         return closed;
     }
 
-    int CountFilesNamedWith(const std::string& part) const
+    std::vector<std::filesystem::path> FilesNamedWith(const std::string& part) const
     {
-        int count = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(m_registry.FileDirectory()))
-            count += entry.path().filename().string().find(part) != std::string::npos;
-        return count;
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(m_registry.FileDirectory())) {
+            if (entry.path().filename().string().find(part) != std::string::npos)
+                files.push_back(entry.path());
+        }
+        return files;
     }
+
+    int CountFilesNamedWith(const std::string& part) const { return static_cast<int>(FilesNamedWith(part).size()); }
 
     bool HoldsTheNewValue() const
     {
@@ -100,6 +105,24 @@ TEST_F(RegistryFaultTest, ASaveOfADamagedFileTakesEveryStepInOrder)
     EXPECT_EQ(SaveFailingCall(0, 0), ERROR_SUCCESS);
     EXPECT_EQ(m_steps, kSaveSteps);
     EXPECT_TRUE(HoldsTheNewValue());
+}
+
+// The user may press OK again and again while the disk stays full: the damaged file is kept
+// once, and again only when it has changed.
+TEST_F(RegistryFaultTest, FailedSavesOfOneDamagedFileKeepOneCopyOfIt)
+{
+    for (int attempt = 0; attempt < 4; ++attempt)
+        EXPECT_EQ(SaveFailingCall(Rename, ENOSPC), ERROR_WRITE_FAULT);
+    const std::vector<std::filesystem::path> copies = FilesNamedWith(".bad-");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(TemporaryRegistry::ReadText(copies.front()), kDamagedFile);
+    EXPECT_EQ(m_registry.Text(), kDamagedFile);
+
+    const std::string otherDamage = std::string(kDamagedFile) + "another bad line\n";
+    m_registry.Write(otherDamage);
+    EXPECT_EQ(SaveFailingCall(Rename, ENOSPC), ERROR_WRITE_FAULT);
+    EXPECT_EQ(FilesNamedWith(".bad-").size(), 2u);
+    EXPECT_EQ(m_registry.Text(), otherDamage);
 }
 
 using RegistryFailedStepTest = RegistryFaultTest;

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* kSettingsKey = "Software\\Orlenby\\Gradix";
@@ -201,6 +204,28 @@ TEST_F(RegistryTest, ADamagedFileIsReportedReadAsFarAsPossibleAndCopiedBeforeItI
     EXPECT_EQ(Load("New"), std::vector<BYTE>({ 4 }));
 }
 
+// A name too long for a suffix is cut before it, so a file may be named exactly as one of its
+// own temporaries would be. It is still the file: saved in place, never removed as stale.
+TEST_F(RegistryTest, AFileNamedLikeItsOwnTemporaryIsSavedAndKeepsItsMode)
+{
+    const std::filesystem::path file = m_registry.Directory() / (std::string(223, 'a') + ".~save~ABCDEFGHIJ");
+    std::ofstream(file, std::ios::binary) << kGradixFile;
+    std::filesystem::permissions(file, std::filesystem::perms(0644));
+    SetRegistryFilePath(file.string());
+
+    ASSERT_EQ(Save({ { "ScreenSize", { 0x00, 0x00, 0x80, 0x40 } } }), ERROR_SUCCESS);
+
+    EXPECT_EQ(TemporaryRegistry::ReadText(file),
+        "Windows Registry Editor Version 5.00\n"
+        "\n"
+        "[HKEY_CURRENT_USER\\Software\\Orlenby\\Gradix]\n"
+        "\"ScreenSize\"=hex:00,00,80,40\n"
+        "\n");
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0644));
+    ASSERT_EQ(Save({ { "Again", { 1 } } }), ERROR_SUCCESS);
+    EXPECT_EQ(Load("ScreenSize"), std::vector<BYTE>({ 0x00, 0x00, 0x80, 0x40 }));
+}
+
 TEST_F(RegistryTest, CreatingFailsWhereTheFileCannotBeWritten)
 {
     const std::filesystem::path blocker = m_registry.Directory() / "not-a-directory";
@@ -245,6 +270,7 @@ struct Location {
     const char* name;
     const char* configHome;
     const char* expected;
+    const char* home = "/home/someone";
 };
 
 void PrintTo(const Location& row, std::ostream* out) { *out << row.name; }
@@ -255,7 +281,6 @@ protected:
     {
         m_savedHome = Get("HOME");
         m_savedConfigHome = Get("XDG_CONFIG_HOME");
-        ::setenv("HOME", "/home/someone", 1);
         AppIdentity identity;
         identity.configFolder = "gradix";
         AppIdentity::Set(identity);
@@ -287,15 +312,25 @@ private:
     std::optional<std::string> m_savedConfigHome;
 };
 
+// "~" in a row stands for the account's home folder, as the password database gives it.
+std::string Expanded(const std::string& path)
+{
+    if (!path.starts_with('~'))
+        return path;
+    const passwd* user = ::getpwuid(::getuid());
+    return (user && user->pw_dir ? std::string(user->pw_dir) : std::string()) + path.substr(1);
+}
+
 TEST_P(RegistryLocation, FollowsTheConfigurationDirectory)
 {
+    ::setenv("HOME", GetParam().home, 1);
     if (GetParam().configHome)
         ::setenv("XDG_CONFIG_HOME", GetParam().configHome, 1);
     else
         ::unsetenv("XDG_CONFIG_HOME");
     SetRegistryFilePath({});
 
-    EXPECT_EQ(RegistryFilePath(), GetParam().expected);
+    EXPECT_EQ(RegistryFilePath(), Expanded(GetParam().expected));
 
     SetRegistryFilePath("/chosen/file.reg");
     EXPECT_EQ(RegistryFilePath(), "/chosen/file.reg");
@@ -306,7 +341,10 @@ INSTANTIATE_TEST_SUITE_P(Environment, RegistryLocation,
     testing::Values(Location { "ConfigHomeSet", "/config", "/config/gradix/registry.reg" },
         Location { "ConfigHomeUnset", nullptr, "/home/someone/.config/gradix/registry.reg" },
         Location { "ConfigHomeEmpty", "", "/home/someone/.config/gradix/registry.reg" },
-        Location { "ConfigHomeRelative", "relative", "/home/someone/.config/gradix/registry.reg" }),
+        Location { "ConfigHomeRelative", "relative", "/home/someone/.config/gradix/registry.reg" },
+        Location { "HomeRelative", nullptr, "~/.config/gradix/registry.reg", "relative/home" },
+        Location { "HomeEmpty", nullptr, "~/.config/gradix/registry.reg", "" },
+        Location { "HomeRelativeConfigHomeSet", "/config", "/config/gradix/registry.reg", "." }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/sensor/Accelerometer.h"
+#include "platform/sensor/SensorReads.h"
 #include "platform/sensor/TiltSensor.h"
 #include "tests/TempDirectory.h"
 
@@ -6,13 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
-#include <thread>
+#include <utility>
 
 namespace {
 
@@ -58,9 +61,9 @@ private:
 
 double ElevationOf(const Accelerometer& device)
 {
-    std::string error;
-    const auto reading = device.Read(error);
-    EXPECT_TRUE(reading) << error;
+    ReadFailure failure;
+    const auto reading = device.Read(failure);
+    EXPECT_TRUE(reading) << failure.message;
     return reading ? ElevationDegrees(*reading).value_or(1000) : 1000;
 }
 
@@ -106,6 +109,23 @@ INSTANTIATE_TEST_SUITE_P(Trees, AccelerometerTest,
                 tree.Write("iio:device1/in_accel_scale", "0.0001\n");
                 tree.Write("iio:device1/in_accel_y_scale", "0.0002\n");
                 tree.SetRaw(0, 1000, 2000);
+            },
+            45 },
+        // (raw + offset) x scale: the shared offset lifts every axis.
+        TreeRow { "TheSharedOffsetIsAddedBeforeTheScale",
+            [](const FakeIioTree& tree) {
+                tree.Remove("iio:device1/in_accel_mount_matrix");
+                tree.Write("iio:device1/in_accel_offset", "-500\n");
+                tree.SetRaw(500, 1500, 1500);
+            },
+            45 },
+        // With the shared offset for y too, the reading would be level.
+        TreeRow { "AnAxisOwnOffsetComesBeforeTheShared",
+            [](const FakeIioTree& tree) {
+                tree.Remove("iio:device1/in_accel_mount_matrix");
+                tree.Write("iio:device1/in_accel_offset", "0\n");
+                tree.Write("iio:device1/in_accel_y_offset", "1000\n");
+                tree.SetRaw(0, 0, 1000);
             },
             45 }),
     [](const testing::TestParamInfo<TreeRow>& info) { return info.param.name; });
@@ -166,6 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, AccelerometerFaultTest,
             [](const FakeIioTree& tree) { tree.Write("iio:device1/in_accel_mount_matrix", "upright\n"); },
             "{device}/in_accel_mount_matrix: 'upright' is not three rows of three numbers, like '1, 0, 0; "
             "0, 1, 0; 0, 0, 1'" },
+        FaultRow { "TextOffset", [](const FakeIioTree& tree) { tree.Write("iio:device1/in_accel_z_offset", "low\n"); },
+            "{device}/in_accel_z_offset: 'low' is not a number" },
         FaultRow { "FlatMatrix",
             [](const FakeIioTree& tree) {
                 tree.Write("iio:device1/in_accel_mount_matrix", "0, 0, 0; 0, 0, 0; 0, 0, 0\n");
@@ -184,8 +206,10 @@ TEST_P(AccelerometerReadFaultTest, ReadSaysWhichFileFailed)
     const auto device = Accelerometer::Find(error);
     ASSERT_TRUE(device) << error;
     GetParam().damage(tree);
-    EXPECT_FALSE(device->Read(error));
-    EXPECT_EQ(error, Expand(GetParam().message, tree));
+    ReadFailure failure;
+    EXPECT_FALSE(device->Read(failure));
+    EXPECT_EQ(failure.message, Expand(GetParam().message, tree));
+    EXPECT_FALSE(failure.busy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, AccelerometerReadFaultTest,
@@ -207,30 +231,111 @@ INSTANTIATE_TEST_SUITE_P(Faults, AccelerometerReadFaultTest,
             "{device}/in_accel_x_raw: not a regular file" }),
     [](const testing::TestParamInfo<FaultRow>& info) { return info.param.name; });
 
+struct PlaceRow {
+    std::string name;
+    // The label and location files of iio:device1 and iio:device2; empty writes none.
+    std::array<std::pair<std::string, std::string>, 2> places;
+    std::string chosen;
+};
+
+void PrintTo(const PlaceRow& row, std::ostream* stream) { *stream << row.name; }
+
+class AccelerometerPlaceTest : public testing::TestWithParam<PlaceRow> { };
+
+// A convertible's two accelerometers: the sight needs the one that turns with the display.
+TEST_P(AccelerometerPlaceTest, TakesTheDisplaysAccelerometer)
+{
+    FakeIioTree tree;
+    for (const char* file : { "in_accel_x_raw", "in_accel_y_raw", "in_accel_z_raw", "in_accel_scale" })
+        tree.Write(std::string("iio:device2/") + file, "1\n");
+    for (size_t at = 0; at < 2; ++at) {
+        const std::string device = "iio:device" + std::to_string(at + 1) + "/";
+        const auto& [label, location] = GetParam().places[at];
+        if (!label.empty())
+            tree.Write(device + "label", label + "\n");
+        if (!location.empty())
+            tree.Write(device + "location", location + "\n");
+    }
+    std::string error;
+    const auto device = Accelerometer::Find(error);
+    ASSERT_TRUE(device) << error;
+    EXPECT_EQ(device->Folder(), tree.Root() + "/" + GetParam().chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Convertibles, AccelerometerPlaceTest,
+    testing::Values(
+        PlaceRow { "DisplayLabelledFirst", { { { "accel-display", "" }, { "accel-base", "" } } }, "iio:device1" },
+        PlaceRow { "DisplayLabelledSecond", { { { "accel-base", "" }, { "accel-display", "" } } }, "iio:device2" },
+        PlaceRow { "LocatedInTheLid", { { { "", "base" }, { "", "lid" } } }, "iio:device2" },
+        PlaceRow { "TheBaseGivesWayToAnUnmarkedOne", { { { "accel-base", "" }, { "", "" } } }, "iio:device2" },
+        PlaceRow { "NoneMarkedTakesTheFirst", { { { "", "" }, { "", "" } } }, "iio:device1" },
+        PlaceRow { "OnlyBasesTakesTheFirst", { { { "accel-base", "" }, { "", "base" } } }, "iio:device1" }),
+    [](const testing::TestParamInfo<PlaceRow>& info) { return info.param.name; });
+
+// Makes every read of a raw value fail with `error` while it lives, as the kernel refuses a
+// device whose buffer another reader streams.
+class RefusedRawReads {
+public:
+    explicit RefusedRawReads(int error)
+    {
+        SetSensorReadFault([error](const std::string& path) { return path.ends_with("_raw") ? error : 0; });
+    }
+    ~RefusedRawReads() { SetSensorReadFault({}); }
+    RefusedRawReads(const RefusedRawReads&) = delete;
+    RefusedRawReads& operator=(const RefusedRawReads&) = delete;
+};
+
+TEST(AccelerometerBusyTest, ABusyDeviceIsToldApartAndReadsAgainOnceFree)
+{
+    FakeIioTree tree;
+    std::string error;
+    const auto device = Accelerometer::Find(error);
+    ASSERT_TRUE(device) << error;
+    ReadFailure failure;
+    {
+        const RefusedRawReads busy(EBUSY);
+        EXPECT_FALSE(device->Read(failure));
+        EXPECT_TRUE(failure.busy);
+        EXPECT_EQ(failure.message, tree.Device() + "/in_accel_x_raw: Device or resource busy");
+    }
+    {
+        const RefusedRawReads failing(EIO);
+        EXPECT_FALSE(device->Read(failure));
+        EXPECT_FALSE(failure.busy);
+    }
+    EXPECT_NEAR(ElevationOf(*device), 30, 1e-3);
+}
+
 TEST(TiltSensorTest, SettlesOnTheTreeAngleAndFollowsAChange)
 {
     FakeIioTree tree;
     std::string error;
     auto sensor = TiltSensor::Open(error);
     ASSERT_TRUE(sensor) << error;
-    TiltReading reading;
-    for (size_t poll = 0; poll < Steadiness::kSamples; ++poll) {
-        const auto next = sensor->Poll(error);
-        ASSERT_TRUE(next) << error;
-        EXPECT_EQ(next->steady, poll + 1 == Steadiness::kSamples);
-        reading = *next;
+    ReadFailure failure;
+    auto now = TiltSensor::Clock::now();
+    const auto poll = [&] {
+        now += std::chrono::milliseconds(TiltSensor::kPollMilliseconds);
+        const auto reading = sensor->Poll(failure, now);
+        EXPECT_TRUE(reading) << failure.message;
+        return reading.value_or(TiltReading { 1000, false });
+    };
+    for (size_t count = 1; count <= Steadiness::kSamples; ++count) {
+        const TiltReading reading = poll();
+        EXPECT_EQ(reading.steady, count == Steadiness::kSamples);
+        EXPECT_NEAR(reading.degrees, 30, 1e-3);
     }
-    EXPECT_NEAR(reading.degrees, 30, 1e-3);
 
-    // Ten degrees down, a poll period later: the filter moves a twentieth of the way to it for
-    // each period gone by, and is no longer steady.
+    // Forty degrees down: the first reading of the swing is no longer steady though the median
+    // still shows the old angle, the second shows the new one, and ten more settle it.
     tree.SetRaw(17365, 0, -98481);
-    std::this_thread::sleep_for(std::chrono::milliseconds(TiltSensor::kPollMilliseconds));
-    const auto moved = sensor->Poll(error);
-    ASSERT_TRUE(moved) << error;
-    EXPECT_FALSE(moved->steady);
-    EXPECT_LT(moved->degrees, 28.5);
-    EXPECT_GT(moved->degrees, 10);
+    const TiltReading first = poll();
+    EXPECT_FALSE(first.steady);
+    EXPECT_NEAR(first.degrees, 30, 1e-3);
+    EXPECT_NEAR(poll().degrees, -10, 1e-3);
+    for (size_t count = 2; count < Steadiness::kSamples; ++count)
+        EXPECT_FALSE(poll().steady);
+    EXPECT_TRUE(poll().steady);
 }
 
 TEST(TiltSensorTest, AllZeroReadingHasNoDirection)
@@ -240,8 +345,9 @@ TEST(TiltSensorTest, AllZeroReadingHasNoDirection)
     std::string error;
     auto sensor = TiltSensor::Open(error);
     ASSERT_TRUE(sensor) << error;
-    EXPECT_FALSE(sensor->Poll(error));
-    EXPECT_EQ(error, tree.Device() + ": the reading has no direction (every axis reads zero)");
+    ReadFailure failure;
+    EXPECT_FALSE(sensor->Poll(failure));
+    EXPECT_EQ(failure.message, tree.Device() + ": the reading has no direction (every axis reads zero)");
 }
 
 TEST(TiltSensorTest, OpenWithoutDeviceSaysWhereItLooked)

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -107,60 +109,88 @@ TEST(MountMatrixTest, EachRowGivesOneDeviceAxis)
 
 struct FilterRow {
     std::string name;
-    std::vector<double> samples;
+    // Each reading with the poll periods since the one before.
+    std::vector<std::pair<double, double>> readings;
+    // From this reading on, every estimate lies within `tolerance` of `expected`.
+    size_t checkedFrom;
     double expected;
+    double tolerance;
 };
 
 void PrintTo(const FilterRow& row, std::ostream* stream) { *stream << row.name; }
 
-class GravityFilterTest : public testing::TestWithParam<FilterRow> { };
-
-// The step response of the low-pass filter: after n samples of a step, 1 - 0.95^n of it.
-TEST_P(GravityFilterTest, FollowsAStepByAFixedShareEachSample)
+std::vector<std::pair<double, double>> Still(double degrees, size_t count, double periods = 1.0)
 {
-    GravityFilter filter;
-    AxisVector estimate;
-    for (const double y : GetParam().samples)
-        estimate = filter.Add({ 1, y, -y });
-    EXPECT_NEAR(estimate.y, GetParam().expected, 1e-9);
-    EXPECT_NEAR(estimate.z, -GetParam().expected, 1e-9);
-    EXPECT_EQ(estimate.x, 1);
+    return std::vector<std::pair<double, double>>(count, { degrees, periods });
 }
 
-std::vector<double> Step(size_t samplesAfter)
+std::vector<std::pair<double, double>> Joined(
+    std::vector<std::pair<double, double>> first, const std::vector<std::pair<double, double>>& second)
 {
-    std::vector<double> samples { 0 };
-    samples.insert(samples.end(), samplesAfter, 100);
-    return samples;
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, GravityFilterTest,
-    testing::Values(FilterRow { "FirstSampleIsTakenAsItIs", { 100 }, 100 },
-        FilterRow { "OneSampleOfAStepMovesFivePercent", Step(1), 5 }, FilterRow { "TwoSamplesOfAStep", Step(2), 9.75 },
-        FilterRow { "TwentySamplesOfAStep", Step(20), 100 * (1 - 0.3584859224085419) },
-        FilterRow { "StillInputStaysPut", { 42, 42, 42, 42 }, 42 }),
+// +-0.2 degree about `degrees`, from a fixed linear congruential sequence, so every run is the same.
+std::vector<std::pair<double, double>> Jittering(double degrees, size_t count)
+{
+    std::vector<std::pair<double, double>> readings;
+    std::uint32_t state = 1;
+    for (size_t i = 0; i < count; ++i) {
+        state = (state * 1103515245u + 12345u) & 0x7FFFFFFFu;
+        readings.push_back({ degrees - 0.2 + 0.4 * state / 2147483648.0, 1.0 });
+    }
+    return readings;
+}
+
+std::vector<std::pair<double, double>> Alternating(double degrees, size_t count)
+{
+    std::vector<std::pair<double, double>> readings;
+    for (size_t i = 0; i < count; ++i)
+        readings.push_back({ degrees + (i % 2 ? 0.2 : -0.2), 1.0 });
+    return readings;
+}
+
+class TiltFilterTest : public testing::TestWithParam<FilterRow> { };
+
+TEST_P(TiltFilterTest, FollowsASwingAtOnceAndHoldsStillUnderJitter)
+{
+    const FilterRow& row = GetParam();
+    TiltFilter filter;
+    for (size_t i = 0; i < row.readings.size(); ++i) {
+        const double estimate = filter.Add(row.readings[i].first, row.readings[i].second);
+        if (i >= row.checkedFrom) {
+            EXPECT_NEAR(estimate, row.expected, row.tolerance) << "reading " << i;
+        }
+    }
+}
+
+// Twenty readings a second: 0.5 s is ten readings, 2 s forty.
+INSTANTIATE_TEST_SUITE_P(Readings, TiltFilterTest,
+    testing::Values(FilterRow { "FortyDegreeSwingWithinATenthAfterHalfASecond", Joined(Still(30, 40), Still(-10, 20)),
+                        49, -10, 0.1 },
+        FilterRow { "JitterOfAFifthShownSteadyToFiveHundredths", Jittering(10, 400), 40, 10, 0.05 },
+        FilterRow { "AlternatingJitterShownSteadyToFiveHundredths", Alternating(10, 400), 40, 10, 0.05 },
+        FilterRow { "ALoneSpikeIsDropped", Joined(Joined(Still(10, 20), Still(25, 1)), Still(10, 20)), 0, 10, 1e-9 },
+        FilterRow { "ALatePollAfterASwingShowsItAtOnce", Joined(Still(30, 40), Still(-10, 1, 4.0)), 40, -10, 1e-9 },
+        FilterRow { "JitterAfterASwingSettlesAgain", Joined(Still(30, 40), Jittering(-10, 200)), 80, -10, 0.05 }),
     [](const testing::TestParamInfo<FilterRow>& info) { return info.param.name; });
 
-// A poll that comes late counts for the periods it missed, so the filter settles in time.
-TEST(GravityFilterTest, ALatePollCountsAsThePeriodsItMissed)
+// A poll that comes late counts for the periods it missed, so a busy machine settles in time.
+TEST(TiltFilterTest, ALatePollCountsAsThePollsItMissed)
 {
-    GravityFilter onTime;
-    GravityFilter late;
-    onTime.Add({ 0, 0, 0 });
-    late.Add({ 0, 0, 0 });
-    onTime.Add({ 0, 100, 0 });
-    onTime.Add({ 0, 100, 0 });
-    onTime.Add({ 0, 100, 0 });
-    EXPECT_NEAR(late.Add({ 0, 100, 0 }, 3.0).y, onTime.Add({ 0, 100, 0 }, 0.0).y, 1e-9);
-    EXPECT_EQ(late.Add({ 0, 50, 0 }, 1e9).y, 50);
-}
-
-TEST(GravityFilterTest, ResetTakesTheNextSampleAsItIs)
-{
-    GravityFilter filter;
-    filter.Add({ 0, 0, 0 });
-    filter.Reset();
-    EXPECT_EQ(filter.Add({ 0, 7, 0 }).y, 7);
+    TiltFilter onTime;
+    TiltFilter late;
+    for (int i = 0; i < 100; ++i) {
+        onTime.Add(10);
+        late.Add(10);
+    }
+    double expected = 0;
+    for (int i = 0; i < 20; ++i)
+        expected = onTime.Add(10.3);
+    // The on-time median sees the change one poll later.
+    EXPECT_NEAR(late.Add(10.3, 20.0), expected, 0.005);
+    EXPECT_GT(expected, 10.05);
 }
 
 struct SteadinessRow {

@@ -61,14 +61,16 @@ INSTANTIATE_TEST_SUITE_P(Requests, SoundLogTest,
         LogCase { "NoFlags", "/missing/dir/x.wav", SND_SYNC, "x.wav 0x0" }),
     [](const testing::TestParamInfo<LogCase>& info) { return info.param.name; });
 
-TEST_F(SoundTest, LogAppendsOneLinePerRequest)
+// An earlier run's log is replaced, as a trace is, and this run's requests follow one a line.
+TEST_F(SoundTest, LogReplacesAnEarlierRunsAndAppendsOneLinePerRequest)
 {
     const std::string log = PathOf("sounds.log");
     WriteFile(log, "earlier 0x1\n");
     SetSoundLogPath(log);
+    EXPECT_EQ(ReadFile(log), "");
     PlaySound("/a/right.wav", SND_FILENAME);
     PlaySound("/a/End.wav", SND_ASYNC);
-    EXPECT_EQ(ReadFile(log), "earlier 0x1\nright.wav 0x20000\nEnd.wav 0x1\n");
+    EXPECT_EQ(ReadFile(log), "right.wav 0x20000\nEnd.wav 0x1\n");
 }
 
 TEST_F(SoundTest, UnwritableLogFails)
