@@ -81,16 +81,15 @@ std::optional<TrueSize> StoreScreenSizeOnly(float inches)
 
 TrueSize CTrueSize::Decide(const ScreenFacts& screen) { return FromDisplay(screen).value_or(Load()); }
 
-TrueSize CTrueSize::Follow(const ScreenFacts& screen, const ScreenFacts& before, TrueSize held)
+TrueSize CTrueSize::Follow(const ScreenFacts& screen, const ScreenFacts& before, TrueSize held, TrueSize stated)
 {
     if (!screen.display)
         return held;
     if (const std::optional<TrueSize> fromDisplay = FromDisplay(screen))
         return *fromDisplay;
-    const double beforePixels = DisplayPixels(before);
-    if (!IsPositiveFinite(beforePixels))
-        return held;
-    return { held.inches * DisplayPixels(screen) / beforePixels, held.source };
+    // Where nothing is known of the display's size, the diagonal stays, as a start would draw it:
+    // the stated one on another display, the one in use on the same.
+    return before.display != screen.display ? stated : held;
 }
 
 TrueSize CTrueSize::Load() { return FromStored(CSettingsStore().LoadScreenSize()); }

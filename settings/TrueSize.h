@@ -39,9 +39,10 @@ public:
     // At start.
     static TrueSize Decide(const ScreenFacts& screen);
     // After a resize or a change of display, from `held`, the size in use on `before`: the
-    // display's record or report as at start; where neither is, the pitch in use is kept, so the
-    // ruler never stretches with its window; headless, `held` stays. `ScreenSize` is not read.
-    static TrueSize Follow(const ScreenFacts& screen, const ScreenFacts& before, TrueSize held);
+    // display's record or report as at start; where neither is, the diagonal in use stays on the
+    // same display, and the stated one on another; headless, `held` stays. `ScreenSize` is not read.
+    // `stated` is the size decided at start or confirmed last.
+    static TrueSize Follow(const ScreenFacts& screen, const ScreenFacts& before, TrueSize held, TrueSize stated);
     // The stored `ScreenSize` widened exactly to double, or the default when there is none.
     static TrueSize Load();
     // The diagonal Screen Set states for `size`: on a display the whole display's, the panel or

@@ -123,7 +123,7 @@ void CGradixView::OnScreenSet()
     if (!stored)
         return;
     // Followed: the window may have been resized while the dialog was open.
-    SetScreenTrueSize(CTrueSize::Follow(Screen(), screen, *stored));
+    SetScreenTrueSize(CTrueSize::Follow(Screen(), screen, *stored, *stored));
     Repaint(true);
 }
 
@@ -233,7 +233,9 @@ void CGradixView::FollowScreen()
     if (m_followedScreen == screen)
         return;
     m_followedScreen = screen;
-    SetScreenTrueSize(CTrueSize::Follow(screen, m_trueSizeScreen, ScreenTrueSize()));
+    const TrueSize stated = m_statedTrueSize;
+    SetScreenTrueSize(CTrueSize::Follow(screen, m_trueSizeScreen, ScreenTrueSize(), stated));
+    m_statedTrueSize = stated;
     for (const auto& instrument : m_instruments)
         instrument->OnResize();
     Invalidate();
@@ -257,6 +259,7 @@ void CGradixView::SetScreenTrueSize(TrueSize size)
 {
     m_dScreenInches = size.inches;
     m_trueSizeSource = size.source;
+    m_statedTrueSize = size;
     m_trueSizeScreen = Screen();
     // A finger's size in pixels follows the display's own pixel, as exact as the size in use.
     TouchTarget::Follow(m_trueSizeScreen.display, CTrueSize::RecordedPitch(size, m_trueSizeScreen));

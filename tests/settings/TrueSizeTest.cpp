@@ -226,8 +226,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, TrueSizeRotation,
         RotationRow { "OlderUprightRecordReadInLandscape", "Maker|Panel|1234|720x1440", true }),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Where nothing tells the display's size, the pitch the program starts with is kept, whatever
-// size the window takes; headless the diagonal stays, as it always has.
+// Where nothing tells the display's size, the diagonal the program starts with stays, whatever
+// size the window takes, and whatever another program stored since; headless as well.
 struct WindowSizeRow {
     const char* name;
     int width;
@@ -239,7 +239,7 @@ protected:
     TemporaryRegistry m_registry;
 };
 
-TEST_P(TrueSizeFollow, NoKnownSizeKeepsThePitchAndHeadlessKeepsTheDiagonal)
+TEST_P(TrueSizeFollow, NoKnownSizeAndHeadlessKeepTheDiagonal)
 {
     const DisplayFacts xvfb { "||", 1280, 1024, 1.0, std::nullopt };
     const ScreenFacts start { 240, 320, xvfb };
@@ -248,12 +248,11 @@ TEST_P(TrueSizeFollow, NoKnownSizeKeepsThePitchAndHeadlessKeepsTheDiagonal)
     // Another program's Screen Set changes no window already open.
     StoreValue("ScreenSize", 2.0f);
     const ScreenFacts resized { GetParam().width, GetParam().height, xvfb };
-    const TrueSize followed = CTrueSize::Follow(resized, start, started);
-    EXPECT_EQ(followed.source, TrueSizeSource::Default);
-    EXPECT_NEAR(DisplayPixelsPerCentimetre(followed, resized), 400 / (3.7 * 2.54), 1e-9);
+    const TrueSize followed = CTrueSize::Follow(resized, start, started, started);
+    EXPECT_EQ(followed, started);
 
     const ScreenFacts headless { GetParam().width, GetParam().height, std::nullopt };
-    EXPECT_EQ(CTrueSize::Follow(headless, { 240, 320, std::nullopt }, started), started);
+    EXPECT_EQ(CTrueSize::Follow(headless, { 240, 320, std::nullopt }, started, started), started);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TrueSizeFollow,
@@ -261,12 +260,24 @@ INSTANTIATE_TEST_SUITE_P(Windows, TrueSizeFollow,
         WindowSizeRow { "Landscape", 1280, 400 }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Moved to another display of unknown size, the program draws as a start there would.
+TEST(TrueSizeFollow, AnotherDisplayOfUnknownSizeKeepsTheDiagonal)
+{
+    TemporaryRegistry registry;
+    const ScreenFacts first { 800, 600, DisplayFacts { "headless|headless|", 800, 600, 1.0, std::nullopt } };
+    const ScreenFacts second { 640, 480, DisplayFacts { "headless|headless|", 640, 480, 1.0, std::nullopt } };
+    const TrueSize started = CTrueSize::Decide(first);
+    const TrueSize shrunk = CTrueSize::Follow({ 640, 480, first.display }, first, started, started);
+    EXPECT_EQ(shrunk, started);
+    EXPECT_EQ(CTrueSize::Follow(second, { 640, 480, first.display }, shrunk, started), started);
+}
+
 TEST(TrueSizeFollow, ADisplaysRecordOrReportStillDecides)
 {
     TemporaryRegistry registry;
     const TrueSize started { 3.7, TrueSizeSource::Default };
     const ScreenFacts turned = PhoneWindow(kPhonePitch, true);
-    const TrueSize followed = CTrueSize::Follow(turned, { 240, 320, std::nullopt }, started);
+    const TrueSize followed = CTrueSize::Follow(turned, { 240, 320, std::nullopt }, started, started);
     EXPECT_EQ(followed.source, TrueSizeSource::Display);
     EXPECT_NEAR(DisplayPixelsPerCentimetre(followed, turned), kPhoneCentimetre, 1e-9);
 }
