@@ -20,9 +20,10 @@ constexpr int kMaximumInches = 15;
 
 }
 
-CScreenSizeDlg::CScreenSizeDlg(CWnd* parent, ScreenFacts screen)
+CScreenSizeDlg::CScreenSizeDlg(CWnd* parent, ScreenFacts screen, std::optional<TrueSize> inUse)
     : CAdaptiveDialog(IDD_SCREEN_SIZE, parent)
     , m_screen(std::move(screen))
+    , m_inUse(inUse)
 {
 }
 
@@ -56,12 +57,18 @@ void CScreenSizeDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CScreenSizeDlg::OnInitDialog()
 {
     CAdaptiveDialog::OnInitDialog();
-    LoadStoredSize();
+    LoadSizeInUse();
     UpdateData(FALSE);
     return TRUE;
 }
 
-void CScreenSizeDlg::LoadStoredSize() { ChooseSize(static_cast<float>(CTrueSize::Load().inches)); }
+// What confirming unchanged stores is what the rulers already show.
+void CScreenSizeDlg::LoadSizeInUse()
+{
+    if (!m_inUse)
+        m_inUse = CTrueSize::Load();
+    ChooseSize(static_cast<float>(CTrueSize::StatedInches(*m_inUse, m_screen)));
+}
 
 void CScreenSizeDlg::ChooseSize(float inches)
 {
@@ -86,7 +93,8 @@ void CScreenSizeDlg::OnOK()
     if (!UpdateData(TRUE))
         return;
     const float inches = ChosenDiagonal();
-    if (!CTrueSize::Store(inches, m_screen)) {
+    m_stored = CTrueSize::StoreScreenSet(inches, m_screen, *m_inUse);
+    if (!m_stored) {
         SaveFailure::Report();
         return;
     }
@@ -94,11 +102,11 @@ void CScreenSizeDlg::OnOK()
     CAdaptiveDialog::OnOK();
 }
 
-std::optional<float> CScreenSizeDlg::Ask()
+std::optional<TrueSize> CScreenSizeDlg::Ask()
 {
     if (DoModal() != IDOK)
         return std::nullopt;
-    return m_fScreenInches;
+    return m_stored;
 }
 
 void CScreenSizeDlg::OnCancel() { CAdaptiveDialog::OnCancel(); }

@@ -11,15 +11,17 @@
 // hands it back.
 class CScreenSizeDlg : public CAdaptiveDialog {
 public:
-    // `screen` is the screen the diagonal is stated for; a display it is shown on also keeps
-    // the pixel size the diagonal implies.
-    explicit CScreenSizeDlg(CWnd* parent = nullptr, ScreenFacts screen = {});
+    // `screen` is the screen the diagonal is stated for: on a display, the diagonal is the whole
+    // display's, and the display keeps the pixel size it implies. The dialog opens on `inUse`,
+    // the size the rulers are drawn for, or without one on the stored size.
+    explicit CScreenSizeDlg(
+        CWnd* parent = nullptr, ScreenFacts screen = {}, std::optional<TrueSize> inUse = std::nullopt);
     ~CScreenSizeDlg() override;
 
     BOOL OnCmdMsg(UINT id) override;
 
-    // Runs the dialog: the diagonal in inches that it stored, or nothing when it was cancelled.
-    std::optional<float> Ask();
+    // Runs the dialog: the true size that it stored, or nothing when it was cancelled.
+    std::optional<TrueSize> Ask();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -31,11 +33,13 @@ private:
     static std::span<const CommandEntry<CScreenSizeDlg>> CommandMap();
     void OnCustomSize();
     void OnStandardSize();
-    void LoadStoredSize();
+    void LoadSizeInUse();
     void ChooseSize(float inches);
     float ChosenDiagonal() const;
 
     ScreenFacts m_screen;
+    std::optional<TrueSize> m_inUse;
+    std::optional<TrueSize> m_stored;
     std::optional<float> m_fScreenInches;
     int m_nSizeChoice { -1 };
     float m_fCustomInches { 0.0f };

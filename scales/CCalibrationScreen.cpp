@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <span>
 
 namespace {
 
@@ -25,6 +26,25 @@ constexpr int kInstructionIndent = 6;
 constexpr int kControlHeight = 24;
 constexpr int kControlWidth = 64;
 constexpr int kControlMargin = 4;
+constexpr int kDisplaySizeWidth = 96;
+
+// The drawn controls from the bottom right corner leftwards, with their labels.
+struct DrawnControl {
+    CCalibrationScreen::Control control;
+    const char* label;
+};
+
+constexpr DrawnControl kControls[] = {
+    { CCalibrationScreen::Control::Cancel, "Cancel" },
+    { CCalibrationScreen::Control::Ok, "OK" },
+    { CCalibrationScreen::Control::DisplaySize, "Display size" },
+};
+
+// The "Display size" control is drawn only where it is offered.
+std::span<const DrawnControl> Shown(bool displaySize)
+{
+    return std::span(kControls).first(displaySize ? std::size(kControls) : std::size(kControls) - 1);
+}
 
 void DrawLine(CDC& dc, int x1, int y1, int x2, int y2)
 {
@@ -41,19 +61,19 @@ void DrawLabel(CDC& dc, const char* text, int left, int top, int right)
 }
 
 void CCalibrationScreen::Draw(CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, int viewWidth,
-    int viewHeight, const char* sizeSource)
+    int viewHeight, const char* sizeSource, bool displaySize)
 {
     DrawScale(dc, card, viewWidth);
     DrawCard(dc, card);
     DrawTexts(dc, card, screenWidth, screenHeight, sizeSource);
-    DrawControls(dc, viewWidth, viewHeight);
+    DrawControls(dc, viewWidth, viewHeight, displaySize);
 }
 
-CCalibrationScreen::Control CCalibrationScreen::ControlAt(CPoint tap, int viewWidth, int viewHeight)
+CCalibrationScreen::Control CCalibrationScreen::ControlAt(CPoint tap, int viewWidth, int viewHeight, bool displaySize)
 {
-    for (const Control control : { Control::Ok, Control::Cancel }) {
-        if (DrawnButton::Contains(ControlRect(control, viewWidth, viewHeight), tap))
-            return control;
+    for (const DrawnControl& shown : Shown(displaySize)) {
+        if (DrawnButton::Contains(ControlRect(shown.control, viewWidth, viewHeight), tap))
+            return shown.control;
     }
     return Control::None;
 }
@@ -115,17 +135,22 @@ void CCalibrationScreen::DrawTexts(
     }
 }
 
-void CCalibrationScreen::DrawControls(CDC& dc, int viewWidth, int viewHeight)
+void CCalibrationScreen::DrawControls(CDC& dc, int viewWidth, int viewHeight, bool displaySize)
 {
-    for (const Control control : { Control::Ok, Control::Cancel }) {
-        const CRect rect = ControlRect(control, viewWidth, viewHeight);
-        DrawnButton::Draw(dc, rect, control == Control::Ok ? "OK" : "Cancel", kControlMargin);
-    }
+    for (const DrawnControl& shown : Shown(displaySize))
+        DrawnButton::Draw(dc, ControlRect(shown.control, viewWidth, viewHeight), shown.label, kControlMargin);
 }
 
-// OK and Cancel sit side by side at the bottom right, clear of the card's left part.
+// OK and Cancel sit side by side at the bottom right, clear of the card's left part; "Display
+// size", wider for its label, on their left.
 CRect CCalibrationScreen::ControlRect(Control control, int viewWidth, int viewHeight)
 {
+    if (control == Control::DisplaySize) {
+        const CRect ok = ControlRect(Control::Ok, viewWidth, viewHeight);
+        const CRect extent = DrawnButton::Extent(kDisplaySizeWidth, kControlHeight);
+        const int right = ok.left - kControlMargin - 1;
+        return { right - extent.Width() + 1, ok.top, right, ok.bottom };
+    }
     const int fromCorner = control == Control::Cancel ? 0 : 1;
     return DrawnButton::InCorner(fromCorner, kControlWidth, kControlHeight, kControlMargin, viewWidth, viewHeight);
 }

@@ -7,22 +7,23 @@ class CardCalibration;
 
 // The calibration screen: an ID-1 card outline in portrait from column 0 to the card's right
 // edge, a centimetre scale along its top edge at the same calibration, a line telling what
-// confirming stores, how to adjust, and drawn OK and Cancel controls for screens without keys.
+// confirming stores, how to adjust, and drawn OK and Cancel controls for screens without keys;
+// where asked, a "Display size" control that goes back to the size the display reports.
 class CCalibrationScreen {
 public:
-    enum class Control { None, Ok, Cancel };
+    enum class Control { None, Ok, Cancel, DisplaySize };
 
     // `sizeSource`, when given, ends the top line: where the size in use comes from.
     static void Draw(CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, int viewWidth,
-        int viewHeight, const char* sizeSource = nullptr);
+        int viewHeight, const char* sizeSource = nullptr, bool displaySize = false);
     // The drawn control under a tap, if any.
-    static Control ControlAt(CPoint tap, int viewWidth, int viewHeight);
+    static Control ControlAt(CPoint tap, int viewWidth, int viewHeight, bool displaySize = false);
 
 private:
     static void DrawCard(CDC& dc, const CardCalibration& card);
     static void DrawScale(CDC& dc, const CardCalibration& card, int viewWidth);
     static void DrawTexts(
         CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, const char* sizeSource);
-    static void DrawControls(CDC& dc, int viewWidth, int viewHeight);
+    static void DrawControls(CDC& dc, int viewWidth, int viewHeight, bool displaySize);
     static CRect ControlRect(Control control, int viewWidth, int viewHeight);
 };

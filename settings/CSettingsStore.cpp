@@ -12,6 +12,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 static_assert(std::endian::native == std::endian::little, "registry values hold little-endian bytes");
 
@@ -51,11 +52,12 @@ template<typename Field> std::optional<Field> ReadValue(HKEY key, const char* na
     return field;
 }
 
-template<typename Field> bool WriteValue(HKEY key, const char* name, const Field& field)
+// Into `key`, or the key `below` it, committed when `key` closes.
+template<typename Field> bool WriteValue(HKEY key, const char* name, const Field& field, const char* below = nullptr)
 {
     BYTE bytes[sizeof(Field)];
     std::memcpy(bytes, &field, sizeof(Field));
-    return RegSetValueEx(key, name, REG_BINARY, bytes, sizeof(Field)) == ERROR_SUCCESS;
+    return RegSetKeyValue(key, below, name, REG_BINARY, bytes, sizeof(Field)) == ERROR_SUCCESS;
 }
 
 template<typename Enum> void LoadEnum(HKEY key, const EnumValue<Enum>& value, MountainSettings& settings)
@@ -87,6 +89,21 @@ HKEY OpenForWriting(const std::string& path = CSettingsStore::kRegistryKey)
 std::string DisplayKeyPath(const std::string& keyName)
 {
     return std::string(CSettingsStore::kRegistryKey) + "\\" + CSettingsStore::kDisplaysKey + "\\" + keyName;
+}
+
+// A display's own key, below the program's.
+std::string DisplaySubKey(const std::string& keyName)
+{
+    return std::string(CSettingsStore::kDisplaysKey) + "\\" + keyName;
+}
+
+// The names of a display's key: as written now, then as written before where that differs.
+std::vector<std::string> DisplayKeyNames(const std::string& display)
+{
+    std::vector<std::string> names { DisplayKeyName(display) };
+    if (std::string old = OldDisplayKeyName(display); old != names.front())
+        names.push_back(std::move(old));
+    return names;
 }
 
 // Closing commits the changes; the save succeeds only when every step did.
@@ -142,19 +159,46 @@ std::optional<float> CSettingsStore::LoadScreenSize() { return LoadOne<float>(kR
 bool CSettingsStore::SaveScreenSize(float inches) { return SaveOne(kRegistryKey, kScreenSizeValue, inches); }
 
 // A record stored under the display's name as it was written before is still found.
-std::optional<double> CSettingsStore::LoadDisplayPitch(const std::string& display)
+std::optional<DisplayRecord> CSettingsStore::LoadDisplayRecord(const std::string& display)
 {
-    const std::string keyName = DisplayKeyName(display);
-    const std::optional<double> pitch = LoadOne<double>(DisplayKeyPath(keyName), kPixelPitchValue);
-    const std::string oldKeyName = OldDisplayKeyName(display);
-    if (pitch || oldKeyName == keyName)
-        return pitch;
-    return LoadOne<double>(DisplayKeyPath(oldKeyName), kPixelPitchValue);
+    for (const std::string& keyName : DisplayKeyNames(display)) {
+        HKEY key = OpenForReading(DisplayKeyPath(keyName));
+        const std::optional<double> pitch = ReadValue<double>(key, kPixelPitchValue);
+        const std::int32_t maker = ReadValue<std::int32_t>(key, kMadeByValue).value_or(0);
+        if (key)
+            RegCloseKey(key);
+        if (pitch)
+            return DisplayRecord { *pitch, static_cast<RecordMaker>(maker) };
+    }
+    return std::nullopt;
 }
 
-bool CSettingsStore::SaveDisplayPitch(const std::string& display, double millimetres)
+bool CSettingsStore::SaveScreenSizeAndRecord(float inches, const std::string& display, DisplayRecord record)
 {
-    return SaveOne(DisplayKeyPath(DisplayKeyName(display)), kPixelPitchValue, millimetres);
+    HKEY key = OpenForWriting();
+    if (!key)
+        return false;
+    const std::string subKey = DisplaySubKey(DisplayKeyName(display));
+    const bool written = WriteValue(key, kScreenSizeValue, inches)
+        && WriteValue(key, kPixelPitchValue, record.pitch, subKey.c_str())
+        && WriteValue(key, kMadeByValue, static_cast<std::int32_t>(record.maker), subKey.c_str());
+    return Close(key, written);
+}
+
+bool CSettingsStore::ForgetDisplayRecords(std::span<const std::string> displays)
+{
+    HKEY key = OpenForWriting();
+    if (!key)
+        return false;
+    bool written = true;
+    for (const std::string& display : displays) {
+        for (const std::string& keyName : DisplayKeyNames(display)) {
+            written = RegSetKeyValue(key, DisplaySubKey(keyName).c_str(), kPixelPitchValue, REG_BINARY, nullptr, 0)
+                    == ERROR_SUCCESS
+                && written;
+        }
+    }
+    return Close(key, written);
 }
 
 std::optional<double> CSettingsStore::LoadTiltOffset() { return LoadOne<double>(kRegistryKey, kTiltOffsetValue); }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "settings/DisplayRecord.h"
 #include "settings/MountainSettings.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
 // Loads and saves every stored value of the program: the measurement settings, the screen's
@@ -16,6 +18,7 @@ public:
     // Each display's own calibration lives in a subkey of this one, named after the display.
     static constexpr const char* kDisplaysKey = "Displays";
     static constexpr const char* kPixelPitchValue = "PixelPitch";
+    static constexpr const char* kMadeByValue = "MadeBy";
     static constexpr const char* kTiltOffsetValue = "TiltZeroOffset";
 
     virtual ~CSettingsStore() = default;
@@ -32,10 +35,15 @@ public:
     // false when the key cannot be created or the update cannot be written.
     bool SaveScreenSize(float inches);
 
-    // The size in millimetres of one pixel of `display` (8 bytes, double), as a calibration or
-    // Screen Set made on it stored it; nothing when none was or the value is not 8 bytes long.
-    std::optional<double> LoadDisplayPitch(const std::string& display);
-    bool SaveDisplayPitch(const std::string& display, double millimetres);
+    // The record of `display`, as a calibration or Screen Set made on it stored it: the size in
+    // millimetres of one of its pixels (8 bytes, double) and what made it (4 bytes); nothing
+    // when there is none or the size is not 8 bytes long.
+    std::optional<DisplayRecord> LoadDisplayRecord(const std::string& display);
+    // `ScreenSize` and the record of `display` in one atomic update of the file, read once:
+    // both are stored, or, when it fails, nothing stored changes.
+    bool SaveScreenSizeAndRecord(float inches, const std::string& display, DisplayRecord record);
+    // Forgets the records of `displays` in one update: their size is emptied, which reads as none.
+    bool ForgetDisplayRecords(std::span<const std::string> displays);
 
     // The tilt sensor's zero offset in degrees (8 bytes, double) from the level step; nothing
     // when it was never levelled or the value is not 8 bytes long.

@@ -3,10 +3,12 @@
 #include "settings/CSettingsStore.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
+bool IsPositiveFinite(double value) { return std::isfinite(value) && value > 0.0; }
 
 // The screen's diagonal counted in display pixels.
 double DisplayPixels(const ScreenFacts& screen)
@@ -15,18 +17,10 @@ double DisplayPixels(const ScreenFacts& screen)
     return std::hypot(static_cast<double>(screen.width), static_cast<double>(screen.height)) * scale;
 }
 
-bool IsPositiveFinite(double value) { return std::isfinite(value) && value > 0.0; }
-
 // The diagonal of `screen` when its display's pixels are `pitch` millimetres, and back.
-double InchesFromPitch(double pitch, const ScreenFacts& screen)
-{
-    return DisplayPixels(screen) * pitch / kMillimetresPerInch;
-}
+double InchesFromPitch(double pitch, const ScreenFacts& screen) { return DisplayPixels(screen) * pitch / kMmPerInch; }
 
-double PitchFromInches(double inches, const ScreenFacts& screen)
-{
-    return inches * kMillimetresPerInch / DisplayPixels(screen);
-}
+double PitchFromInches(double inches, const ScreenFacts& screen) { return inches * kMmPerInch / DisplayPixels(screen); }
 
 TrueSize FromStored(std::optional<float> stored)
 {
@@ -35,34 +29,116 @@ TrueSize FromStored(std::optional<float> stored)
     return { static_cast<double>(*stored), TrueSizeSource::Stored };
 }
 
+// The names a display's record may have: by the panel, or as older versions named it turned.
+std::vector<std::string> RecordNames(const DisplayFacts& display)
+{
+    return { display.RecordName(), display.TurnedRecordName() };
 }
 
-TrueSize CTrueSize::Decide(const ScreenFacts& screen)
+std::optional<DisplayRecord> FindRecord(const DisplayFacts& display)
 {
-    if (screen.display) {
-        const std::optional<double> calibrated = CSettingsStore().LoadDisplayPitch(screen.display->name);
-        if (calibrated && IsPositiveFinite(*calibrated))
-            return { InchesFromPitch(*calibrated, screen), TrueSizeSource::DisplayCalibration };
-        if (screen.display->reportedPitch)
-            return { InchesFromPitch(*screen.display->reportedPitch, screen), TrueSizeSource::Display };
+    for (const std::string& name : RecordNames(display)) {
+        const std::optional<DisplayRecord> record = CSettingsStore().LoadDisplayRecord(name);
+        if (record && IsPositiveFinite(record->pitch))
+            return record;
     }
-    return Load();
+    return std::nullopt;
+}
+
+TrueSizeSource SourceOf(RecordMaker maker)
+{
+    return maker == RecordMaker::ScreenSet ? TrueSizeSource::DisplayScreenSet : TrueSizeSource::DisplayCalibration;
+}
+
+// The display's record, else its plausible report; nothing headless or where neither is.
+std::optional<TrueSize> FromDisplay(const ScreenFacts& screen)
+{
+    if (!screen.display)
+        return std::nullopt;
+    if (const std::optional<DisplayRecord> record = FindRecord(*screen.display))
+        return TrueSize { InchesFromPitch(record->pitch, screen), SourceOf(record->maker) };
+    if (screen.display->reportedPitch)
+        return TrueSize { InchesFromPitch(*screen.display->reportedPitch, screen), TrueSizeSource::Display };
+    return std::nullopt;
+}
+
+std::optional<TrueSize> StoreWithRecord(float inches, const ScreenFacts& screen, DisplayRecord record)
+{
+    if (!IsPositiveFinite(record.pitch)
+        || !CSettingsStore().SaveScreenSizeAndRecord(inches, screen.display->RecordName(), record))
+        return std::nullopt;
+    return TrueSize { InchesFromPitch(record.pitch, screen), SourceOf(record.maker) };
+}
+
+std::optional<TrueSize> StoreScreenSizeOnly(float inches)
+{
+    if (!CSettingsStore().SaveScreenSize(inches))
+        return std::nullopt;
+    return FromStored(inches);
+}
+
+}
+
+TrueSize CTrueSize::Decide(const ScreenFacts& screen) { return FromDisplay(screen).value_or(Load()); }
+
+TrueSize CTrueSize::Follow(const ScreenFacts& screen, const ScreenFacts& before, TrueSize held, TrueSize stated)
+{
+    if (!screen.display)
+        return held;
+    if (const std::optional<TrueSize> fromDisplay = FromDisplay(screen))
+        return *fromDisplay;
+    // Where nothing is known of the display's size, the diagonal stays, as a start would draw it:
+    // the stated one on another display, the one in use on the same.
+    return before.display != screen.display ? stated : held;
 }
 
 TrueSize CTrueSize::Load() { return FromStored(CSettingsStore().LoadScreenSize()); }
 
-// The display's own record is written second: a failure there leaves `ScreenSize` updated, which
-// is what Screen Set always stored, and the caller says that the save failed.
-std::optional<TrueSize> CTrueSize::Store(float inches, const ScreenFacts& screen)
+double CTrueSize::StatedInches(TrueSize size, const ScreenFacts& screen)
 {
-    if (!CSettingsStore().SaveScreenSize(inches))
-        return std::nullopt;
     if (!screen.display)
-        return FromStored(inches);
-    const double pitch = PitchFromInches(static_cast<double>(inches), screen);
-    if (!IsPositiveFinite(pitch) || !CSettingsStore().SaveDisplayPitch(screen.display->name, pitch))
+        return size.inches;
+    return size.inches * screen.display->DiagonalPixels() / DisplayPixels(screen);
+}
+
+std::optional<TrueSize> CTrueSize::StoreScreenSet(float stated, const ScreenFacts& screen, TrueSize inUse)
+{
+    if (!screen.display)
+        return StoreScreenSizeOnly(stated);
+    const double kept = PitchFromInches(inUse.inches, screen);
+    const bool unchanged = stated == static_cast<float>(StatedInches(inUse, screen)) && IsPositiveFinite(kept);
+    const double pitch = unchanged ? kept : stated * kMmPerInch / screen.display->DiagonalPixels();
+    return StoreWithRecord(stated, screen, { pitch, RecordMaker::ScreenSet });
+}
+
+std::optional<TrueSize> CTrueSize::StoreCalibration(float inches, const ScreenFacts& screen)
+{
+    if (!screen.display)
+        return StoreScreenSizeOnly(inches);
+    return StoreWithRecord(inches, screen, { PitchFromInches(inches, screen), RecordMaker::Calibration });
+}
+
+std::optional<TrueSize> CTrueSize::ForgetDisplay(const ScreenFacts& screen)
+{
+    if (!screen.display)
         return std::nullopt;
-    return TrueSize { InchesFromPitch(pitch, screen), TrueSizeSource::DisplayCalibration };
+    std::vector<std::string> recorded;
+    for (const std::string& name : RecordNames(*screen.display)) {
+        if (CSettingsStore().LoadDisplayRecord(name))
+            recorded.push_back(name);
+    }
+    if (!recorded.empty() && !CSettingsStore().ForgetDisplayRecords(recorded))
+        return std::nullopt;
+    return Decide(screen);
+}
+
+std::optional<double> CTrueSize::RecordedPitch(TrueSize size, const ScreenFacts& screen)
+{
+    const bool recorded
+        = size.source == TrueSizeSource::DisplayCalibration || size.source == TrueSizeSource::DisplayScreenSet;
+    if (!recorded || !screen.display)
+        return std::nullopt;
+    return PitchFromInches(size.inches, screen);
 }
 
 double CTrueSize::Usable(double inches) { return IsPositiveFinite(inches) ? inches : kDefaultInches; }

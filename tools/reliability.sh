@@ -12,7 +12,7 @@ set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-san"
-packages="clang libclang-rt-14-dev cmake ninja-build pkg-config qt6-base-dev libsndfile1-dev libasound2-dev libx11-dev libxext-dev
+packages="clang libclang-rt-14-dev cmake ninja-build pkg-config qt6-base-dev libsndfile1-dev libasound2-dev libx11-dev libxext-dev libwayland-dev
     libgtest-dev libgmock-dev fonts-dejavu-core ccache"
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 # Seconds per fuzz target in the default run: the soak drives the whole program, so it gets more.

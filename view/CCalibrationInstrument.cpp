@@ -14,6 +14,8 @@ const char* SourceName(TrueSizeSource source)
     switch (source) {
     case TrueSizeSource::DisplayCalibration:
         return "calibration";
+    case TrueSizeSource::DisplayScreenSet:
+        return "Screen Set";
     case TrueSizeSource::Display:
         return "the display";
     case TrueSizeSource::Stored:
@@ -22,6 +24,11 @@ const char* SourceName(TrueSizeSource source)
         break;
     }
     return "default";
+}
+
+bool IsDisplayRecord(TrueSizeSource source)
+{
+    return source == TrueSizeSource::DisplayCalibration || source == TrueSizeSource::DisplayScreenSet;
 }
 
 }
@@ -55,7 +62,15 @@ void CCalibrationInstrument::Draw(CDC& dc)
     const ScreenFacts screen = Host().Screen();
     // Without a display (headless) the size can only be the stored one or the default.
     const char* source = screen.display ? SourceName(Host().ScreenTrueSize().source) : nullptr;
-    CCalibrationScreen::Draw(dc, *m_card, screen.width, screen.height, client.Width(), client.Height(), source);
+    CCalibrationScreen::Draw(
+        dc, *m_card, screen.width, screen.height, client.Width(), client.Height(), source, OffersDisplaySize());
+}
+
+// Where a record outranks the size the display reports plausibly, a tap goes back to that size.
+bool CCalibrationInstrument::OffersDisplaySize() const
+{
+    const ScreenFacts screen = Host().Screen();
+    return screen.display && screen.display->reportedPitch && IsDisplayRecord(Host().ScreenTrueSize().source);
 }
 
 bool CCalibrationInstrument::OnTap(CPoint point)
@@ -63,9 +78,12 @@ bool CCalibrationInstrument::OnTap(CPoint point)
     if (!m_card)
         return false;
     const CRect client = Host().ViewClient();
-    switch (CCalibrationScreen::ControlAt(point, client.Width(), client.Height())) {
+    switch (CCalibrationScreen::ControlAt(point, client.Width(), client.Height(), OffersDisplaySize())) {
     case CCalibrationScreen::Control::Ok:
         Confirm();
+        break;
+    case CCalibrationScreen::Control::DisplaySize:
+        UseDisplaySize();
         break;
     case CCalibrationScreen::Control::Cancel:
         End();
@@ -120,7 +138,13 @@ bool CCalibrationInstrument::OnKeyUp(UINT key) { return IsDirectionKey(key); }
 // Stored as the Screen size dialog stores its value, then used as the stored float reads back.
 void CCalibrationInstrument::Confirm()
 {
-    const std::optional<TrueSize> stored = CTrueSize::Store(m_card->StoredDiagonal(), Host().Screen());
+    Adopt(CTrueSize::StoreCalibration(m_card->StoredDiagonal(), Host().Screen()));
+}
+
+void CCalibrationInstrument::UseDisplaySize() { Adopt(CTrueSize::ForgetDisplay(Host().Screen())); }
+
+void CCalibrationInstrument::Adopt(const std::optional<TrueSize>& stored)
+{
     if (!stored) {
         SaveFailure::Report();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scales/CardCalibration.h"
+#include "settings/TrueSize.h"
 #include "view/CInstrument.h"
 #include "view/ViewMode.h"
 
@@ -25,7 +26,11 @@ public:
 
 private:
     void PlaceCard();
+    bool OffersDisplaySize() const;
     void Confirm();
+    void UseDisplaySize();
+    // Takes a size that was stored, or says that the save failed and stays.
+    void Adopt(const std::optional<TrueSize>& stored);
     void End();
 
     std::optional<CardCalibration> m_card;

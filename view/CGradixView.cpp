@@ -1,9 +1,9 @@
 #include "view/CGradixView.h"
 
 #include "dialogs/CScreenSizeDlg.h"
-#include "platform/gdi/DrawnButton.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CWinApp.h"
+#include "platform/window/CurrentDisplay.h"
 #include "platform/window/HotKeys.h"
 #include "platform/window/SystemMetrics.h"
 #include "platform/window/TouchTarget.h"
@@ -15,7 +15,6 @@
 #include "view/CProtractorInstrument.h"
 #include "view/CStraightRulerInstrument.h"
 #include "view/CTiltSightInstrument.h"
-#include "view/ScreenFactsOf.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -157,10 +156,12 @@ void CGradixView::OpenOverlay(COverlay::Closing closing)
 
 void CGradixView::OnScreenSet()
 {
-    if (!CScreenSizeDlg(nullptr, Screen()).Ask())
+    const ScreenFacts screen = Screen();
+    const std::optional<TrueSize> stored = CScreenSizeDlg(nullptr, screen, ScreenTrueSize()).Ask();
+    if (!stored)
         return;
-    // Decided afresh: the window may have been resized while the dialog was open.
-    SetScreenTrueSize(CTrueSize::Decide(Screen()));
+    // Followed: the window may have been resized while the dialog was open.
+    SetScreenTrueSize(CTrueSize::Follow(Screen(), screen, *stored, *stored));
     Repaint(true);
 }
 
@@ -277,7 +278,9 @@ CRect CGradixView::FrameClient() const
 ScreenFacts CGradixView::Screen() const
 {
     const CSize size = ScreenSize();
-    return ScreenFactsOf(size.cx, size.cy, CurrentDisplayInfo());
+    ScreenFacts screen { size.cx, size.cy, std::nullopt };
+    screen.display = CurrentDisplayFacts();
+    return screen;
 }
 
 // A new size, or another display, can change the true size and the size a finger needs;
@@ -290,8 +293,9 @@ void CGradixView::FollowScreen()
     if (m_followedScreen == screen)
         return;
     m_followedScreen = screen;
-    SetScreenTrueSize(CTrueSize::Decide(screen));
-    DrawnButton::SetMinimumSide(TouchTargetPixels());
+    const TrueSize stated = m_statedTrueSize;
+    SetScreenTrueSize(CTrueSize::Follow(screen, m_trueSizeScreen, ScreenTrueSize(), stated));
+    m_statedTrueSize = stated;
     for (const auto& instrument : m_instruments)
         instrument->OnResize();
     Invalidate();
@@ -315,6 +319,10 @@ void CGradixView::SetScreenTrueSize(TrueSize size)
 {
     m_dScreenInches = size.inches;
     m_trueSizeSource = size.source;
+    m_statedTrueSize = size;
+    m_trueSizeScreen = Screen();
+    // A finger's size in pixels follows the display's own pixel, as exact as the size in use.
+    TouchTarget::Follow(m_trueSizeScreen.display, CTrueSize::RecordedPitch(size, m_trueSizeScreen));
 }
 
 CRect CGradixView::ViewClient() const

@@ -76,6 +76,10 @@ private:
     int m_nMode { ModePicture };
     double m_dScreenInches { 0.0 };
     TrueSizeSource m_trueSizeSource { TrueSizeSource::Default };
+    // The screen the true size was set for, which a new size follows from, and the size decided
+    // at start or confirmed last.
+    ScreenFacts m_trueSizeScreen;
+    TrueSize m_statedTrueSize { CTrueSize::DefaultInches(), TrueSizeSource::Default };
     // The screen the true size and the instruments were last laid out for.
     std::optional<ScreenFacts> m_followedScreen;
     EdgeSwipe m_swipe;

@@ -11,7 +11,6 @@
 #include "scales/CProtractor.h"
 #include "scales/CStraightRuler.h"
 #include "settings/TrueSize.h"
-#include "view/ScreenFactsOf.h"
 
 #include <cmath>
 
@@ -80,7 +79,7 @@ double COverlay::PixelsPerInch() const
 {
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
-    const TrueSize size = CTrueSize::Decide(ScreenFactsOf(width, height, m_pWindow->Display()));
+    const TrueSize size = CTrueSize::Decide(ScreenFacts { width, height, m_pWindow->Display() });
     return std::hypot(static_cast<double>(width), static_cast<double>(height)) / CTrueSize::Usable(size.inches);
 }
 

@@ -2,7 +2,7 @@
 
 #include "dialogs/SaveFailure.h"
 #include "platform/dialogs/MessageBox.h"
-#include "platform/window/DisplayInfo.h"
+#include "platform/window/CurrentDisplay.h"
 #include "platform/window/TouchTarget.h"
 
 #include <string>
@@ -73,5 +73,5 @@ bool CTiltSightInstrument::OnKeyUp(UINT key)
 
 TiltSightLook CTiltSightInstrument::Look()
 {
-    return { TouchTargetPixels() > 0, TouchTarget::DevicePixelMm(CurrentDisplayInfo()) };
+    return { TouchTargetPixels() > 0, TouchTarget::DevicePixelMm(CurrentDisplayFacts()) };
 }

@@ -2,6 +2,7 @@
 
 #include "platform/overlay/OverlayWidget.h"
 #include "platform/overlay/X11Desktop.h"
+#include "platform/window/CurrentDisplay.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -58,12 +59,12 @@ void OverlayWindow::Nudge(int dx, int dy)
 
 void OverlayWindow::Close() { m_pWidget->close(); }
 
-std::optional<DisplayInfo> OverlayWindow::Display() const
+std::optional<DisplayFacts> OverlayWindow::Display() const
 {
     const QScreen* display = m_pWidget->screen();
     if (!display || QGuiApplication::platformName() == QLatin1String("offscreen"))
         return std::nullopt;
-    return DisplayInfoOf(*display, m_pWidget->devicePixelRatioF());
+    return DisplayFactsOf(*display);
 }
 
 int OverlayWindow::AvailableHeight() const

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/core/DisplayFacts.h"
 #include "platform/overlay/OverlayPane.h"
-#include "platform/window/DisplayInfo.h"
 
 #include <memory>
 #include <optional>
@@ -43,7 +43,7 @@ public:
     void Close();
 
     // The display the window is on; nullopt before it has one.
-    std::optional<DisplayInfo> Display() const;
+    std::optional<DisplayFacts> Display() const;
     // The height of the display's part that windows may use, in the window's pixels.
     int AvailableHeight() const;
     // Whether undrawn pixels are see-through: always on Wayland, on X11 with a compositor.

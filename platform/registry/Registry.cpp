@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -22,6 +23,8 @@ struct RegistryKey {
     std::optional<RegistryFile::Values> stored;
     RegistryFile::Values changes;
     bool created { false };
+    // Changes to keys below this one, by their full names, committed with its own.
+    std::map<std::string, RegistryFile::Values, RegistryNameLess> below {};
 };
 
 namespace {
@@ -88,6 +91,22 @@ const RegistryFile::Value* FindValue(RegistryKey& key, const char* name)
     const RegistryFile::Values& stored = StoredValues(key);
     const auto found = stored.find(valueName);
     return found != stored.end() ? &found->second : nullptr;
+}
+
+// The changes collected for `subKey` below `key`, or for `key` itself when it names no deeper key.
+RegistryFile::Values& ChangesOf(RegistryKey& key, const char* subKey)
+{
+    const std::string name = KeyName(&key, subKey);
+    const RegistryNameLess less;
+    const bool own = !less(name, key.name) && !less(key.name, name);
+    return own ? key.changes : key.below[name];
+}
+
+void SetValues(RegistryFile& file, const std::string& key, const RegistryFile::Values& values)
+{
+    file.AddKey(key);
+    for (const auto& [name, value] : values)
+        file.SetValue(key, name, value);
 }
 
 } // namespace
@@ -159,11 +178,16 @@ LONG RegQueryValueEx(HKEY key, const char* name, DWORD* type, BYTE* data, DWORD*
 
 LONG RegSetValueEx(HKEY key, const char* name, DWORD type, const BYTE* data, DWORD size)
 {
+    return RegSetKeyValue(key, nullptr, name, type, data, size);
+}
+
+LONG RegSetKeyValue(HKEY key, const char* subKey, const char* name, DWORD type, const BYTE* data, DWORD size)
+{
     if (!IsOpenKey(key))
         return ERROR_INVALID_HANDLE;
     if (!data && size)
         return ERROR_INVALID_PARAMETER;
-    key->changes.insert_or_assign(name ? name : "", RegistryFile::Value { type, { data, data + size } });
+    ChangesOf(*key, subKey).insert_or_assign(name ? name : "", RegistryFile::Value { type, { data, data + size } });
     return ERROR_SUCCESS;
 }
 
@@ -174,12 +198,12 @@ LONG RegCloseKey(HKEY key)
     if (key == HKEY_CURRENT_USER)
         return ERROR_SUCCESS;
     const std::unique_ptr<RegistryKey> closing(key);
-    if (closing->changes.empty() && !closing->created)
+    if (closing->changes.empty() && closing->below.empty() && !closing->created)
         return ERROR_SUCCESS;
     const bool written = RegistryFile::Update(closing->path, [&closing](RegistryFile& file) {
-        file.AddKey(closing->name);
-        for (const auto& [name, value] : closing->changes)
-            file.SetValue(closing->name, name, value);
+        SetValues(file, closing->name, closing->changes);
+        for (const auto& [name, values] : closing->below)
+            SetValues(file, name, values);
     });
     return written ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
 }

@@ -38,6 +38,9 @@ LONG RegCreateKeyEx(HKEY root, const char* subKey, HKEY* result);
 // `*size` receives the value's length. `type` may be null.
 LONG RegQueryValueEx(HKEY key, const char* name, DWORD* type, BYTE* data, DWORD* size);
 LONG RegSetValueEx(HKEY key, const char* name, DWORD type, const BYTE* data, DWORD size);
+// Sets a value of the key `subKey` below `key`, created when missing. Like RegSetValueEx it only
+// collects the change: `key`'s close commits it with the key's own, in the same update.
+LONG RegSetKeyValue(HKEY key, const char* subKey, const char* name, DWORD type, const BYTE* data, DWORD size);
 // Commits the key's changes, if any, in one atomic update of the file.
 LONG RegCloseKey(HKEY key);
 

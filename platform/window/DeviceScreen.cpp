@@ -2,6 +2,7 @@
 
 #include "platform/core/AppIdentity.h"
 #include "platform/gdi/DefaultFont.h"
+#include "platform/window/CurrentDisplay.h"
 #include "platform/window/DesktopFullScreen.h"
 #include "platform/window/InputPanel.h"
 #include "platform/window/Keyboard.h"
@@ -146,6 +147,7 @@ void DeviceScreen::Notify(Change change)
 // Another display may ask for another touch size, which the task bar takes first.
 void DeviceScreen::NotifyDisplayChanged()
 {
+    TouchTarget::Follow(CurrentDisplayFacts(), std::nullopt);
     FollowShell();
     LayOutTaskBar();
     Notify(Change::DisplayChanged);
@@ -196,7 +198,8 @@ void DeviceScreen::FollowShell()
     if (!window)
         return;
     const bool phoneShell = QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
-        && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && TouchTarget::IsPhone(CurrentDisplayInfo());
+        && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        && TouchTarget::IsPhone(CurrentDisplayFacts());
     // A window made frameless for another reason (--screen native) stays so.
     if (phoneShell == m_bTitleDropped || (phoneShell && window->flags().testFlag(Qt::FramelessWindowHint)))
         return;

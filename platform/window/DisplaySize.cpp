@@ -1,5 +1,6 @@
 #include "platform/window/DisplaySize.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -105,4 +106,16 @@ const char* DisplaySizeVerdictName(DisplaySizeVerdict verdict)
         return "aspect ratio unlike the pixels'";
     }
     return "";
+}
+
+OutputPixels PixelsOfOutput(const OutputReport& output)
+{
+    OutputPixels pixels { output.modeWidth, output.modeHeight, static_cast<double>(std::max(output.scale, 1)) };
+    if (output.turned)
+        std::swap(pixels.width, pixels.height);
+    const bool scaledByCompositor
+        = output.logicalWidth > 0 && output.logicalHeight > 0 && output.logicalWidth != pixels.width;
+    if (scaledByCompositor)
+        pixels.perLogicalPixel = static_cast<double>(pixels.width) / output.logicalWidth;
+    return pixels;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/core/DisplayFacts.h"
+
 #include <optional>
 #include <string_view>
 
 // What a display reports of its size, and whether to believe it. Pure: no window system.
-
-inline constexpr double kMmPerInch = 25.4;
 
 struct ReportedDisplaySize {
     // The display's own pixels, as it shows them now (after any rotation).
@@ -53,3 +53,28 @@ struct MillimetreSize {
 std::optional<MillimetreSize> ParseMillimetreSize(std::string_view text);
 
 const char* DisplaySizeVerdictName(DisplaySizeVerdict verdict);
+
+// What a compositor tells of an output: its current mode in the panel's own pixels, whether its
+// transform turns it a quarter, its integer scale, and the logical size it gives its clients
+// (xdg-output), 0 x 0 where it gives none.
+struct OutputReport {
+    int modeWidth { 0 };
+    int modeHeight { 0 };
+    bool turned { false };
+    int scale { 1 };
+    int logicalWidth { 0 };
+    int logicalHeight { 0 };
+};
+
+// The output's own pixels as it shows them, and how many of them one of a client's logical
+// pixels covers.
+struct OutputPixels {
+    int width { 0 };
+    int height { 0 };
+    double perLogicalPixel { 1.0 };
+};
+
+// A logical size smaller than the mode is the compositor's scale (fractional or not), done by
+// the compositor; a logical size equal to it (mutter's integer scaling) leaves the client's
+// integer scale to be shown as it is drawn.
+OutputPixels PixelsOfOutput(const OutputReport& output);

@@ -1,8 +1,11 @@
 #include "platform/window/TouchTarget.h"
 
 #include "platform/core/Truncate.h"
+#include "platform/gdi/DrawnButton.h"
+#include "platform/window/CurrentDisplay.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -11,42 +14,82 @@ constexpr double kRoundingSlack = 1e-6;
 
 std::optional<double> s_sizeMm;
 
-int PixelsForMm(const std::optional<DisplayInfo>& display, double mm)
+// The screen followed last, and the size worked out for it.
+struct Followed {
+    std::optional<DisplayFacts> display;
+    std::optional<double> calibratedPitch;
+    int pixels { 0 };
+};
+
+std::optional<Followed> s_followed;
+
+int PixelsForMm(const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch, double mm)
 {
-    return Trunc(std::ceil(mm / TouchTarget::DevicePixelMm(display) - kRoundingSlack));
+    return Trunc(std::ceil(mm / TouchTarget::DevicePixelMm(display, calibratedPitch) - kRoundingSlack));
+}
+
+const Followed& FollowedScreen()
+{
+    if (!s_followed)
+        TouchTarget::Follow(CurrentDisplayFacts(), std::nullopt);
+    return *s_followed;
+}
+
+void WorkOut(Followed followed)
+{
+    followed.pixels = TouchTarget::Pixels(followed.display, followed.calibratedPitch, s_sizeMm);
+    DrawnButton::SetMinimumSide(followed.pixels);
+    s_followed = std::move(followed);
 }
 
 }
 
-std::optional<double> TouchTarget::DiagonalInches(const DisplayInfo& display)
+std::optional<double> TouchTarget::DisplayPitch(
+    const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch)
 {
-    if (!display.pitchMm)
+    if (!display)
         return std::nullopt;
-    return std::hypot(display.pixelWidth, display.pixelHeight) * *display.pitchMm / kMmPerInch;
+    const std::optional<double> pitch = calibratedPitch ? calibratedPitch : display->reportedPitch;
+    return pitch && *pitch > 0.0 ? pitch : std::nullopt;
 }
 
-bool TouchTarget::IsPhone(const std::optional<DisplayInfo>& display)
+bool TouchTarget::IsPhone(const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch)
 {
-    const auto inches = display ? DiagonalInches(*display) : std::nullopt;
-    return inches && *inches < kPhoneDiagonalInches;
+    const std::optional<double> pitch = DisplayPitch(display, calibratedPitch);
+    return pitch && display->DiagonalPixels() * *pitch / kMmPerInch < kPhoneDiagonalInches;
 }
 
-double TouchTarget::DevicePixelMm(const std::optional<DisplayInfo>& display)
+double TouchTarget::DevicePixelMm(const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch)
 {
-    const auto pitch = display ? DeviceScreenPitchMm(*display) : std::nullopt;
-    return pitch && *pitch > 0.0 ? *pitch : kReferencePixelMm;
+    const std::optional<double> pitch = DisplayPitch(display, calibratedPitch);
+    return pitch ? *pitch * display->pixelsPerScreenPixel : kReferencePixelMm;
 }
 
-int TouchTarget::Pixels(const std::optional<DisplayInfo>& display, std::optional<double> sizeMm)
+int TouchTarget::Pixels(
+    const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch, std::optional<double> sizeMm)
 {
-    const double mm = sizeMm ? *sizeMm : (IsPhone(display) ? kPhoneMm : 0.0);
+    const double mm = sizeMm ? *sizeMm : (IsPhone(display, calibratedPitch) ? kPhoneMm : 0.0);
     if (!(mm > 0.0))
         return 0;
-    return PixelsForMm(display, mm);
+    return PixelsForMm(display, calibratedPitch, mm);
 }
 
-void TouchTarget::SetSizeMm(std::optional<double> sizeMm) { s_sizeMm = sizeMm; }
+void TouchTarget::SetSizeMm(std::optional<double> sizeMm)
+{
+    s_sizeMm = sizeMm;
+    if (s_followed)
+        WorkOut(*s_followed);
+}
 
-int TouchTargetPixels() { return TouchTarget::Pixels(CurrentDisplayInfo(), s_sizeMm); }
+void TouchTarget::Follow(const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch)
+{
+    WorkOut({ display, calibratedPitch });
+}
 
-int TouchPixelsForMm(double mm) { return PixelsForMm(CurrentDisplayInfo(), mm); }
+int TouchTargetPixels() { return FollowedScreen().pixels; }
+
+int TouchPixelsForMm(double mm)
+{
+    const Followed& followed = FollowedScreen();
+    return PixelsForMm(followed.display, followed.calibratedPitch, mm);
+}

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/window/DisplayInfo.h"
-#include "platform/window/DisplaySize.h"
+#include "platform/core/DisplayFacts.h"
 
 #include <optional>
 
@@ -19,25 +18,32 @@ inline constexpr double kReferencePixelMm = kMmPerInch / 96.0;
 // --touch-size accepts 0 (off) to this many millimetres.
 inline constexpr double kMaxSizeMm = 20.0;
 
-// The display's diagonal in inches; nullopt without a plausible size.
-std::optional<double> DiagonalInches(const DisplayInfo& display);
+// The millimetres of one display pixel: those a calibration or Screen Set made on the display
+// gives (`calibratedPitch`), else those the display reports plausibly; nullopt where neither is.
+std::optional<double> DisplayPitch(const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch);
 
-// Whether the display is held in the hand: a plausible size under kPhoneDiagonalInches.
-bool IsPhone(const std::optional<DisplayInfo>& display);
+// Whether the display is held in the hand: a known pitch and a diagonal under kPhoneDiagonalInches.
+bool IsPhone(const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch = std::nullopt);
 
 // The millimetres of one device-screen pixel: the display's, or the reference pixel's.
-double DevicePixelMm(const std::optional<DisplayInfo>& display);
+double DevicePixelMm(const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch = std::nullopt);
 
 // The rule. `sizeMm` is --touch-size: it applies on any display (0 turns the controls off);
 // without it, a phone's controls take kPhoneMm and every other display's keep their size (0).
-int Pixels(const std::optional<DisplayInfo>& display, std::optional<double> sizeMm);
+int Pixels(
+    const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch, std::optional<double> sizeMm);
 
 // --touch-size MM for the rest of the run; nullopt leaves the choice to the display.
 void SetSizeMm(std::optional<double> sizeMm);
 
+// Works the size out once for a new screen: the display showing it and its calibrated pitch.
+// Drawn buttons take it too.
+void Follow(const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch);
+
 }
 
-// The rule applied to the display showing the device screen now: 0 when controls keep their size.
+// The size worked out for the display showing the device screen now: 0 when controls keep their
+// size. Until a screen is followed, it is worked out for the display Qt tells of, once.
 int TouchTargetPixels();
 
 // The device-screen pixels that `mm` millimetres span on the display showing the screen now,

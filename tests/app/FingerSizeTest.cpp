@@ -5,6 +5,7 @@
 #include "platform/dialogs/DialogWidget.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/dialogs/MessageBoxWidget.h"
+#include "platform/window/CurrentDisplay.h"
 #include "platform/window/DeviceScreen.h"
 #include "platform/window/HostDriver.h"
 #include "platform/window/TouchTarget.h"
@@ -62,7 +63,7 @@ void Shoot(const std::string& name)
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
-double Millimetres(int pixels) { return pixels * TouchTarget::DevicePixelMm(CurrentDisplayInfo()); }
+double Millimetres(int pixels) { return pixels * TouchTarget::DevicePixelMm(CurrentDisplayFacts()); }
 
 void ExpectFingerSized(const std::string& what, QSize size)
 {

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The program on a real phone compositor: phoc, headless, with a 720 x 1440 output at scale 2
 # (the PinePhone's panel), its screen taken with grim.
-#   sh check_phoc.sh plain|native|phone GRADIX
+#   sh check_phoc.sh plain|native|phone|truesize GRADIX
 #   sh check_phoc.sh fingers TEST_APP
 # plain:   plain gradix, which phoc maximizes, fills the output.
 # phone:   plain gradix on a panel that claims 68 x 136 mm: maximized on a phone, it draws no
@@ -10,6 +10,9 @@
 #          same 360 x 720 screen draws.
 # fingers: the finger-size tests of TEST_APP on the output, which claims a 68 x 136 mm panel:
 #          every control is measured in millimetres on it. KEEP_SHOTS=DIR keeps their screenshots.
+# truesize: on that panel, the straight ruler's centimetre in output pixels after Screen Set
+#          confirmed as it opens (105.9) and set to the panel's 5.99 inches (105.8), and a
+#          calibration made upright measured again with the output turned (rotate=90).
 # Exits 77 (skipped) when phoc cannot run here, saying why.
 set -u
 mode=$1
@@ -28,6 +31,91 @@ cat >"$work/phoc.ini" <<'INI'
 mode=720x1440
 scale=2
 INI
+
+# The session inside the compositor: start the program (the command, its environment first),
+# give it DELAY seconds, then wait until two screenshots a second apart agree and are not all
+# black, and keep the last one as SHOT.
+write_session() { # shot delay command...
+    shot=$1
+    delay=$2
+    shift 2
+    cat >"$work/session.sh" <<SESSION
+$* 2>>"$work/gradix.err" &
+program=\$!
+echo started >"$work/session.log"
+sleep $delay
+previous=""
+for second in \$(seq 1 30); do
+    sleep 1
+    kill -0 \$program 2>/dev/null || { echo "gradix ended" >>"$work/session.log"; break; }
+    grim "$shot" 2>>"$work/session.log" || continue
+    now=\$(md5sum <"$shot")
+    if [ "\$now" = "\$previous" ] && [ "\$(convert "$shot" -format '%[fx:maxima]' info:)" != 0 ]; then
+        echo "settled after \$second s" >>"$work/session.log"
+        break
+    fi
+    previous=\$now
+done
+kill \$program 2>/dev/null
+SESSION
+}
+
+# Skips when phoc or Qt's Wayland plugin could not start.
+skip_unless_started() {
+    [ -f "$work/session.log" ] || skip "phoc did not start: $(grep -v '^$' "$work/phoc.log" | tail -n 3)"
+    if grep -qs "Could not find the Qt platform plugin" "$work/gradix.err" "$work/tests.log"; then
+        skip "Qt's Wayland platform plugin is missing (install qt6-wayland)"
+    fi
+}
+
+# The centimetre of the straight ruler in a screenshot, in output pixels: the first rows of the
+# marks that are black both at x 20 and x 86 (only the centimetre marks reach that far).
+centimetre() { # shot
+    for x in 20 86; do
+        convert "$1" -crop 1x+$x+0 +repage -depth 8 txt:- | awk -F'[,:]' '/#000000/ { print $2 }' >"$1.$x"
+    done
+    grep -Fxf "$1.20" "$1.86" | awk 'NR == 1 || $1 != last + 1 { marks[n++] = $1 } { last = $1 }
+        END { if (n > 2) printf "%.2f\n", (marks[n - 1] - marks[0]) / (n - 1); else print 0 }'
+}
+
+# Runs gradix on the output, turned or not, with a script and a registry; the settled screen
+# in $work/NAME.png.
+shoot() { # name rotate script registry
+    printf '[output:HEADLESS-1]\nmode=720x1440\nscale=2\nrotate=%s\n' "$2" >"$work/phoc.ini"
+    # The lines wait until the shell has shown the window at its size, as a person would.
+    printf "wait 2000\n$3" >"$work/$1.txt"
+    write_session "$work/$1.png" 3 TEST_DISPLAY_MM=68x136 "$gradix" --registry "$4" --script "$work/$1.txt"
+    WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=1 timeout 60 \
+        phoc -C "$work/phoc.ini" -E "sh $work/session.sh" >"$work/phoc.log" 2>&1
+    skip_unless_started
+    grep -q settled "$work/session.log" || fail "the screen never settled in $1: $(cat "$work/session.log" "$work/gradix.err")"
+}
+
+# Whether a measured centimetre lies within 1% of the expected one.
+near() { # measured expected
+    awk -v m="$1" -v e="$2" 'BEGIN { exit !(m > 0 && (m - e) / e < 0.01 && (e - m) / e < 0.01) }'
+}
+
+if [ "$mode" = truesize ]; then
+    shoot as_opened normal 'command 32773\ndialog ok\ncommand 32776\n' "$work/opened.reg"
+    shoot typed normal 'command 32773\ndialog click 1003\ndialog set 1004 5.99\ndialog ok\ncommand 32776\n' \
+        "$work/typed.reg"
+    # Five steps of ten screen pixels widen the card by a sixth: far from what the panel reports.
+    shoot upright normal 'command 32776\ncommand 32781\nkeydown 38\nkeydown 38\nkeydown 38\nkeydown 38\nkeydown 38\nkeydown 13\n' \
+        "$work/calibrated.reg"
+    shoot turned 90 'command 32776\n' "$work/calibrated.reg"
+    opened=$(centimetre "$work/as_opened.png")
+    typed=$(centimetre "$work/typed.png")
+    upright=$(centimetre "$work/upright.png")
+    turned=$(centimetre "$work/turned.png")
+    echo "1 cm in output pixels: Screen Set as opened $opened, 5.99 inches $typed, calibrated upright $upright, turned $turned"
+    near "$opened" 105.9 || fail "Screen Set confirmed as it opened gives $opened output pixels a centimetre, not 105.9"
+    near "$typed" 105.8 || fail "Screen Set of 5.99 inches gives $typed output pixels a centimetre, not 105.8"
+    near "$upright" 105.9 && fail "the calibration changed nothing ($upright)"
+    near "$turned" "$upright" || fail "the calibration made upright gives $turned output pixels a centimetre turned, not $upright"
+    echo "PASS: truesize"
+    exit 0
+fi
 
 case "$mode" in
 fingers)
@@ -51,34 +139,11 @@ esac
 
 display_mm=""
 [ "$mode" = phone ] && display_mm="TEST_DISPLAY_MM=68x136"
-
-# Inside the compositor: start the program, wait until two screenshots a second apart agree
-# and are not all black, keep the last one.
-[ "$mode" = fingers ] || cat >"$work/session.sh" <<SESSION
-env $display_mm "$gradix" --registry "$work/registry.reg" $arguments 2>"$work/gradix.err" &
-program=\$!
-echo started >"$work/session.log"
-previous=""
-for second in \$(seq 1 30); do
-    sleep 1
-    kill -0 \$program 2>/dev/null || { echo "gradix ended" >>"$work/session.log"; break; }
-    grim "$work/shot.png" 2>>"$work/session.log" || continue
-    now=\$(md5sum <"$work/shot.png")
-    if [ "\$now" = "\$previous" ] && [ "\$(convert "$work/shot.png" -format '%[fx:maxima]' info:)" != 0 ]; then
-        echo "settled after \$second s" >>"$work/session.log"
-        break
-    fi
-    previous=\$now
-done
-kill \$program 2>/dev/null
-SESSION
+[ "$mode" = fingers ] || write_session "$work/shot.png" 0 $display_mm "$gradix" --registry "$work/registry.reg" $arguments
 
 WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=1 timeout 60 \
     phoc -C "$work/phoc.ini" -E "sh $work/session.sh" >"$work/phoc.log" 2>&1
-[ -f "$work/session.log" ] || skip "phoc did not start: $(grep -v '^$' "$work/phoc.log" | tail -n 3)"
-if grep -qs "Could not find the Qt platform plugin" "$work/gradix.err" "$work/tests.log"; then
-    skip "Qt's Wayland platform plugin is missing (install qt6-wayland)"
-fi
+skip_unless_started
 if [ "$mode" = fingers ]; then
     grep -q "exit 0" "$work/session.log" || fail "the finger sizes fall short: $(grep -v '^\[ *\(OK\|RUN\)' "$work/tests.log")"
     grep "shorter side" "$work/tests.log"

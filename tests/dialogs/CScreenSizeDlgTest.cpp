@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -228,5 +229,49 @@ TEST_F(CScreenSizeDlgTest, AFailedWriteShowsTheMessageAndKeepsTheDialogOpen)
     EXPECT_EQ(m_dialog.GetResult(), IDOK);
     EXPECT_EQ(StoredScreenSize(), LittleEndian(std::bit_cast<std::uint32_t>(4.0f)));
 }
+
+// Screen Set opens on the size the rulers are drawn for, whatever decided it: on a display the
+// whole display's diagonal, headless the screen's.
+struct InUseCase {
+    std::string name;
+    ScreenFacts screen;
+    TrueSize inUse;
+    int checked;
+    float opensOn;
+};
+
+void PrintTo(const InUseCase& row, std::ostream* stream) { *stream << row.name; }
+
+// The PinePhone's 68 x 136 mm panel of 720 x 1440 pixels at scale 2, in a 354 x 687 window.
+const ScreenFacts kPhone { 354, 687, DisplayFacts { "Maker|Panel|1", 720, 1440, 2.0, 68.0 / 720.0 } };
+const double kPhoneWindowInches = std::hypot(354.0, 687.0) * 2 * 68.0 / 720.0 / 25.4;
+
+class CScreenSizeDlgInUse : public CScreenSizeDlgTest, public testing::WithParamInterface<InUseCase> { };
+
+TEST_P(CScreenSizeDlgInUse, OpensOnItAndConfirmedUnchangedStoresOnceAndKeepsIt)
+{
+    const InUseCase& row = GetParam();
+    StoreBytes(kScreenSize, LittleEndian(std::bit_cast<std::uint32_t>(3.5f)));
+    CScreenSizeDlg dialog(nullptr, row.screen, row.inUse);
+    ASSERT_TRUE(dialog.Create());
+    EXPECT_EQ(dialog.IsDlgButtonChecked(row.checked), 1);
+    EXPECT_NEAR(std::stof(dialog.GetDlgItemText(IDC_CUSTOM_INCHES)), row.opensOn, 1e-5);
+
+    const FailingFileCall record;
+    Act(dialog, "ok");
+    ASSERT_EQ(dialog.GetResult(), IDOK);
+    EXPECT_EQ(std::ranges::count(record.Steps(), FileStep::OpenForReading), 1);
+    EXPECT_EQ(std::ranges::count(record.Steps(), FileStep::Rename), 1);
+    EXPECT_NEAR(CTrueSize::Decide(row.screen).inches, row.inUse.inches, row.inUse.inches * 1e-7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CScreenSizeDlgInUse,
+    testing::Values(InUseCase { "HeadlessStandard", { 240, 320, std::nullopt }, { 3.8, TrueSizeSource::Default },
+                        IDC_STANDARD_38, 3.8f },
+        InUseCase { "HeadlessCalibrated", { 240, 320, std::nullopt }, { 2.25, TrueSizeSource::Stored }, IDC_CUSTOM_SIZE,
+            2.25f },
+        InUseCase { "PhoneAsItReportsItself", kPhone, { kPhoneWindowInches, TrueSizeSource::Display }, IDC_CUSTOM_SIZE,
+            5.98632f }),
+    [](const testing::TestParamInfo<InUseCase>& info) { return info.param.name; });
 
 }

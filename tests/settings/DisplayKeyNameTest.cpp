@@ -55,20 +55,26 @@ protected:
     TemporaryRegistry m_registry;
 };
 
+std::optional<double> PitchOf(const std::string& display)
+{
+    const std::optional<DisplayRecord> record = CSettingsStore().LoadDisplayRecord(display);
+    return record ? std::optional(record->pitch) : std::nullopt;
+}
+
 // Through the real save: the file holds the escaped key, and reads back as it was saved.
 TEST_F(DisplayRecordTest, IsSavedUnderItsEscapedNameAndReadBack)
 {
     const std::string display = "\xC3\x89"
                                 "cran "
         + kLongMaker;
-    ASSERT_TRUE(CSettingsStore().SaveDisplayPitch(display, 0.25));
-    EXPECT_EQ(m_registry.Text(),
-        "Windows Registry Editor Version 5.00\n"
-        "\n"
-        "[HKEY_CURRENT_USER\\Software\\Orlenby\\Gradix\\Displays\\"
-            + DisplayKeyName(display) + "]\n\"PixelPitch\"=hex:00,00,00,00,00,00,d0,3f\n\n");
+    ASSERT_TRUE(CSettingsStore().SaveScreenSizeAndRecord(4.0f, display, { 0.25, RecordMaker::Calibration }));
+    EXPECT_NE(
+        m_registry.Text().find("\n[HKEY_CURRENT_USER\\Software\\Orlenby\\Gradix\\Displays\\" + DisplayKeyName(display)
+            + "]\n\"MadeBy\"=hex:00,00,00,00\n\"PixelPitch\"=hex:00,00,00,00,00,00,d0,3f\n"),
+        std::string::npos)
+        << m_registry.Text();
     EXPECT_EQ(DisplayKeyName(display).substr(0, 12), "%C3%89cran M");
-    EXPECT_EQ(CSettingsStore().LoadDisplayPitch(display), 0.25);
+    EXPECT_EQ(PitchOf(display), 0.25);
 }
 
 // Records stored before under the raw name, however long, are still found.
@@ -79,9 +85,9 @@ TEST_F(DisplayRecordTest, OlderRecordsUnderTheRawNameAreStillRead)
         + kLongMaker;
     m_registry.Write("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Orlenby\\Gradix\\Displays\\"
         + display + "]\n\"PixelPitch\"=hex:00,00,00,00,00,00,d0,3f\n");
-    EXPECT_EQ(CSettingsStore().LoadDisplayPitch(display), 0.25);
-    ASSERT_TRUE(CSettingsStore().SaveDisplayPitch(display, 0.5));
-    EXPECT_EQ(CSettingsStore().LoadDisplayPitch(display), 0.5);
+    EXPECT_EQ(PitchOf(display), 0.25);
+    ASSERT_TRUE(CSettingsStore().SaveScreenSizeAndRecord(4.0f, display, { 0.5, RecordMaker::ScreenSet }));
+    EXPECT_EQ(PitchOf(display), 0.5);
 }
 
 } // namespace

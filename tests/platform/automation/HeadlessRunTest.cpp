@@ -248,6 +248,37 @@ INSTANTIATE_TEST_SUITE_P(Screens, HeadlessResizeTest,
         ResizeScript { "WithConfigureOpen", "command 32778\n" }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Another program's Screen Set, stored while this one runs, reaches none of its rulers: a resize
+// keeps the diagonal the run started with, and paints what a start at the new size with it does.
+TEST_F(HeadlessRunTest, AResizeKeepsTheDiagonalWhateverAnotherProgramStoredSince)
+{
+    const auto storeScreenSize = [this](const char* bytes) {
+        std::ofstream(m_directory.File("registry.reg"))
+            << "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Orlenby\\Gradix]\n"
+            << "\"ScreenSize\"=hex:" << bytes << "\n";
+    };
+    const char* const k35 = "00,00,60,40";
+    storeScreenSize(k35);
+    ASSERT_EQ(Run("command 32776\n", { "--screen", "480x640" }).exitCode, 0);
+    const std::string started = Read("trace.txt");
+
+    storeScreenSize(k35);
+    QProcess process;
+    process.start(GRADIX_BINARY_DIR "/gradix",
+        { "--headless", "--registry", Path("registry.reg"), "--sound-log", Path("sounds.txt"), "--trace",
+            Path("trace.txt"), "--script", "-" });
+    ASSERT_TRUE(process.waitForStarted());
+    // The message of a file that is not there shows that the program runs with what it read.
+    process.write(("command 57601\ndialog set 1152 " + m_directory.File("gone.txt") + "\ndialog ok\n").c_str());
+    ASSERT_TRUE(process.waitForReadyRead(30000));
+    storeScreenSize("00,00,00,40");
+    process.write("dialog cancel\ncommand 32776\nresize 480 640\n");
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(Read("trace.txt"), started);
+}
+
 namespace {
 
 bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

@@ -88,4 +88,39 @@ INSTANTIATE_TEST_SUITE_P(Texts, MillimetreParseTest,
         ParseCase { "TrailingText", "68x136mm", std::nullopt }),
     [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
 
+// What the compositors send at 200% (wl_output mode and transform, scale, xdg-output's logical
+// size), as recorded from them: the panel's pixels as shown and the pixels of one logical pixel.
+struct OutputCase {
+    std::string name;
+    OutputReport report;
+    int width;
+    int height;
+    double perLogicalPixel;
+};
+
+void PrintTo(const OutputCase& row, std::ostream* stream) { *stream << row.name; }
+
+class OutputPixelsTest : public testing::TestWithParam<OutputCase> { };
+
+TEST_P(OutputPixelsTest, TheOutputsOwnPixelsAtEveryScalingMode)
+{
+    const OutputCase& row = GetParam();
+    const OutputPixels pixels = PixelsOfOutput(row.report);
+    EXPECT_EQ(pixels.width, row.width);
+    EXPECT_EQ(pixels.height, row.height);
+    EXPECT_NEAR(pixels.perLogicalPixel, row.perLogicalPixel, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Compositors, OutputPixelsTest,
+    testing::Values(OutputCase { "MutterIntegerScale2", { 1920, 1080, false, 2, 1920, 1080 }, 1920, 1080, 2.0 },
+        OutputCase { "MutterFractionalScale2", { 1920, 1080, false, 2, 960, 540 }, 1920, 1080, 2.0 },
+        OutputCase { "MutterFractionalScale150", { 1920, 1080, false, 2, 1280, 720 }, 1920, 1080, 1.5 },
+        OutputCase { "KWinScale2", { 3840, 2160, false, 2, 1920, 1080 }, 3840, 2160, 2.0 },
+        OutputCase { "SwayScale150", { 2560, 1440, false, 2, 1707, 960 }, 2560, 1440, 1.4997 },
+        OutputCase { "WestonScale2WithoutXdgOutput", { 1920, 1080, false, 2, 0, 0 }, 1920, 1080, 2.0 },
+        OutputCase { "PhocScale2", { 720, 1440, false, 2, 360, 720 }, 720, 1440, 2.0 },
+        OutputCase { "PhocScale2Turned", { 720, 1440, true, 2, 720, 360 }, 1440, 720, 2.0 },
+        OutputCase { "UnscaledMonitor", { 1920, 1080, false, 1, 1920, 1080 }, 1920, 1080, 1.0 }),
+    [](const testing::TestParamInfo<OutputCase>& info) { return info.param.name; });
+
 }

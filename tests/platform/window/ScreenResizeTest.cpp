@@ -1,8 +1,8 @@
 #include "platform/gdi/CDC.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CView.h"
+#include "platform/window/CurrentDisplay.h"
 #include "platform/window/DeviceScreen.h"
-#include "platform/window/DisplayInfo.h"
 #include "platform/window/SystemMetrics.h"
 
 #include <QApplication>
@@ -144,6 +144,6 @@ TEST(DisplayChangeTest, TheViewHearsOfANewDisplayAndRepaints)
     EXPECT_TRUE(program.View().IsInvalid());
 }
 
-TEST(DisplayInfoTest, AnOffscreenRunHasNoDisplay) { EXPECT_FALSE(CurrentDisplayInfo().has_value()); }
+TEST(CurrentDisplayTest, AnOffscreenRunHasNoDisplay) { EXPECT_FALSE(CurrentDisplayFacts().has_value()); }
 
 }

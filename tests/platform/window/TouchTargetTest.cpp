@@ -1,5 +1,5 @@
 #include "platform/window/TouchTarget.h"
-#include "platform/window/DisplayInfo.h"
+#include "platform/gdi/DrawnButton.h"
 #include "platform/window/DisplaySize.h"
 
 #include <gtest/gtest.h>
@@ -28,19 +28,19 @@ struct TouchCase {
 
 void PrintTo(const TouchCase& row, std::ostream* stream) { *stream << row.name; }
 
-std::optional<DisplayInfo> Info(const std::optional<Display>& display)
+std::optional<DisplayFacts> Info(const std::optional<Display>& display)
 {
     if (!display)
         return std::nullopt;
     const DisplaySizeCheck check
         = CheckReportedSize({ display->pixelWidth, display->pixelHeight, display->pixelWidth / display->scale,
             display->pixelHeight / display->scale, display->mmWidth, display->mmHeight });
-    DisplayInfo info;
-    info.pixelWidth = display->pixelWidth;
-    info.pixelHeight = display->pixelHeight;
-    info.physicalPerEmulated = display->scale;
-    info.pitchMm = check.pitchMm;
-    return info;
+    DisplayFacts facts;
+    facts.pixelWidth = display->pixelWidth;
+    facts.pixelHeight = display->pixelHeight;
+    facts.pixelsPerScreenPixel = display->scale;
+    facts.reportedPitch = check.pitchMm;
+    return facts;
 }
 
 class TouchTargetTest : public testing::TestWithParam<TouchCase> { };
@@ -48,7 +48,7 @@ class TouchTargetTest : public testing::TestWithParam<TouchCase> { };
 TEST_P(TouchTargetTest, GivesPhonesAndTheOverrideFingerSizedControls)
 {
     const TouchCase& row = GetParam();
-    EXPECT_EQ(TouchTarget::Pixels(Info(row.display), row.touchSizeMm), row.pixels);
+    EXPECT_EQ(TouchTarget::Pixels(Info(row.display), std::nullopt, row.touchSizeMm), row.pixels);
 }
 
 constexpr Display kPinePhone { 720, 1440, 2, 68, 136 };
@@ -77,5 +77,31 @@ INSTANTIATE_TEST_SUITE_P(Displays, TouchTargetTest,
         TouchCase { "OverrideHeadlessTakesTheReferencePixel", std::nullopt, 7.0, 27 },
         TouchCase { "ZeroHeadlessStaysOff", std::nullopt, 0.0, 0 }),
     [](const testing::TestParamInfo<TouchCase>& info) { return info.param.name; });
+
+// A calibration or Screen Set made on the display outranks its report, and stands in where it
+// reports nothing: a PinePhone calibrated to 0.1 mm a pixel is still a phone (6.3 inches), and
+// 7 mm is 7 / (2 * 0.1) = 35 pixels; at 0.13 mm it is over 8 inches and no phone.
+TEST(TouchTargetCalibrated, TheRecordsPitchDecidesThePhoneAndItsPixels)
+{
+    EXPECT_EQ(TouchTarget::Pixels(Info(kNoMillimetres), 0.1, std::nullopt), 35);
+    EXPECT_EQ(TouchTarget::Pixels(Info(kPinePhone), 0.1, std::nullopt), 35);
+    EXPECT_EQ(TouchTarget::Pixels(Info(kPinePhone), 0.13, std::nullopt), 0);
+    EXPECT_EQ(TouchTarget::Pixels(std::nullopt, 0.1, std::nullopt), 0);
+}
+
+// Worked out once per screen: --touch-size given later applies to the screen followed last,
+// and drawn buttons take the same size.
+TEST(TouchTargetFollow, TheSizeWorkedOutIsWhatEveryControlAsks)
+{
+    TouchTarget::Follow(Info(kPinePhone), std::nullopt);
+    EXPECT_EQ(TouchTargetPixels(), 38);
+    EXPECT_EQ(DrawnButton::Extent(10, 10).Width(), 38);
+    TouchTarget::SetSizeMm(9.0);
+    EXPECT_EQ(TouchTargetPixels(), 48);
+    TouchTarget::SetSizeMm(std::nullopt);
+    TouchTarget::Follow(std::nullopt, std::nullopt);
+    EXPECT_EQ(TouchTargetPixels(), 0);
+    EXPECT_EQ(DrawnButton::Extent(10, 10).Width(), 10);
+}
 
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Millimetres in an inch.
+inline constexpr double kMmPerInch = 25.4;
+
+// The one record of what the window system tells of the display that shows the device screen.
+struct DisplayFacts {
+    // Maker, model and serial number joined by '|' ("BOE|PinePhone panel|0123"): with the
+    // panel's size, what tells one display from another across runs.
+    std::string identity;
+    // The display's own pixels as it shows them now (after any rotation).
+    int pixelWidth { 0 };
+    int pixelHeight { 0 };
+    // Display pixels along one pixel of the device screen: the compositor's scale times the zoom.
+    double pixelsPerScreenPixel { 1.0 };
+    // Millimetres of one display pixel, when the display's own report of its size is plausible.
+    std::optional<double> reportedPitch;
+
+    // The name its records are kept under: the identity and the panel's size, shorter side
+    // first, so that every rotation of the panel finds the same record ("...|720x1440").
+    std::string RecordName() const;
+    // The same size the other way round: how a record made turned was named before.
+    std::string TurnedRecordName() const;
+    // The whole display's diagonal in its own pixels, and in inches when its size is known.
+    double DiagonalPixels() const;
+    std::optional<double> DiagonalInches() const;
+
+    friend bool operator==(const DisplayFacts&, const DisplayFacts&) = default;
+};
