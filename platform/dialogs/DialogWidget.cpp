@@ -46,6 +46,9 @@ DialogWidget::DialogWidget(const DialogTemplate& dialogTemplate, std::function<v
     connect(qApp, &QApplication::focusChanged, this, [this] { ScrollToFocus(); });
 }
 
+// The focus moves while the base class tears the controls down; by then this is no dialog.
+DialogWidget::~DialogWidget() { disconnect(qApp, nullptr, this, nullptr); }
+
 void DialogWidget::BuildCaption(const DialogTemplate& dialogTemplate)
 {
     if ((dialogTemplate.style & WS_CAPTION) == 0)

@@ -25,6 +25,7 @@ public:
     };
 
     DialogWidget(const DialogTemplate& dialogTemplate, std::function<void(int)> command, QWidget* screen);
+    ~DialogWidget() override;
 
     // Covers the device screen's work area, or takes the template's size at the template's
     // position from `ownerOrigin`, the top-left corner of the owner's client area.
