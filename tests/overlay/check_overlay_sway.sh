@@ -10,18 +10,9 @@
 set -u
 gradix=$1
 
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+. "$(dirname "$0")/../compositor/common.sh"
 
-for tool in sway swaymsg grim jq convert; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+need_tools sway swaymsg grim jq convert
 
 work=$(mktemp -d)
 pids=""

@@ -13,20 +13,12 @@ set -u
 mode=$1
 gradix=$2
 
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+. "$(dirname "$0")/../compositor/common.sh"
 
 tools="Xvfb openbox xdotool hsetroot xprop xwininfo xev import convert"
 [ "$mode" = composited ] && tools="$tools xcompmgr"
-for tool in $tools; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+# shellcheck disable=SC2086
+need_tools $tools
 
 # A 1280 x 1024 display said to measure 300 x 240 mm: 42.67 pixels a centimetre.
 width=1280
