@@ -87,9 +87,12 @@ TrueSize CTrueSize::Follow(const ScreenFacts& screen, const ScreenFacts& before,
         return held;
     if (const std::optional<TrueSize> fromDisplay = FromDisplay(screen))
         return *fromDisplay;
-    // Where nothing is known of the display's size, the diagonal stays, as a start would draw it:
-    // the stated one on another display, the one in use on the same.
-    return before.display != screen.display ? stated : held;
+    // Where nothing is known of the display's size: the stated diagonal as a start would draw it,
+    // except in a window on the same display, whose ruler never stretches with the window.
+    if (before.display != screen.display || screen.wholeDisplay)
+        return stated;
+    const double pitch = PitchFromInches(held.inches, before);
+    return IsPositiveFinite(pitch) ? TrueSize { InchesFromPitch(pitch, screen), held.source } : held;
 }
 
 TrueSize CTrueSize::Load() { return FromStored(CSettingsStore().LoadScreenSize()); }

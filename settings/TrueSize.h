@@ -26,6 +26,9 @@ struct ScreenFacts {
     int width { 0 };
     int height { 0 };
     std::optional<DisplayFacts> display;
+    // The screen is the display itself (--screen native): its size follows the display's, and
+    // no person resizes it as a window.
+    bool wholeDisplay { false };
 
     friend bool operator==(const ScreenFacts&, const ScreenFacts&) = default;
 };
@@ -39,9 +42,10 @@ public:
     // At start.
     static TrueSize Decide(const ScreenFacts& screen);
     // After a resize or a change of display, from `held`, the size in use on `before`: the
-    // display's record or report as at start; where neither is, the diagonal in use stays on the
-    // same display, and the stated one on another; headless, `held` stays. `ScreenSize` is not read.
-    // `stated` is the size decided at start or confirmed last.
+    // display's record or report as at start; where neither is, the pitch in use stays in a
+    // window on the same display, and the stated diagonal applies on another display or where
+    // the screen is the whole display, as a start there draws; headless, `held` stays.
+    // `ScreenSize` is not read. `stated` is the size decided at start or confirmed last.
     static TrueSize Follow(const ScreenFacts& screen, const ScreenFacts& before, TrueSize held, TrueSize stated);
     // The stored `ScreenSize` widened exactly to double, or the default when there is none.
     static TrueSize Load();

@@ -226,8 +226,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, TrueSizeRotation,
         RotationRow { "OlderUprightRecordReadInLandscape", "Maker|Panel|1234|720x1440", true }),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Where nothing tells the display's size, the diagonal the program starts with stays, whatever
-// size the window takes, and whatever another program stored since; headless as well.
+// Where nothing tells the display's size, the centimetre the program starts with stays, whatever
+// size the window takes, and whatever another program stored since; headless, the diagonal stays.
 struct WindowSizeRow {
     const char* name;
     int width;
@@ -239,17 +239,19 @@ protected:
     TemporaryRegistry m_registry;
 };
 
-TEST_P(TrueSizeFollow, NoKnownSizeAndHeadlessKeepTheDiagonal)
+TEST_P(TrueSizeFollow, NoKnownSizeKeepsTheCentimetreAndHeadlessTheDiagonal)
 {
     const DisplayFacts xvfb { "||", 1280, 1024, 1.0, std::nullopt };
     const ScreenFacts start { 240, 320, xvfb };
     const TrueSize started = CTrueSize::Decide(start);
     ASSERT_EQ(started, (TrueSize { 3.7, TrueSizeSource::Default }));
-    // Another program's Screen Set changes no window already open.
     StoreValue("ScreenSize", 2.0f);
     const ScreenFacts resized { GetParam().width, GetParam().height, xvfb };
     const TrueSize followed = CTrueSize::Follow(resized, start, started, started);
-    EXPECT_EQ(followed, started);
+    EXPECT_EQ(followed.source, TrueSizeSource::Default);
+    EXPECT_NEAR(DisplayPixelsPerCentimetre(followed, resized), DisplayPixelsPerCentimetre(started, start), 1e-9);
+    // Back at the start's size, the start's own diagonal.
+    EXPECT_NEAR(CTrueSize::Follow(start, resized, followed, started).inches, 3.7, 1e-12);
 
     const ScreenFacts headless { GetParam().width, GetParam().height, std::nullopt };
     EXPECT_EQ(CTrueSize::Follow(headless, { 240, 320, std::nullopt }, started, started), started);
@@ -260,16 +262,29 @@ INSTANTIATE_TEST_SUITE_P(Windows, TrueSizeFollow,
         WindowSizeRow { "Landscape", 1280, 400 }),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Moved to another display of unknown size, the program draws as a start there would.
-TEST(TrueSizeFollow, AnotherDisplayOfUnknownSizeKeepsTheDiagonal)
+// Moved to another display of unknown size, the program draws as a start there would, even
+// when the window took the new display's size while the old display was still named.
+TEST(TrueSizeFollow, AnotherDisplayOfUnknownSizeTakesTheStatedDiagonal)
 {
     TemporaryRegistry registry;
     const ScreenFacts first { 800, 600, DisplayFacts { "headless|headless|", 800, 600, 1.0, std::nullopt } };
     const ScreenFacts second { 640, 480, DisplayFacts { "headless|headless|", 640, 480, 1.0, std::nullopt } };
     const TrueSize started = CTrueSize::Decide(first);
     const TrueSize shrunk = CTrueSize::Follow({ 640, 480, first.display }, first, started, started);
-    EXPECT_EQ(shrunk, started);
+    EXPECT_NEAR(shrunk.inches, 3.7 * 0.8, 1e-12);
     EXPECT_EQ(CTrueSize::Follow(second, { 640, 480, first.display }, shrunk, started), started);
+}
+
+// The screen that is the whole display takes its size from the display, which settles in steps
+// (tiled, then full screen): each step draws as a start at that size.
+TEST(TrueSizeFollow, TheWholeDisplayTakesTheStatedDiagonalAtEverySize)
+{
+    TemporaryRegistry registry;
+    const DisplayFacts output { "headless|headless|", 640, 480, 1.0, std::nullopt };
+    const ScreenFacts tiled { 636, 453, output, true };
+    const ScreenFacts full { 640, 480, output, true };
+    const TrueSize started = CTrueSize::Decide(tiled);
+    EXPECT_EQ(CTrueSize::Follow(full, tiled, started, started), started);
 }
 
 TEST(TrueSizeFollow, ADisplaysRecordOrReportStillDecides)
