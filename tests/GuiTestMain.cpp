@@ -1,4 +1,4 @@
-#include "platform/gdi/CDC.h"
+#include "tests/helpers/DrawingTrace.h"
 
 #include <QGuiApplication>
 
@@ -11,6 +11,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     // The tests read what every context drew, as --trace does.
-    CDC::SetTraceRecording(true);
+    RecordDrawing(true);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,5 @@
-#include "platform/gdi/CDC.h"
 #include "platform/window/PlatformSession.h"
+#include "tests/helpers/DrawingTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,6 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     PlatformSession session(argc, argv, TestDisplay());
     // The tests read what every context drew, as --trace does.
-    CDC::SetTraceRecording(true);
+    RecordDrawing(true);
     return RUN_ALL_TESTS();
 }

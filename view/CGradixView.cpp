@@ -278,9 +278,7 @@ CRect CGradixView::FrameClient() const
 ScreenFacts CGradixView::Screen() const
 {
     const CSize size = ScreenSize();
-    ScreenFacts screen { size.cx, size.cy, std::nullopt };
-    screen.display = CurrentDisplayFacts();
-    return screen;
+    return { size.cx, size.cy, CurrentDisplayFacts(), DeviceScreenIsTheDisplay() };
 }
 
 // A new size, or another display, can change the true size and the size a finger needs;
@@ -314,6 +312,16 @@ void CGradixView::OnDisplayChange(UINT nImageDepth, int cx, int cy)
 }
 
 TrueSize CGradixView::ScreenTrueSize() const { return { m_dScreenInches, m_trueSizeSource }; }
+
+int CGradixView::FingerPixels() const { return TouchTargetPixels(); }
+
+int CGradixView::PixelsForMm(double mm) const { return TouchPixelsForMm(mm); }
+
+double CGradixView::ScreenPixelMm() const
+{
+    return TouchTarget::DevicePixelMm(
+        m_trueSizeScreen.display, CTrueSize::RecordedPitch(ScreenTrueSize(), m_trueSizeScreen));
+}
 
 void CGradixView::SetScreenTrueSize(TrueSize size)
 {

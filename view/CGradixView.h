@@ -64,6 +64,9 @@ private:
     CRect FrameArea() const override;
     CRect FrameClient() const override;
     TrueSize ScreenTrueSize() const override;
+    int FingerPixels() const override;
+    int PixelsForMm(double mm) const override;
+    double ScreenPixelMm() const override;
     void SetScreenTrueSize(TrueSize size) override;
     CRect ViewClient() const override;
     void Repaint(bool now) override;

@@ -3,7 +3,6 @@
 #include "dialogs/CConfigureDlg.h"
 #include "measure/CMeasurementSetup.h"
 #include "platform/core/KeyCodes.h"
-#include "platform/window/TouchTarget.h"
 #include "res/resource.h"
 #include "settings/CSettingsStore.h"
 
@@ -56,10 +55,10 @@ bool CMeasurementInstrument::OnTap(CPoint point)
 // point just placed; once all four stand, a press near the newest point takes hold of it.
 bool CMeasurementInstrument::Grabs(CPoint point, bool wasComplete) const
 {
-    if (TouchTargetPixels() == 0)
+    if (Host().FingerPixels() == 0)
         return false;
     if (wasComplete)
-        return m_screen.NearNewest(point, TouchPixelsForMm(kGrabMm));
+        return m_screen.NearNewest(point, Host().PixelsForMm(kGrabMm));
     return m_solver.LastPoint() == point;
 }
 

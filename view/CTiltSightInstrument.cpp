@@ -2,8 +2,6 @@
 
 #include "dialogs/SaveFailure.h"
 #include "platform/dialogs/MessageBox.h"
-#include "platform/window/CurrentDisplay.h"
-#include "platform/window/TouchTarget.h"
 
 #include <string>
 
@@ -71,7 +69,4 @@ bool CTiltSightInstrument::OnKeyUp(UINT key)
     return true;
 }
 
-TiltSightLook CTiltSightInstrument::Look()
-{
-    return { TouchTargetPixels() > 0, TouchTarget::DevicePixelMm(CurrentDisplayFacts()) };
-}
+TiltSightLook CTiltSightInstrument::Look() const { return { Host().FingerPixels() > 0, Host().ScreenPixelMm() }; }

@@ -24,7 +24,7 @@ public:
 
 private:
     // Where a finger works the screen, the print grows for arm's length and Undo is drawn.
-    static TiltSightLook Look();
+    TiltSightLook Look() const;
 
     CTiltSightScreen m_screen;
 };

@@ -15,6 +15,13 @@ public:
     virtual CRect FrameArea() const = 0;
     virtual CRect FrameClient() const = 0;
     virtual TrueSize ScreenTrueSize() const = 0;
+    // The least side of a control a finger works, in screen pixels: 0 where no finger works the
+    // screen and controls keep their size.
+    virtual int FingerPixels() const = 0;
+    // The screen pixels that `mm` millimetres span on the display, rounded up.
+    virtual int PixelsForMm(double mm) const = 0;
+    // The millimetres of one screen pixel on the display, or of the reference pixel.
+    virtual double ScreenPixelMm() const = 0;
     virtual void SetScreenTrueSize(TrueSize size) = 0;
     virtual CRect ViewClient() const = 0;
     // Marks the whole view invalid; with `now` it is painted before this returns.

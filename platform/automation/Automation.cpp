@@ -6,7 +6,6 @@
 #include "platform/core/AppIdentity.h"
 #include "platform/dialogs/CDialog.h"
 #include "platform/dialogs/CFileDialog.h"
-#include "platform/gdi/CDC.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CView.h"
 #include "platform/window/CWinApp.h"
@@ -335,8 +334,6 @@ bool Install(const RunOptions& options)
         return true;
     }
     HostDriver::Install(&s_driver);
-    // Drawing records its operations only for a trace that will be written.
-    CDC::SetTraceRecording(!options.trace.empty());
     return true;
 }
 

@@ -1,9 +1,17 @@
 #include "platform/core/DisplayFacts.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
+
+bool ParsePositive(std::string_view text, double& value)
+{
+    const auto* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, value);
+    return !text.empty() && error == std::errc() && rest == end && std::isfinite(value) && value > 0.0;
+}
 
 std::string Named(const std::string& identity, int first, int second)
 {
@@ -29,4 +37,14 @@ std::optional<double> DisplayFacts::DiagonalInches() const
     if (!reportedPitch)
         return std::nullopt;
     return DiagonalPixels() * *reportedPitch / kMmPerInch;
+}
+
+std::optional<MillimetreSize> ParseMillimetreSize(std::string_view text)
+{
+    const auto x = text.find('x');
+    MillimetreSize size {};
+    if (x == std::string_view::npos || !ParsePositive(text.substr(0, x), size.width)
+        || !ParsePositive(text.substr(x + 1), size.height))
+        return std::nullopt;
+    return size;
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Millimetres in an inch.
 inline constexpr double kMmPerInch = 25.4;
@@ -30,3 +31,10 @@ struct DisplayFacts {
 
     friend bool operator==(const DisplayFacts&, const DisplayFacts&) = default;
 };
+
+// "WxH" in millimetres, e.g. "68x136" or "68.2x136.5"; nullopt unless both are positive numbers.
+struct MillimetreSize {
+    double width;
+    double height;
+};
+std::optional<MillimetreSize> ParseMillimetreSize(std::string_view text);

@@ -3,6 +3,7 @@
 #include "platform/automation/Automation.h"
 #include "platform/automation/RunOptions.h"
 #include "platform/core/AppIdentity.h"
+#include "platform/core/RunSettings.h"
 #include "platform/dialogs/CFileDialog.h"
 #include "platform/registry/Registry.h"
 #include "platform/sensor/Accelerometer.h"
@@ -67,8 +68,23 @@ bool WindowTooLargeForDisplay(const RunOptions& options)
     return refusal.has_value();
 }
 
+// The native screen fills the display pixel for pixel, so it never zooms.
+bool Zooms(const RunOptions& options) { return options.zoom > 1 && !options.nativeScreen; }
+
+RunSettings SettingsOf(const RunOptions& options)
+{
+    RunSettings settings = RunSettings::FromEnvironment(std::cerr);
+    if (Zooms(options))
+        settings.zoom = options.zoom;
+    settings.nativeScreen = options.nativeScreen;
+    // Drawing records its operations only for a trace that will be written.
+    settings.recordDrawing = !options.trace.empty();
+    return settings;
+}
+
 void ApplyPlatformOptions(const RunOptions& options)
 {
+    RunSettings::Set(SettingsOf(options));
     if (!options.registry.empty())
         SetRegistryFilePath(options.registry);
     if (!options.iioRoot.empty())
@@ -77,8 +93,8 @@ void ApplyPlatformOptions(const RunOptions& options)
     // Headless runs never play aloud: without a log they log to nowhere.
     if (options.headless)
         SetSoundLogPath(options.soundLog.empty() ? "/dev/null" : options.soundLog);
-    // The native screen fills the display pixel for pixel, so it never zooms.
-    if (options.zoom > 1 && !options.nativeScreen)
+    // Qt zooms the windows by its scale factor.
+    if (Zooms(options))
         qputenv("QT_SCALE_FACTOR", QByteArray::number(options.zoom));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/gdi/CDC.h"
 
+#include "platform/core/RunSettings.h"
 #include "platform/gdi/DefaultFont.h"
 #include "platform/gdi/DrawingTrace.h"
 #include "platform/gdi/LabelCache.h"
@@ -25,7 +26,6 @@ struct CDC::Impl {
 
 namespace {
 int s_nLiveMemoryDCs = 0;
-bool s_bTraceRecording = false;
 
 // The part of [left, right) x [top, bottom) inside the image; empty when they do not meet.
 QRect ClipToImage(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, const QImage& image)
@@ -125,7 +125,7 @@ CPoint CDC::MoveTo(int x, int y)
 BOOL CDC::LineTo(int x, int y)
 {
     const CPoint end { x, y };
-    if (s_bTraceRecording)
+    if (IsTraceRecording())
         m_trace.push_back(DrawingTrace::Line(m_ptCurrent, end, m_pPen->Style(), m_pPen->Color()));
     if (Rasterizer* raster = RasterOverBackground())
         raster->DrawLine(m_ptCurrent, end, m_pPen->Style(), m_pPen->Color());
@@ -136,7 +136,7 @@ BOOL CDC::LineTo(int x, int y)
 BOOL CDC::Ellipse(int left, int top, int right, int bottom)
 {
     const CRect box { left, top, right, bottom };
-    if (s_bTraceRecording)
+    if (IsTraceRecording())
         m_trace.push_back(DrawingTrace::Ellipse(box, m_pPen->Color(), m_pBrush->Color()));
     const COLORREF brush = m_pBrush->Color();
     const bool insideUnchanged = ShowsOnlyBackground(brush);
@@ -188,7 +188,7 @@ int CDC::DrawText(const std::string& text, CRect* rect, UINT format)
 
 int CDC::DrawLine(const std::string& text, const CRect& rect, UINT format)
 {
-    if (s_bTraceRecording)
+    if (IsTraceRecording())
         m_trace.push_back(DrawingTrace::Text(rect, format, m_textColor, text));
     const QFont font = FontOf(m_pFont);
     const RenderedLabel& label = LabelCache::Find(text, format, m_textColor, font);
@@ -228,7 +228,7 @@ BOOL CDC::DeleteDC()
 BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, int sourceWidth,
     int sourceHeight, DWORD rop)
 {
-    if (s_bTraceRecording)
+    if (IsTraceRecording())
         m_trace.push_back(DrawingTrace::Bitmap(x, y, width, height));
     const QImage* pixels = source ? source->Target() : nullptr;
     if (!pixels || rop != SRCCOPY)
@@ -244,9 +244,7 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourc
 
 int CDC::LiveMemoryDCCount() { return s_nLiveMemoryDCs; }
 
-void CDC::SetTraceRecording(bool record) { s_bTraceRecording = record; }
-
-bool CDC::IsTraceRecording() { return s_bTraceRecording; }
+bool CDC::IsTraceRecording() { return RunSettings::Current().recordDrawing; }
 
 QImage* CDC::Target() const
 {

@@ -73,8 +73,7 @@ public:
     CBrush* CurrentBrush() const { return m_pBrush; }
     const std::vector<std::string>& Trace() const { return m_trace; }
 
-    // Whether contexts record their operations; off until someone asks for a trace.
-    static void SetTraceRecording(bool record);
+    // Whether contexts record their operations: the run's setting, off unless a trace is asked for.
     static bool IsTraceRecording();
 
     static int LiveMemoryDCCount();

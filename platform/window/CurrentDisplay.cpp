@@ -1,5 +1,6 @@
 #include "platform/window/CurrentDisplay.h"
 
+#include "platform/core/RunSettings.h"
 #include "platform/window/DeviceScreen.h"
 #include "platform/window/DisplaySize.h"
 #include "platform/window/WaylandOutput.h"
@@ -8,11 +9,8 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <iostream>
 
 namespace {
-
-constexpr auto kTestMillimetres = "TEST_DISPLAY_MM";
 
 std::string KeyField(const QString& text)
 {
@@ -27,21 +25,12 @@ std::string KeyField(const QString& text)
 QSize Rounded(QSizeF size) { return QSize(qRound(size.width()), qRound(size.height())); }
 
 // The zoom is Qt's scale factor, which the device screen's pixels already include.
-double Zoom()
-{
-    bool ok = false;
-    const double zoom = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    return ok && zoom > 0.0 ? zoom : 1.0;
-}
+double Zoom() { return RunSettings::Current().zoom; }
 
 QSizeF ReportedMillimetres(const QScreen& display)
 {
-    if (!qEnvironmentVariableIsSet(kTestMillimetres))
-        return display.physicalSize();
-    const QByteArray value = qgetenv(kTestMillimetres);
-    if (const auto size = ParseMillimetreSize(std::string_view(value.constData(), value.size())))
-        return QSizeF(size->width, size->height);
-    std::cerr << kTestMillimetres << "='" << value.constData() << "' is no size WxH in millimetres; ignored\n";
+    if (const std::optional<MillimetreSize> test = RunSettings::Current().displayMillimetres)
+        return QSizeF(test->width, test->height);
     return display.physicalSize();
 }
 
@@ -106,3 +95,5 @@ DisplayFacts DisplayFactsOf(const QScreen& display)
     facts.reportedPitch = check.pitchMm;
     return facts;
 }
+
+bool DeviceScreenIsTheDisplay() { return RunSettings::Current().nativeScreen; }

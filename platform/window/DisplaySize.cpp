@@ -1,7 +1,6 @@
 #include "platform/window/DisplaySize.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -45,13 +44,6 @@ bool SameAspect(double widthMm, double heightMm, int width, int height)
     return std::abs((widthMm / heightMm) / (static_cast<double>(width) / height) - 1.0) <= kAspectTolerance;
 }
 
-bool ParsePositive(std::string_view text, double& value)
-{
-    const auto* end = text.data() + text.size();
-    const auto [rest, error] = std::from_chars(text.data(), end, value);
-    return !text.empty() && error == std::errc() && rest == end && std::isfinite(value) && value > 0.0;
-}
-
 }
 
 DisplaySizeCheck CheckReportedSize(const ReportedDisplaySize& r)
@@ -77,16 +69,6 @@ DisplaySizeCheck CheckReportedSize(const ReportedDisplaySize& r)
     if (!SameAspect(widthMm, heightMm, r.pixelWidth, r.pixelHeight))
         return { AspectMismatch, std::nullopt };
     return { Plausible, pitch };
-}
-
-std::optional<MillimetreSize> ParseMillimetreSize(std::string_view text)
-{
-    const auto x = text.find('x');
-    MillimetreSize size {};
-    if (x == std::string_view::npos || !ParsePositive(text.substr(0, x), size.width)
-        || !ParsePositive(text.substr(x + 1), size.height))
-        return std::nullopt;
-    return size;
 }
 
 const char* DisplaySizeVerdictName(DisplaySizeVerdict verdict)

@@ -3,7 +3,6 @@
 #include "platform/core/DisplayFacts.h"
 
 #include <optional>
-#include <string_view>
 
 // What a display reports of its size, and whether to believe it. Pure: no window system.
 
@@ -44,13 +43,6 @@ struct DisplaySizeCheck {
 };
 
 DisplaySizeCheck CheckReportedSize(const ReportedDisplaySize& reported);
-
-// "WxH" in millimetres, e.g. "68x136" or "68.2x136.5"; nullopt unless both are positive numbers.
-struct MillimetreSize {
-    double width;
-    double height;
-};
-std::optional<MillimetreSize> ParseMillimetreSize(std::string_view text);
 
 const char* DisplaySizeVerdictName(DisplaySizeVerdict verdict);
 

@@ -1,6 +1,7 @@
 #include "view/OverlayLayout.h"
 #include "platform/gdi/CDC.h"
 #include "scales/CStraightRuler.h"
+#include "tests/helpers/DrawingTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,8 @@ std::vector<int> CentimetreRows(const std::vector<std::string>& trace)
 
 class OverlayLayoutTest : public testing::TestWithParam<LayoutCase> {
 protected:
-    void SetUp() override { CDC::SetTraceRecording(true); }
-    void TearDown() override { CDC::SetTraceRecording(false); }
+    void SetUp() override { RecordDrawing(true); }
+    void TearDown() override { RecordDrawing(false); }
 };
 
 // The strip shows fifteen centimetres where the display has room, and its ruler, drawn for the

@@ -5,6 +5,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/DefaultFont.h"
 #include "platform/gdi/ShellImage.h"
+#include "tests/helpers/DrawingTrace.h"
 
 #include "tests/platform/gdi/DrawingTestImage.h"
 
@@ -38,7 +39,7 @@ void DrawSample(CDC& dc)
 
 class TraceSwitch : public testing::Test {
 protected:
-    ~TraceSwitch() override { CDC::SetTraceRecording(true); }
+    ~TraceSwitch() override { RecordDrawing(true); }
 };
 
 TEST_F(TraceSwitch, LeftOffRecordsNothingAndPaintsTheSamePixels)
@@ -50,7 +51,7 @@ TEST_F(TraceSwitch, LeftOffRecordsNothingAndPaintsTheSamePixels)
         DrawSample(dc);
         EXPECT_EQ(dc.Trace().size(), 4u);
     }
-    CDC::SetTraceRecording(false);
+    RecordDrawing(false);
     CDC dc(&untraced);
     DrawSample(dc);
     EXPECT_TRUE(dc.Trace().empty());

@@ -1,0 +1,64 @@
+#include "platform/core/RunSettings.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+constexpr auto kScaleFactor = "QT_SCALE_FACTOR";
+constexpr auto kTestMillimetres = "TEST_DISPLAY_MM";
+
+std::optional<std::string_view> Variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string_view>(value) : std::nullopt;
+}
+
+double ScaleFactor()
+{
+    const std::optional<std::string_view> text = Variable(kScaleFactor);
+    double zoom = 0.0;
+    if (!text || std::from_chars(text->data(), text->data() + text->size(), zoom).ec != std::errc())
+        return 1.0;
+    return std::isfinite(zoom) && zoom > 0.0 ? zoom : 1.0;
+}
+
+std::optional<MillimetreSize> TestMillimetres(std::ostream& warnings)
+{
+    const std::optional<std::string_view> text = Variable(kTestMillimetres);
+    if (!text)
+        return std::nullopt;
+    const std::optional<MillimetreSize> size = ParseMillimetreSize(*text);
+    if (!size)
+        warnings << kTestMillimetres << "='" << *text << "' is no size WxH in millimetres; ignored\n";
+    return size;
+}
+
+std::optional<RunSettings>& Stored()
+{
+    static std::optional<RunSettings> settings;
+    return settings;
+}
+
+}
+
+RunSettings RunSettings::FromEnvironment(std::ostream& warnings)
+{
+    RunSettings settings;
+    settings.zoom = ScaleFactor();
+    settings.displayMillimetres = TestMillimetres(warnings);
+    return settings;
+}
+
+void RunSettings::Set(RunSettings settings) { Stored() = std::move(settings); }
+
+const RunSettings& RunSettings::Current()
+{
+    std::optional<RunSettings>& settings = Stored();
+    if (!settings)
+        settings = FromEnvironment(std::cerr);
+    return *settings;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/DisplayFacts.h"
+
+#include <iosfwd>
+#include <optional>
+
+// What one run was started with that the platform below the entry needs, as plain values:
+// built once from the command line and the environment, before any window exists.
+struct RunSettings {
+    // Qt's scale factor over the display's pixels: --zoom, or the user's own QT_SCALE_FACTOR.
+    double zoom { 1.0 };
+    // --screen native: the device screen is the display itself, not a window on it.
+    bool nativeScreen { false };
+    // Every device context keeps a trace of what it drew (--trace, and the tests).
+    bool recordDrawing { false };
+    // For tests only (TEST_DISPLAY_MM=WxH): the millimetres the display reports, in place of its own.
+    std::optional<MillimetreSize> displayMillimetres;
+
+    // The environment's part, read here and nowhere else; a malformed value is warned of and ignored.
+    static RunSettings FromEnvironment(std::ostream& warnings);
+
+    static void Set(RunSettings settings);
+    // Until the entry sets them, those of the environment.
+    static const RunSettings& Current();
+};
