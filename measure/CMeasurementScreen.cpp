@@ -5,6 +5,7 @@
 #include "platform/core/KeyCodes.h"
 #include "platform/core/Saturate.h"
 #include "platform/gdi/CObjectSelection.h"
+#include "platform/gdi/Colours.h"
 #include "platform/gdi/DrawnButton.h"
 
 #include <cstdint>
@@ -13,8 +14,8 @@ namespace {
 
 constexpr CRect kResultRect { 0, 10, 240, 25 };
 constexpr CRect kAngleRect { 0, 25, 240, 40 };
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
+using Colours::kBlack;
+using Colours::kRed;
 constexpr int kMarkRadius = 4;
 constexpr int kHairlineWidth = 0;
 constexpr int kUndoWidth = 40;
@@ -127,17 +128,16 @@ void CMeasurementScreen::DrawResult(CDC& dc)
     DrawLabel(dc, MeasurementText::Angles(top, bottom), kAngleRect, kRed);
 }
 
+void CMeasurementScreen::OnTap(CPoint point) { MeasurementSounds::For(AddPoint(point)); }
+
 // Once the solver is complete taps are ignored, silently.
-void CMeasurementScreen::OnTap(CPoint point)
+TapOutcome CMeasurementScreen::AddPoint(CPoint point)
 {
     if (m_solver.IsComplete())
-        return;
+        return TapOutcome::Ignored;
     if (!m_solver.AddPoint(point))
-        MeasurementSounds::Refused();
-    else if (m_solver.IsComplete())
-        MeasurementSounds::Completed();
-    else
-        MeasurementSounds::Accepted();
+        return TapOutcome::Refused;
+    return m_solver.IsComplete() ? TapOutcome::Completed : TapOutcome::Accepted;
 }
 
 void CMeasurementScreen::OnDirectionKey(UINT virtualKey)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "measure/CSightSolver.h"
+#include "measure/TapOutcome.h"
 #include "platform/gdi/CDC.h"
 #include "settings/MountainSettings.h"
 
@@ -35,6 +36,7 @@ public:
     void DragNewest(CPoint from, CPoint to);
 
 private:
+    TapOutcome AddPoint(CPoint point);
     void DrawKnownLength(CDC& dc);
     void DrawResult(CDC& dc);
     std::optional<CRect> UndoRect(int viewHeight) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "measure/TapOutcome.h"
 #include "settings/MountainSettings.h"
 
 #include <optional>
@@ -11,7 +12,7 @@
 class CTiltSight {
 public:
     enum class Step { Top, Foot, Done, LevelFlat, LevelTurned };
-    enum class Lock { Accepted, Completed, Refused, Ignored };
+    using Lock = TapOutcome;
 
     // A new sight with the measurement settings and the stored zero offset.
     void Start(const MountainSettings& settings, double zeroOffset);

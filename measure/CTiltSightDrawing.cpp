@@ -7,6 +7,7 @@
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CObjectSelection.h"
 #include "platform/gdi/CPen.h"
+#include "platform/gdi/Colours.h"
 #include "platform/gdi/DrawnButton.h"
 
 #include <algorithm>
@@ -15,8 +16,8 @@
 
 namespace {
 
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
+using Colours::kBlack;
+using Colours::kRed;
 constexpr COLORREF kSteadyGreen = RGB(0, 160, 0);
 
 // The handheld's rows, in pixels; a row that wraps pushes the ones below it down.
@@ -28,9 +29,6 @@ constexpr int kLockedTop = kLiveTop + 2 * kRowHeight;
 constexpr int kInstructionsTop = kLockedTop + 3 * kRowHeight;
 constexpr int kMarkLeft = 120;
 constexpr int kMarkDiameter = 10;
-constexpr int kControlHeight = 24;
-constexpr int kControlWidth = 64;
-constexpr int kControlMargin = 4;
 
 // Print read at arm's length, as the height of a digit in millimetres.
 constexpr double kLiveDigitMm = 8.0;
@@ -245,7 +243,7 @@ int DrawLocked(Layout& layout, const CTiltSight& sight, int below)
 
 CRect ControlRect(int index, int viewWidth, int viewHeight)
 {
-    return DrawnButton::InCorner(index, kControlWidth, kControlHeight, kControlMargin, viewWidth, viewHeight);
+    return DrawnButton::InCorner(index, viewWidth, viewHeight);
 }
 
 // What to do next, in the larger print where it stays clear of the controls below it.
@@ -267,9 +265,9 @@ void DrawInstruction(Layout& layout, const std::string& text, int top, int contr
 void DrawControls(CDC& dc, bool finger, int viewWidth, int viewHeight)
 {
     dc.SetTextColor(kBlack);
-    DrawnButton::Draw(dc, ControlRect(0, viewWidth, viewHeight), "Level", kControlMargin);
+    DrawnButton::Draw(dc, ControlRect(0, viewWidth, viewHeight), "Level", DrawnButton::kControlMargin);
     if (finger)
-        DrawnButton::Draw(dc, ControlRect(1, viewWidth, viewHeight), "Undo", kControlMargin);
+        DrawnButton::Draw(dc, ControlRect(1, viewWidth, viewHeight), "Undo", DrawnButton::kControlMargin);
 }
 
 }

@@ -118,19 +118,7 @@ void CTiltSightScreen::LockLiveAngle()
         MeasurementSounds::Refused();
         return;
     }
-    switch (m_sight.LockAngle(*degrees)) {
-    case CTiltSight::Lock::Accepted:
-        MeasurementSounds::Accepted();
-        break;
-    case CTiltSight::Lock::Completed:
-        MeasurementSounds::Completed();
-        break;
-    case CTiltSight::Lock::Refused:
-        MeasurementSounds::Refused();
-        break;
-    case CTiltSight::Lock::Ignored:
-        break;
-    }
+    MeasurementSounds::For(m_sight.LockAngle(*degrees));
 }
 
 // The level step reads the sensor without the old offset; the new one is kept once stored.

@@ -9,6 +9,23 @@ void PlayProgramSound(const char* fileName, UINT flags) { PlaySound(GetProgramDi
 
 }
 
+void MeasurementSounds::For(TapOutcome outcome)
+{
+    switch (outcome) {
+    case TapOutcome::Accepted:
+        Accepted();
+        break;
+    case TapOutcome::Completed:
+        Completed();
+        break;
+    case TapOutcome::Refused:
+        Refused();
+        break;
+    case TapOutcome::Ignored:
+        break;
+    }
+}
+
 void MeasurementSounds::Accepted() { PlayProgramSound("right.wav", SND_FILENAME); }
 
 void MeasurementSounds::Refused() { PlayProgramSound("wrong.wav", SND_FILENAME); }

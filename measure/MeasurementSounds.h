@@ -1,8 +1,12 @@
 #pragma once
 
+#include "measure/TapOutcome.h"
+
 // The sounds that answer a measurement's input, played from the program's directory.
 class MeasurementSounds {
 public:
+    // The one sound for each outcome of a tap; none where it was ignored.
+    static void For(TapOutcome outcome);
     static void Accepted();
     static void Refused();
     static void Completed();
