@@ -3,7 +3,6 @@
 #include "platform/window/DeviceScreen.h"
 
 #include <QGuiApplication>
-#include <QImage>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -81,8 +80,3 @@ EmulatedScreen::~EmulatedScreen() = default;
 bool EmulatedScreen::IsTaskBarVisible() const { return m_pScreen->IsTaskBarVisible(); }
 
 bool EmulatedScreen::IsInputPanelButtonVisible() const { return m_pScreen->IsInputPanelButtonVisible(); }
-
-bool EmulatedScreen::SaveSnapshot(const std::string& path) const
-{
-    return m_pScreen->Snapshot().save(QString::fromStdString(path), "PNG");
-}

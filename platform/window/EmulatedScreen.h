@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 class DeviceScreen;
 
@@ -16,7 +15,6 @@ public:
 
     bool IsTaskBarVisible() const;
     bool IsInputPanelButtonVisible() const;
-    bool SaveSnapshot(const std::string& path) const;
 
 private:
     std::unique_ptr<DeviceScreen> m_pScreen;

@@ -3,8 +3,12 @@
 #include "dialogs/CScreenSizeDlg.h"
 #include "platform/automation/DialogProbe.h"
 #include "platform/dialogs/MessageBox.h"
+#include "platform/window/DeviceScreen.h"
 #include "platform/window/EmulatedScreen.h"
 #include "tests/helpers/TemporaryRegistry.h"
+
+#include <QImage>
+#include <QString>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -51,7 +55,8 @@ TEST_P(DlgLayoutTest, ShowsEveryControlWhole)
 
     const auto directory = std::filesystem::path(GRADIX_BINARY_DIR) / "dialog-snapshots";
     std::filesystem::create_directories(directory);
-    EXPECT_TRUE(screen.SaveSnapshot((directory / (row.name + ".png")).string()));
+    const QString file = QString::fromStdString((directory / (row.name + ".png")).string());
+    EXPECT_TRUE(DeviceScreen::Instance()->Snapshot().save(file, "PNG"));
 }
 
 std::unique_ptr<CDialog> About() { return std::make_unique<CAboutDlg>(); }

@@ -4,6 +4,7 @@
 #include "measure/CMeasurementScreen.h"
 #include "platform/gdi/CDC.h"
 #include "platform/sound/Sound.h"
+#include "platform/window/DeviceScreen.h"
 #include "res/resource.h"
 #include "scales/CDiagonalRuler.h"
 #include "scales/CPictureScreen.h"
@@ -11,6 +12,8 @@
 #include "scales/CStraightRuler.h"
 #include "tests/ShellFixture.h"
 #include "tests/helpers/StoredValues.h"
+
+#include <QImage>
 
 #include <climits>
 #include <cstdint>
@@ -89,7 +92,7 @@ TEST_P(ViewPaintTest, APaintLeavesNoDrawingObjectBehind)
     for (int paint = 0; paint < 2; ++paint) {
         View().Invalidate();
         const LiveObjects before;
-        ASSERT_TRUE(m_pScreen->SaveSnapshot(m_directory.File("screen.png")));
+        ASSERT_FALSE(DeviceScreen::Instance()->Snapshot().isNull());
         ASSERT_FALSE(View().IsInvalid()) << "no paint happened";
         EXPECT_EQ(LiveObjects(), before) << "paint " << paint;
     }
