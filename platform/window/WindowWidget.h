@@ -30,7 +30,7 @@ protected:
 
 private:
     bool TouchEvent(QEvent* event);
-    // The stylus's point in the window's pixels, its position kept for DevicePointOf.
+    // The stylus's point in the window's pixels, its position kept for FineDevicePoint.
     CPoint Stylus(const QPointF& position);
 
     CWnd* m_pOwner;
