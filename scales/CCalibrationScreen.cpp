@@ -52,6 +52,33 @@ void DrawLine(CDC& dc, int x1, int y1, int x2, int y2)
     dc.LineTo(x2, y2);
 }
 
+// Every pixel of [left, right) x [top, bottom) in the pen's colour.
+void FillBlock(CDC& dc, const CRect& block)
+{
+    for (int y = block.top; y < block.bottom; ++y)
+        DrawLine(dc, block.left, y, block.right, y);
+}
+
+// The card whose right edge starts at the display's column `edge`, which may lie inside a screen
+// pixel: the screen's pixels hold the card up to that one, the display's own the rest, the edge a
+// screen pixel wide as every line.
+void DrawCardAtDevicePixels(CDC& dc, const CRect& outline, int edge, int ratio)
+{
+    DrawLine(dc, 0, outline.top, outline.right, outline.top);
+    DrawLine(dc, 0, outline.bottom, outline.right, outline.bottom);
+    DrawLine(dc, 0, outline.top, 0, outline.bottom + 1);
+    dc.DrawAtDevicePixels([outline, edge, ratio](CDC& fine) {
+        CPen pen(PS_SOLID, 1, kCardColour);
+        CObjectSelection selection(fine);
+        selection.Select(pen);
+        const int left = outline.right * ratio;
+        const int right = edge + ratio;
+        FillBlock(fine, { left, outline.top * ratio, right, (outline.top + 1) * ratio });
+        FillBlock(fine, { edge, outline.top * ratio, right, (outline.bottom + 1) * ratio });
+        FillBlock(fine, { left, outline.bottom * ratio, right, (outline.bottom + 1) * ratio });
+    });
+}
+
 void DrawLabel(CDC& dc, const char* text, int left, int top, int right)
 {
     CRect rect { left, top, right, top + kTextRowHeight };
@@ -83,7 +110,15 @@ void CCalibrationScreen::DrawCard(CDC& dc, const CardCalibration& card)
     CPen pen(PS_SOLID, 1, kCardColour);
     CObjectSelection selection(dc);
     selection.Select(pen);
-    DrawnButton::Outline(dc, { 0, kCardTop, card.CardWidth(), kCardTop + card.CardHeight() });
+    const int ratio = card.Ratio();
+    const CRect outline { 0, kCardTop, card.CardWidth() / ratio, kCardTop + card.CardHeight() };
+    // A paint at another ratio than the card's (a display it has not followed yet) draws the card
+    // to the screen's pixel.
+    if (ratio == 1 || dc.DevicePixelRatio() != ratio) {
+        DrawnButton::Outline(dc, outline);
+        return;
+    }
+    DrawCardAtDevicePixels(dc, outline, card.CardWidth(), ratio);
 }
 
 // Millimetre marks rise above the card's top edge across the whole view, numbered per centimetre.

@@ -6,6 +6,7 @@
 
 namespace {
 
+// In the display's own pixels, as the card keeps its edge.
 constexpr int kFineStep = 1;
 constexpr int kCoarseStep = 10;
 
@@ -51,7 +52,8 @@ void CCalibrationInstrument::OnResize()
 void CCalibrationInstrument::PlaceCard()
 {
     const CSize screen = Host().ScreenSize();
-    m_card.emplace(screen.cx, screen.cy, Host().ViewClient().Width(), Host().ScreenTrueSize().inches);
+    m_card.emplace(
+        screen.cx, screen.cy, Host().ViewClient().Width(), Host().ScreenTrueSize().inches, Host().DevicePixelRatio());
 }
 
 void CCalibrationInstrument::Draw(CDC& dc)
@@ -100,7 +102,7 @@ void CCalibrationInstrument::OnDrag(CPoint point)
 {
     if (!m_card || !m_bDragging)
         return;
-    m_card->SetCardWidth(point.x);
+    m_card->SetCardWidth(Host().DevicePoint(point).x);
     Host().Repaint(false);
 }
 

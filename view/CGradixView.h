@@ -69,6 +69,8 @@ private:
     double ScreenPixelMm() const override;
     void SetScreenTrueSize(TrueSize size) override;
     CRect ViewClient() const override;
+    int DevicePixelRatio() const override { return CView::DevicePixelRatio(); }
+    CPoint DevicePoint(CPoint point) const override { return CView::DevicePoint(point); }
     void Repaint(bool now) override;
     void SwitchTo(int mode) override { SetMode(mode); }
     void StartTimer(UINT milliseconds) override;

@@ -24,6 +24,11 @@ public:
     virtual double ScreenPixelMm() const = 0;
     virtual void SetScreenTrueSize(TrueSize size) = 0;
     virtual CRect ViewClient() const = 0;
+    // The display's own pixels along one of the view's: a whole number, 1 where the view is not
+    // shown enlarged by one.
+    virtual int DevicePixelRatio() const = 0;
+    // A tap's or drag's `point` in those pixels, as finely as the window system told it.
+    virtual CPoint DevicePoint(CPoint point) const = 0;
     // Marks the whole view invalid; with `now` it is painted before this returns.
     virtual void Repaint(bool now) = 0;
     // Every change of mode goes through here.

@@ -242,6 +242,32 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourc
     return TRUE;
 }
 
+void CDC::SetDevicePixelRatio(int ratio) { m_nDeviceRatio = std::max(ratio, 1); }
+
+void CDC::DrawAtDevicePixels(std::function<void(CDC&)> drawing)
+{
+    if (m_nDeviceRatio == 1)
+        drawing(*this);
+    else
+        m_atDevicePixels.push_back(std::move(drawing));
+}
+
+QImage CDC::DevicePicture()
+{
+    const QImage* target = Target();
+    if (m_atDevicePixels.empty() || !target)
+        return {};
+    FillBackground();
+    QImage picture = target->scaled(target->size() * m_nDeviceRatio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    {
+        CDC fine(&picture);
+        for (const auto& drawing : std::exchange(m_atDevicePixels, {}))
+            drawing(fine);
+    }
+    picture.setDevicePixelRatio(m_nDeviceRatio);
+    return picture;
+}
+
 int CDC::LiveMemoryDCCount() { return s_nLiveMemoryDCs; }
 
 bool CDC::IsTraceRecording() { return RunSettings::Current().recordDrawing; }

@@ -6,6 +6,7 @@
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CPen.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,17 @@ public:
     BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, int sourceWidth,
         int sourceHeight, DWORD rop);
 
+    // A paint that the display shows enlarged `ratio` times (a whole number) can also draw at the
+    // display's own pixels: DrawAtDevicePixels. 1 unless set.
+    void SetDevicePixelRatio(int ratio);
+    int DevicePixelRatio() const { return m_nDeviceRatio; }
+    // `drawing` draws on a context whose pixels are the display's own. At a ratio of 1 it draws on
+    // this context at once; otherwise it waits for DevicePicture.
+    void DrawAtDevicePixels(std::function<void(CDC&)> drawing);
+    // This context's picture enlarged by the ratio, pixel for pixel, with the drawings that waited
+    // drawn over it, its device pixel ratio set; a null image when none waited.
+    QImage DevicePicture();
+
     CPen* CurrentPen() const { return m_pPen; }
     CBrush* CurrentBrush() const { return m_pBrush; }
     const std::vector<std::string>& Trace() const { return m_trace; }
@@ -101,5 +113,7 @@ private:
     CPoint m_ptCurrent;
     COLORREF m_textColor { RGB(0, 0, 0) };
     bool m_bMemory { false };
+    int m_nDeviceRatio { 1 };
+    std::vector<std::function<void(CDC&)>> m_atDevicePixels;
     std::vector<std::string> m_trace;
 };

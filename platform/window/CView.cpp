@@ -102,20 +102,22 @@ void CView::PaintWidget()
     QPainter painter(Widget());
     if (std::optional<QImage> pixels = PixelsUnder(painter, Widget()->size())) {
         painter.end();
-        DrawOn(*pixels);
+        DrawOn(*pixels, 1);
         return;
     }
     QImage& canvas = Canvas(Widget()->size());
-    DrawOn(canvas);
-    painter.drawImage(0, 0, canvas);
+    const QImage fine = DrawOn(canvas, DevicePixelRatio());
+    painter.drawImage(0, 0, fine.isNull() ? canvas : fine);
 }
 
-void CView::DrawOn(QImage& pixels)
+QImage CView::DrawOn(QImage& pixels, int ratio)
 {
     CDC dc(&pixels, RGB(255, 255, 255));
+    dc.SetDevicePixelRatio(ratio);
     OnDraw(&dc);
     if (CDC::IsTraceRecording())
         s_lastPaintTrace = dc.Trace();
+    return dc.DevicePicture();
 }
 
 const std::vector<std::string>& CView::LastPaintTrace() { return s_lastPaintTrace; }

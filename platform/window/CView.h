@@ -32,7 +32,9 @@ protected:
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
 
 private:
-    void DrawOn(QImage& pixels);
+    // Draws the view on `pixels`; where the display shows them enlarged `ratio` times and the
+    // view drew at the display's own pixels too, returns that picture (else a null image).
+    QImage DrawOn(QImage& pixels, int ratio);
 
     CDocument* m_pDocument { nullptr };
 };

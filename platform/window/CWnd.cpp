@@ -1,11 +1,15 @@
 #include "platform/window/CWnd.h"
 
+#include "platform/core/Saturate.h"
+#include "platform/window/DevicePixels.h"
 #include "platform/window/DeviceScreen.h"
+#include "platform/window/WindowWidget.h"
 
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 const CWnd CWnd::wndTop;
@@ -137,6 +141,20 @@ BOOL CWnd::KillTimer(UINT_PTR id)
     found->second.release()->deleteLater();
     m_timers.erase(found);
     return TRUE;
+}
+
+int CWnd::DevicePixelRatio() const { return m_pWidget ? WholeDevicePixelRatio(*m_pWidget) : 1; }
+
+CPoint CWnd::DevicePoint(CPoint point) const
+{
+    const int ratio = DevicePixelRatio();
+    if (ratio == 1)
+        return point;
+    if (const auto* widget = dynamic_cast<const WindowWidget*>(m_pWidget)) {
+        if (const std::optional<CPoint> fine = widget->FineDevicePoint(point, ratio))
+            return *fine;
+    }
+    return { ClampToInt(std::int64_t { point.x } * ratio), ClampToInt(std::int64_t { point.y } * ratio) };
 }
 
 void CWnd::OnLButtonDown(UINT, CPoint) { }

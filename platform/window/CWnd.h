@@ -74,6 +74,13 @@ public:
     // The shell changed a system-wide setting; SETTINGCHANGE_RESET after the screen's size changed.
     virtual void OnSettingChange(UINT uFlags, const char* lpszSection);
 
+    // The display's own pixels along one of this window's pixels where the window system draws it
+    // at a whole number above 1 of them (and no zoom enlarges it); 1 everywhere else.
+    int DevicePixelRatio() const;
+    // `point`, of the stylus message being handled, in those pixels: the one under the stylus as
+    // finely as the window system told it, or else the top-left one of `point`'s own pixel.
+    CPoint DevicePoint(CPoint point) const;
+
     // The platform's own widget behind this window.
     QWidget* Widget() const { return m_pWidget; }
     void AttachWidget(QWidget* widget);

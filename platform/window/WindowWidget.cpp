@@ -1,5 +1,6 @@
 #include "platform/window/WindowWidget.h"
 
+#include "platform/core/Truncate.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/Keyboard.h"
 
@@ -7,6 +8,8 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QTouchEvent>
+
+#include <cmath>
 
 WindowWidget::WindowWidget(CWnd* owner, QWidget* parent)
     : QWidget(parent)
@@ -23,6 +26,20 @@ CPoint ToCPoint(const QPointF& position)
     return { point.x(), point.y() };
 }
 
+}
+
+CPoint WindowWidget::Stylus(const QPointF& position)
+{
+    m_stylusPosition = position;
+    return ToCPoint(position);
+}
+
+std::optional<CPoint> WindowWidget::FineDevicePoint(CPoint point, int ratio) const
+{
+    if (ToCPoint(m_stylusPosition) != point)
+        return std::nullopt;
+    const QPointF device = m_stylusPosition * ratio;
+    return CPoint { Trunc(std::floor(device.x())), Trunc(std::floor(device.y())) };
 }
 
 bool WindowWidget::event(QEvent* event)
@@ -49,7 +66,7 @@ bool WindowWidget::TouchEvent(QEvent* event)
         if (touch.points().isEmpty())
             return true;
         m_touchId = touch.points().first().id();
-        m_touchPoint = ToCPoint(touch.points().first().position());
+        m_touchPoint = Stylus(touch.points().first().position());
         m_pOwner->OnLButtonDown(0, m_touchPoint);
         return true;
     }
@@ -61,13 +78,13 @@ bool WindowWidget::TouchEvent(QEvent* event)
             finger = &point;
     }
     if (finger && finger->state() == QEventPoint::Updated) {
-        m_touchPoint = ToCPoint(finger->position());
+        m_touchPoint = Stylus(finger->position());
         m_pOwner->OnMouseMove(MK_LBUTTON, m_touchPoint);
     }
     const bool lifted = event->type() != QEvent::TouchUpdate || (finger && finger->state() == QEventPoint::Released);
     if (lifted) {
         if (finger)
-            m_touchPoint = ToCPoint(finger->position());
+            m_touchPoint = Stylus(finger->position());
         m_touchId = -1;
         m_pOwner->OnLButtonUp(0, m_touchPoint);
     }
@@ -81,7 +98,7 @@ void WindowWidget::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     m_stylusDown = true;
-    m_pOwner->OnLButtonDown(0, ToCPoint(event->position()));
+    m_pOwner->OnLButtonDown(0, Stylus(event->position()));
 }
 
 // Qt sends moves without a button only with mouse tracking on, which stays off; the check
@@ -89,7 +106,7 @@ void WindowWidget::mousePressEvent(QMouseEvent* event)
 void WindowWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_stylusDown && (event->buttons() & Qt::LeftButton))
-        m_pOwner->OnMouseMove(MK_LBUTTON, ToCPoint(event->position()));
+        m_pOwner->OnMouseMove(MK_LBUTTON, Stylus(event->position()));
 }
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -97,7 +114,7 @@ void WindowWidget::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !m_stylusDown)
         return;
     m_stylusDown = false;
-    m_pOwner->OnLButtonUp(0, ToCPoint(event->position()));
+    m_pOwner->OnLButtonUp(0, Stylus(event->position()));
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event) { Keyboard::DeliverQtKey(*event, true); }

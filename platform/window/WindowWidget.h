@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class CWnd;
 
 // The widget behind a program window: forwards paints, sizes, the stylus and touches (down,
@@ -11,6 +13,10 @@ class CWnd;
 class WindowWidget : public QWidget {
 public:
     WindowWidget(CWnd* owner, QWidget* parent);
+
+    // `point`, of the stylus event being handled, in units of 1/`ratio` of a pixel: the one under
+    // the stylus as finely as the window system told it; nothing for a point it did not deliver.
+    std::optional<CPoint> FineDevicePoint(CPoint point, int ratio) const;
 
 protected:
     bool event(QEvent* event) override;
@@ -24,6 +30,8 @@ protected:
 
 private:
     bool TouchEvent(QEvent* event);
+    // The stylus's point in the window's pixels, its position kept for FineDevicePoint.
+    CPoint Stylus(const QPointF& position);
 
     CWnd* m_pOwner;
     // The stylus is down: a press was delivered and its release was not yet.
@@ -32,4 +40,6 @@ private:
     int m_touchId { -1 };
     // Where that finger was last, for a touch the system cancels without saying where.
     CPoint m_touchPoint;
+    // Where the stylus was last, as finely as the window system told it.
+    QPointF m_stylusPosition;
 };

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The program on a real phone compositor: phoc, headless, with a 720 x 1440 output at scale 2
 # (the PinePhone's panel), its screen taken with grim.
-#   sh check_phoc.sh plain|native|phone|truesize GRADIX
+#   sh check_phoc.sh plain|native|phone|truesize|calibrate GRADIX
 #   sh check_phoc.sh fingers TEST_APP
 # plain:   plain gradix, which phoc maximizes, fills the output.
 # phone:   plain gradix on a panel that claims 68 x 136 mm: maximized on a phone, it draws no
@@ -13,6 +13,8 @@
 # truesize: on that panel, the straight ruler's centimetre in output pixels after Screen Set
 #          confirmed as it opens (105.9) and set to the panel's 5.99 inches (105.8), and a
 #          calibration made upright measured again with the output turned (rotate=90).
+# calibrate: on that panel, one right arrow on the calibration screen moves the card's right
+#          edge by one output pixel, though each of the program's pixels is 2 x 2 of them.
 # Exits 77 (skipped) when phoc cannot run here, saying why.
 set -u
 mode=$1
@@ -95,6 +97,25 @@ shoot() { # name rotate script registry
 near() { # measured expected
     awk -v m="$1" -v e="$2" 'BEGIN { exit !(m > 0 && (m - e) / e < 0.01 && (e - m) / e < 0.01) }'
 }
+
+# The first column of the rightmost blue run on row 900 of a screenshot, which crosses the card
+# below its instructions: where the card's right edge starts.
+card_edge() { # shot
+    convert "$1" -crop 720x1+0+900 +repage -depth 8 txt:- | awk -F'[,:]' '/#0000FF/ { x[n++] = $1 }
+        END { if (!n) { print 0; exit } i = n - 1; while (i > 0 && x[i - 1] == x[i] - 1) i--; print x[i] }'
+}
+
+if [ "$mode" = calibrate ]; then
+    shoot card normal 'command 32781\n' "$work/card.reg"
+    shoot arrow normal 'command 32781\nkeydown 39\n' "$work/arrow.reg"
+    before=$(card_edge "$work/card.png")
+    after=$(card_edge "$work/arrow.png")
+    echo "the card's right edge starts at output column $before, after one right arrow at $after"
+    [ "$before" -gt 0 ] || fail "no card edge on row 900 of the calibration screen"
+    [ "$after" -eq $((before + 1)) ] || fail "one right arrow moved the card's edge from column $before to $after"
+    echo "PASS: calibrate"
+    exit 0
+fi
 
 if [ "$mode" = truesize ]; then
     shoot as_opened normal 'command 32773\ndialog ok\ncommand 32776\n' "$work/opened.reg"

@@ -3,6 +3,8 @@
 #include "scales/CardCalibration.h"
 #include "tests/scales/TraceRecords.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,5 +52,68 @@ INSTANTIATE_TEST_SUITE_P(Taps, CalibrationScreenControls,
         TapRow { "BetweenOkAndDisplaySize", { 101, 250 }, true, Control::None },
         TapRow { "AboveTheRow", { 40, 200 }, true, Control::None }),
     [](const auto& info) { return std::string(info.param.name); });
+
+constexpr QRgb kCardBlue = 0xFF0000FF;
+// Tall enough for the whole card above OK and Cancel: the edge, drawn last at the display's
+// pixels, would otherwise cross them.
+constexpr int kTallViewHeight = 400;
+// A row of the display's pixels through the card below the instructions, above the controls.
+constexpr int kCardRow = 320;
+
+// The calibration screen drawn for a display that shows each screen pixel as 2 x 2 of its own.
+QImage DrawnAtRatio2(const CardCalibration& card)
+{
+    QImage screen(kViewWidth, kTallViewHeight, QImage::Format_RGB32);
+    CDC dc(&screen, RGB(255, 255, 255));
+    dc.SetDevicePixelRatio(2);
+    CCalibrationScreen::Draw(dc, card, 240, 320, kViewWidth, kTallViewHeight);
+    return dc.DevicePicture();
+}
+
+// The first column of the rightmost blue run on `row`: where the card's right edge starts.
+int EdgeColumn(const QImage& picture, int row)
+{
+    int x = picture.width() - 1;
+    while (x >= 0 && picture.pixel(x, row) != kCardBlue)
+        --x;
+    while (x > 0 && picture.pixel(x - 1, row) == kCardBlue)
+        --x;
+    return x;
+}
+
+TEST(CalibrationScreenAtDisplayPixels, EachArrowMovesTheEdgeByOneDisplayPixel)
+{
+    CardCalibration card(240, 320, kViewWidth, 3.7, 2);
+    for (int arrow = 0; arrow < 3; ++arrow) {
+        const QImage picture = DrawnAtRatio2(card);
+        ASSERT_EQ(picture.size(), QSize(2 * kViewWidth, 2 * kTallViewHeight));
+        EXPECT_EQ(picture.devicePixelRatio(), 2.0);
+        EXPECT_EQ(EdgeColumn(picture, kCardRow), card.CardWidth());
+        EXPECT_EQ(picture.pixel(card.CardWidth() + 1, kCardRow), kCardBlue);
+        EXPECT_NE(picture.pixel(card.CardWidth() + 2, kCardRow), kCardBlue);
+        card.Nudge(1);
+    }
+}
+
+// On a whole screen pixel the finer card looks exactly as the screen's pixels, doubled, draw it.
+TEST(CalibrationScreenAtDisplayPixels, AnEdgeOnAScreenPixelLooksAsTheScreenDrawsItDoubled)
+{
+    CardCalibration fine(240, 320, kViewWidth, 3.7, 2);
+    fine.SetCardWidth(400);
+    CardCalibration coarse(240, 320, kViewWidth, 3.7);
+    coarse.SetCardWidth(200);
+    QImage screen(kViewWidth, kTallViewHeight, QImage::Format_RGB32);
+    {
+        CDC dc(&screen, RGB(255, 255, 255));
+        CCalibrationScreen::Draw(dc, coarse, 240, 320, kViewWidth, kTallViewHeight);
+    }
+    const QImage picture = DrawnAtRatio2(fine);
+    int differing = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            differing += picture.pixel(x, y) != screen.pixel(x / 2, y / 2);
+    }
+    EXPECT_EQ(differing, 0);
+}
 
 }

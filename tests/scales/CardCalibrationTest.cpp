@@ -9,7 +9,8 @@
 
 namespace {
 
-// An action on the calibration: a nudge by the arrow keys' step, or a tap at column x.
+// An action on the calibration: a nudge by the arrow keys' step, or a tap at column x, both in
+// the display's pixels.
 struct Step {
     enum Kind { Nudge, Tap } kind;
     long long amount;
@@ -25,6 +26,7 @@ struct CalibrationCase {
     std::vector<Step> steps;
     int finalWidth;
     double finalDiagonal;
+    int ratio = 1; // the display's pixels along a screen pixel
 };
 
 void PrintTo(const CalibrationCase& row, std::ostream* out) { *out << row.name; }
@@ -34,7 +36,7 @@ class CardCalibrationTest : public testing::TestWithParam<CalibrationCase> { };
 TEST_P(CardCalibrationTest, StartsAndMovesTheCardEdgeAndGivesTheDiagonal)
 {
     const CalibrationCase& row = GetParam();
-    CardCalibration card(row.screenWidth, row.screenHeight, row.viewWidth, row.startInches);
+    CardCalibration card(row.screenWidth, row.screenHeight, row.viewWidth, row.startInches, row.ratio);
     EXPECT_EQ(card.CardWidth(), row.startWidth);
     for (const Step& step : row.steps) {
         if (step.kind == Step::Nudge)
@@ -66,7 +68,22 @@ INSTANTIATE_TEST_SUITE_P(Screens, CardCalibrationTest,
         CalibrationCase { "tap_left_of_the_view_stops_at_the_narrowest_card", 240, 320, 240, 3.7, 230,
             { { Step::Tap, -5000 } }, 20, 53.98 / 25.4 * 400 / 20 },
         CalibrationCase { "unusable_stored_diagonal_starts_from_the_default", 240, 320, 240, std::nan(""), 230, {}, 230,
-            53.98 / 25.4 * 400 / 230 }),
+            53.98 / 25.4 * 400 / 230 },
+        // Where the display shows each screen pixel as 2 x 2 of its own, the edge moves by one of
+        // those, and the diagonal comes from the width they make in screen pixels.
+        CalibrationCase { "ratio_2_starts_at_the_nearest_display_pixel_five_right", 240, 320, 240, 3.7, 460, kFiveRight,
+            465, 53.98 / 25.4 * 400 / 232.5, 2 },
+        CalibrationCase { "ratio_2_up_and_down", 240, 320, 240, 3.7, 460,
+            { { Step::Nudge, -10 }, { Step::Nudge, -10 }, { Step::Nudge, 10 }, { Step::Nudge, -1 } }, 449,
+            53.98 / 25.4 * 400 / 224.5, 2 },
+        CalibrationCase { "ratio_2_tap_at_an_odd_display_column", 240, 320, 240, 3.7, 460, { { Step::Tap, 401 } }, 401,
+            53.98 / 25.4 * 400 / 200.5, 2 },
+        CalibrationCase { "ratio_2_tap_beyond_the_view_stops_with_the_edge_inside_it", 240, 320, 240, 3.7, 460,
+            { { Step::Tap, 100000 } }, 478, 53.98 / 25.4 * 400 / 239, 2 },
+        CalibrationCase { "ratio_2_tap_left_of_the_view_stops_at_the_narrowest_card", 240, 320, 240, 3.7, 460,
+            { { Step::Tap, -5 } }, 40, 53.98 / 25.4 * 400 / 20, 2 },
+        CalibrationCase {
+            "ratio_3_tap", 240, 320, 240, 3.7, 689, { { Step::Tap, 400 } }, 400, 53.98 / 25.4 * 400 / (400.0 / 3), 3 }),
     [](const testing::TestParamInfo<CalibrationCase>& info) { return std::string(info.param.name); });
 
 TEST(CardCalibrationExample, FiveRightArrowsOn240x320StoreTheDiagonal3_617356)

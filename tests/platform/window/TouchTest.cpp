@@ -1,6 +1,7 @@
 #include "platform/window/CWnd.h"
 #include "platform/window/WindowWidget.h"
 
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +47,7 @@ void PrintTo(const Gesture& row, std::ostream* stream) { *stream << row.name; }
 
 // The view as a program window inside the emulated screen: a child widget below a task bar,
 // so a point inside the view differs from the same point on the screen.
-class ViewInScreen : public testing::TestWithParam<Gesture> {
+class ViewInScreen : public testing::Test {
 protected:
     ViewInScreen()
     {
@@ -65,7 +67,7 @@ protected:
     WindowWidget m_view { &m_recorder, &m_screen };
 };
 
-class TouchTest : public ViewInScreen { };
+class TouchTest : public ViewInScreen, public testing::WithParamInterface<Gesture> { };
 
 // Each gesture goes through the windowing system as the platform's input would, so Qt's
 // own mouse emulation of an unaccepted touch would show up as a second tap.
@@ -103,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Gestures, TouchTest,
             { "50,60" } }),
     [](const testing::TestParamInfo<Gesture>& info) { return info.param.name; });
 
-class DragTest : public ViewInScreen { };
+class DragTest : public ViewInScreen, public testing::WithParamInterface<Gesture> { };
 
 TEST_P(DragTest, MovesArriveOnlyWhileTheStylusIsDown)
 {
@@ -161,5 +163,20 @@ INSTANTIATE_TEST_SUITE_P(Strokes, DragTest,
             },
             { "down 10,10", "up 15,10" } }),
     [](const testing::TestParamInfo<Gesture>& info) { return info.param.name; });
+
+// A press between pixels, as Wayland reports one, reaches the window at the nearest pixel; the
+// display pixel under it where each pixel is 2 x 2 (or 3 x 3) of them stays known for that
+// point, and a point the window system did not deliver (a script's) has none.
+TEST_F(ViewInScreen, APressBetweenPixelsKeepsTheDisplayPixelUnderIt)
+{
+    const QPointF between(100.75, 40.25);
+    QMouseEvent press(
+        QEvent::MouseButtonPress, between, m_view.mapToGlobal(between), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&m_view, &press);
+    EXPECT_THAT(m_recorder.m_taps, testing::ElementsAre("101,40"));
+    EXPECT_EQ(m_view.FineDevicePoint({ 101, 40 }, 2), (CPoint { 201, 80 }));
+    EXPECT_EQ(m_view.FineDevicePoint({ 101, 40 }, 3), (CPoint { 302, 120 }));
+    EXPECT_EQ(m_view.FineDevicePoint({ 50, 40 }, 2), std::nullopt);
+}
 
 }
