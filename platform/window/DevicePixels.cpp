@@ -1,5 +1,7 @@
 #include "platform/window/DevicePixels.h"
 
+#include "platform/core/RunSettings.h"
+
 #include <QWidget>
 
 #include <cmath>
@@ -7,12 +9,7 @@
 namespace {
 
 // The zoom enlarges the device screen's pixels; it never makes them finer.
-bool Zoomed()
-{
-    bool ok = false;
-    const double zoom = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    return ok && zoom != 1.0;
-}
+bool Zoomed() { return RunSettings::Current().zoom != 1.0; }
 
 }
 
