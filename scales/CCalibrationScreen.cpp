@@ -3,6 +3,7 @@
 #include "platform/core/Truncate.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CObjectSelection.h"
+#include "platform/gdi/Colours.h"
 #include "platform/gdi/DrawnButton.h"
 #include "scales/CardCalibration.h"
 #include "scales/ScreenCalibration.h"
@@ -13,8 +14,8 @@
 
 namespace {
 
-constexpr COLORREF kCardColour = RGB(0, 0, 255);
-constexpr COLORREF kTextColour = RGB(0, 0, 0);
+constexpr COLORREF kCardColour = Colours::kBlue;
+constexpr COLORREF kTextColour = Colours::kBlack;
 constexpr int kTextRowHeight = 16;
 constexpr int kCardTop = 2 * kTextRowHeight + 16;
 constexpr int kCentimetreMarkLength = 12;
@@ -23,9 +24,6 @@ constexpr int kHalfCentimetreMarkLength = 8;
 constexpr int kLabelTop = kTextRowHeight;
 constexpr int kInstructionsTop = kCardTop + 8;
 constexpr int kInstructionIndent = 6;
-constexpr int kControlHeight = 24;
-constexpr int kControlWidth = 64;
-constexpr int kControlMargin = 4;
 constexpr int kDisplaySizeWidth = 96;
 
 // The drawn controls from the bottom right corner leftwards, with their labels.
@@ -173,7 +171,8 @@ void CCalibrationScreen::DrawTexts(
 void CCalibrationScreen::DrawControls(CDC& dc, int viewWidth, int viewHeight, bool displaySize)
 {
     for (const DrawnControl& shown : Shown(displaySize))
-        DrawnButton::Draw(dc, ControlRect(shown.control, viewWidth, viewHeight), shown.label, kControlMargin);
+        DrawnButton::Draw(
+            dc, ControlRect(shown.control, viewWidth, viewHeight), shown.label, DrawnButton::kControlMargin);
 }
 
 // OK and Cancel sit side by side at the bottom right, clear of the card's left part; "Display
@@ -182,10 +181,10 @@ CRect CCalibrationScreen::ControlRect(Control control, int viewWidth, int viewHe
 {
     if (control == Control::DisplaySize) {
         const CRect ok = ControlRect(Control::Ok, viewWidth, viewHeight);
-        const CRect extent = DrawnButton::Extent(kDisplaySizeWidth, kControlHeight);
-        const int right = ok.left - kControlMargin - 1;
+        const CRect extent = DrawnButton::Extent(kDisplaySizeWidth, DrawnButton::kControlHeight);
+        const int right = ok.left - DrawnButton::kControlMargin - 1;
         return { right - extent.Width() + 1, ok.top, right, ok.bottom };
     }
     const int fromCorner = control == Control::Cancel ? 0 : 1;
-    return DrawnButton::InCorner(fromCorner, kControlWidth, kControlHeight, kControlMargin, viewWidth, viewHeight);
+    return DrawnButton::InCorner(fromCorner, viewWidth, viewHeight);
 }
