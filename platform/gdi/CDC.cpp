@@ -259,6 +259,9 @@ QImage CDC::DevicePicture()
         return {};
     FillBackground();
     QImage picture = target->scaled(target->size() * m_nDeviceRatio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Without the memory for the enlarged picture, the canvas is shown as it is.
+    if (picture.isNull())
+        return {};
     {
         CDC fine(&picture);
         for (const auto& drawing : std::exchange(m_atDevicePixels, {}))
