@@ -10,6 +10,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -115,8 +117,16 @@ void CheckQueriesMatchTheFile(const RegistryFile& file)
     RegCloseKey(key);
 }
 
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+}
+
+// A save that changes nothing leaves even a damaged file as it was; any other save writes a clean one.
 void CheckSavingKeepsTheOtherValues(const std::string& path, const std::string& name, const RegistryFile::Value& value)
 {
+    const std::string bytesBefore = FileBytes(path);
     RegistryFile before;
     RegistryFile::Load(path, before);
     HKEY key = nullptr;
@@ -126,7 +136,7 @@ void CheckSavingKeepsTheOtherValues(const std::string& path, const std::string& 
 
     RegistryFile after;
     RegistryFile::Load(path, after);
-    FUZZ_CHECK(after.Problems().empty());
+    FUZZ_CHECK(after.Problems().empty() || FileBytes(path) == bytesBefore);
     RegistryFile::Values expected = before.ValuesOf(kFullKey);
     expected.erase(name);
     expected.emplace(name, value);
