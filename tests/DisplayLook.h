@@ -5,9 +5,12 @@
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 // Working a display as a person would: tools such as xdotool run on it, and its top-left
 // corner, where the program's window sits, seen with ImageMagick's import.
@@ -16,6 +19,18 @@ namespace DisplayLook {
 constexpr int kToolMilliseconds = 30000;
 constexpr int kSteadyMilliseconds = 10000;
 constexpr int kLookIntervalMilliseconds = 150;
+
+// Why a person's work on `server` cannot be done here: a tool missing, or no X server.
+inline std::optional<std::string> WhyNotHere(const DisplayServer& server)
+{
+    for (const char* tool : { "xdotool", "import" }) {
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            return std::string(tool) + " is not installed";
+    }
+    if (server.Display().isEmpty())
+        return "no X server could be started (is Xvfb installed?)";
+    return std::nullopt;
+}
 
 // The tool's exit code; -1 when it does not end.
 inline int Run(const DisplayServer& server, const QString& tool, const QStringList& arguments)

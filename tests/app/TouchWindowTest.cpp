@@ -6,7 +6,6 @@
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -32,12 +31,8 @@ class TouchWindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* tool : { "xdotool", "import" }) {
-            if (QStandardPaths::findExecutable(tool).isEmpty())
-                GTEST_SKIP() << tool << " is not installed";
-        }
-        if (m_server.Display().isEmpty())
-            GTEST_SKIP() << "no X server could be started (is Xvfb installed?)";
+        if (const auto why = DisplayLook::WhyNotHere(m_server))
+            GTEST_SKIP() << *why;
         m_environment = m_server.Environment();
     }
 

@@ -26,15 +26,7 @@ height=1024
 export TEST_DISPLAY_MM=300x240
 expected_per_cm=$(echo "$width 300" | awk '{ printf "%.4f", $1 / ($2 / 10) }')
 
-work=$(mktemp -d)
-pids=""
-cleanup() {
-    for pid in $pids; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    [ -n "${KEEP_SHOTS:-}" ] && cp "$work"/*.png "$KEEP_SHOTS"/ 2>/dev/null
-    [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"
-}
-trap cleanup EXIT
+make_work
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR XDG_CURRENT_DESKTOP
 
 start() { # log command...

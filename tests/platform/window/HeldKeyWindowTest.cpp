@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -36,12 +35,8 @@ class HeldKeyWindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* tool : { "xdotool", "import" }) {
-            if (QStandardPaths::findExecutable(tool).isEmpty())
-                GTEST_SKIP() << tool << " is not installed";
-        }
-        if (m_server.Display().isEmpty())
-            GTEST_SKIP() << "no X server could be started (is Xvfb installed?)";
+        if (const auto why = DisplayLook::WhyNotHere(m_server))
+            GTEST_SKIP() << *why;
         StoreManualAngles();
         m_program.setProcessEnvironment(m_server.Environment());
         m_program.start(GRADIX_BINARY_DIR "/gradix", { "--registry", Registry() });
