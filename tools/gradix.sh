@@ -55,10 +55,11 @@ test)
     # matters, and drive it as a person would (xdotool, xprop), with a session bus of their own
     # where a stand-in keyboard (Python's D-Bus bindings) answers; the compositor tests run phoc,
     # weston and sway headless, whose screens grim or weston-screenshooter take and
-    # ImageMagick compares; the overlay's also run a compositing manager (xcompmgr) over a
-    # coloured root window (hsetroot) and read sway's tree with jq.
+    # ImageMagick compares, and phoc once more with its Xwayland; the overlay's also run a
+    # compositing manager (xcompmgr) over a coloured root window (hsetroot) and read sway's tree
+    # with jq.
     install_missing xvfb xdotool x11-utils openbox phoc weston sway grim imagemagick dbus-daemon python3-dbus \
-        python3-gi xcompmgr hsetroot jq
+        python3-gi xcompmgr hsetroot jq xwayland
     build -DGRADIX_WERROR=ON
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
     # The same suite again under the sanitizers, then short fuzz runs.

@@ -1,13 +1,18 @@
 #!/bin/sh
 # The program on a real phone compositor: phoc, headless, with a 720 x 1440 output at scale 2
 # (the PinePhone's panel), its screen taken with grim.
-#   sh check_phoc.sh plain|native|phone|truesize|calibrate GRADIX
-#   sh check_phoc.sh fingers TEST_APP
+#   sh check_phoc.sh plain|native|phone|truesize|calibrate GRADIX [xwayland]
+#   sh check_phoc.sh fingers TEST_APP [xwayland]
+#   sh check_phoc.sh native_xcb GRADIX
+# phoc runs with Xwayland off, or on when the third word is "xwayland", whatever the machine has
+# installed: with Xwayland on phoc shows a pointer, gives the window the focus and with it the
+# full screen it asks for, which it then scans out directly.
 # plain:   plain gradix, which phoc maximizes, fills the output.
 # phone:   plain gradix on a panel that claims 68 x 136 mm: maximized on a phone, it draws no
 #          title bar of its own, and the task bar is at the top of the output.
 # native:  gradix --screen native, showing the straight ruler, draws what a headless run of the
 #          same 360 x 720 screen draws.
+# native_xcb: the same through Qt's X11 plugin, on phoc's Xwayland.
 # fingers: the finger-size tests of TEST_APP on the output, which claims a 68 x 136 mm panel:
 #          every control is measured in millimetres on it. KEEP_SHOTS=DIR keeps their screenshots.
 # truesize: on that panel, the straight ruler's centimetre in output pixels after Screen Set
@@ -19,20 +24,31 @@
 set -u
 mode=$1
 gradix=$2
+xwayland=false
+[ "${3:-}" = xwayland ] || [ "$mode" = native_xcb ] && xwayland=true
 
 . "$(dirname "$0")/common.sh"
 need_tools phoc grim convert compare
+[ "$xwayland" = false ] || command -v Xwayland >/dev/null || skip "Xwayland is not installed (install xwayland)"
 
 work=$(mktemp -d)
 trap '[ -n "${KEEP_SHOTS:-}" ] && cp "$work"/*.png "$KEEP_SHOTS"/; rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
 export XDG_RUNTIME_DIR="$work/runtime"
-cat >"$work/phoc.ini" <<'INI'
-[output:HEADLESS-1]
-mode=720x1440
-scale=2
-INI
+# phoc's configuration with the output turned by ROTATE (normal or 90).
+write_config() { # rotate
+    printf '[core]\nxwayland=%s\n[output:HEADLESS-1]\nmode=720x1440\nscale=2\nrotate=%s\n' "$xwayland" "$1" \
+        >"$work/phoc.ini"
+}
+
+# A full-screen window that phoc scans out directly is left out of the frames that grim's copy
+# renders: without a whole redraw of every frame (phoc's damage-tracking debugging), grim keeps
+# showing the last frame phoc composed, not what the window has drawn since.
+run_phoc() {
+    PHOC_DEBUG=damage-tracking WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=1 timeout 60 \
+        phoc -C "$work/phoc.ini" -E "sh $work/session.sh" >"$work/phoc.log" 2>&1
+}
 
 # The session inside the compositor: start the program (the command, its environment first),
 # give it DELAY seconds, then wait until two screenshots a second apart agree and are not all
@@ -83,12 +99,11 @@ centimetre() { # shot
 # Runs gradix on the output, turned or not, with a script and a registry; the settled screen
 # in $work/NAME.png.
 shoot() { # name rotate script registry
-    printf '[output:HEADLESS-1]\nmode=720x1440\nscale=2\nrotate=%s\n' "$2" >"$work/phoc.ini"
+    write_config "$2"
     # The lines wait until the shell has shown the window at its size, as a person would.
     printf "wait 2000\n$3" >"$work/$1.txt"
     write_session "$work/$1.png" 3 TEST_DISPLAY_MM=68x136 "$gradix" --registry "$4" --script "$work/$1.txt"
-    WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=1 timeout 60 \
-        phoc -C "$work/phoc.ini" -E "sh $work/session.sh" >"$work/phoc.log" 2>&1
+    run_phoc
     skip_unless_started
     grep -q settled "$work/session.log" || fail "the screen never settled in $1: $(cat "$work/session.log" "$work/gradix.err")"
 }
@@ -151,19 +166,21 @@ echo "exit \$?" >>"$work/session.log"
 SESSION
     ;;
 plain | phone) arguments="" ;;
-native)
+native | native_xcb)
     arguments="--screen native --script $work/ruler.txt"
     printf 'command 32776\n' >"$work/ruler.txt"
     ;;
 *) fail "unknown mode '$mode'" ;;
 esac
 
-display_mm=""
-[ "$mode" = phone ] && display_mm="TEST_DISPLAY_MM=68x136"
-[ "$mode" = fingers ] || write_session "$work/shot.png" 0 $display_mm "$gradix" --registry "$work/registry.reg" $arguments
+program_environment=""
+[ "$mode" = phone ] && program_environment="TEST_DISPLAY_MM=68x136"
+[ "$mode" = native_xcb ] && program_environment="QT_QPA_PLATFORM=xcb"
+[ "$mode" = fingers ] ||
+    write_session "$work/shot.png" 0 $program_environment "$gradix" --registry "$work/registry.reg" $arguments
 
-WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=1 timeout 60 \
-    phoc -C "$work/phoc.ini" -E "sh $work/session.sh" >"$work/phoc.log" 2>&1
+write_config normal
+run_phoc
 skip_unless_started
 if [ "$mode" = fingers ]; then
     grep -q "exit 0" "$work/session.log" || fail "the finger sizes fall short: $(grep -v '^\[ *\(OK\|RUN\)' "$work/tests.log")"
@@ -195,7 +212,7 @@ phone)
     # bar above it. Desktops keep theirs (plain).
     [ "$(count '#0B3D91' 10x40+0+0)" -eq 400 ] || fail "the top of the output is not the task bar: a title bar is drawn above it"
     ;;
-native)
+native | native_xcb)
     "$gradix" --headless --screen 360x720 --registry "$work/registry.reg" --script "$work/ruler.txt" \
         --snapshot "$work/headless.png" || fail "the headless run failed"
     # Below the task bar and the command bar, whose text Qt draws at the display's own

@@ -1,7 +1,9 @@
 #!/bin/sh
 # gradix --screen native on sway with two headless outputs, 800 x 600 (the first, Qt's primary)
 # and 640 x 480 with the focus: the window goes full screen on the focused output and draws
-# what a headless run of a 640 x 480 screen draws; the other output shows nothing of it.
+# what a headless run of a 640 x 480 screen draws; the other output shows nothing of it. Turned
+# (480 x 640), the output gives the window a new size: it keeps its ruler, drawn as a headless
+# run of a 480 x 640 screen draws it. Xwayland is off.
 #   sh check_sway.sh GRADIX
 # sway refuses to run as root: as root the test runs it as the user gradix-sway, made when
 # missing. Exits 77 (skipped) when sway cannot run here, saying why.
@@ -37,6 +39,7 @@ START
 [ "$(id -u)" -eq 0 ] && chown -R "$user" "$work/runtime" "$work/run"
 
 cat >"$work/sway.conf" <<CONFIG
+xwayland disable
 output HEADLESS-1 mode 800x600 position 0 0
 output HEADLESS-2 mode 640x480 position 800 0
 exec sh $work/session.sh
@@ -53,17 +56,23 @@ for tenth in \$(seq 1 50); do
     sleep 0.1
 done
 program=\$(cat pid)
-previous=""
-for tenth in \$(seq 1 40); do
-    sleep 0.5
-    kill -0 \$program 2>/dev/null || { echo "gradix ended" >>session.log; break; }
-    grim -o HEADLESS-2 focused.png 2>>session.log || continue
-    now=\$(md5sum <focused.png)
-    [ "\$now" = "\$previous" ] && [ "\$(convert focused.png -format '%[fx:maxima]' info:)" != 0 ] &&
-        { echo settled >>session.log; break; }
-    previous=\$now
-done
+# Waits until two screenshots of the focused output half a second apart agree, keeping it as SHOT.
+settle() { # shot
+    previous=""
+    for tenth in \$(seq 1 40); do
+        sleep 0.5
+        kill -0 \$program 2>/dev/null || { echo "gradix ended" >>session.log; return; }
+        grim -o HEADLESS-2 "\$1" 2>>session.log || continue
+        now=\$(md5sum <"\$1")
+        [ "\$now" = "\$previous" ] && [ "\$(convert "\$1" -format '%[fx:maxima]' info:)" != 0 ] &&
+            { echo "settled \$1" >>session.log; return; }
+        previous=\$now
+    done
+}
+settle focused.png
 grim -o HEADLESS-1 other.png 2>>session.log
+swaymsg output HEADLESS-2 transform 90 >/dev/null 2>>session.log
+settle turned.png
 kill \$program 2>/dev/null
 swaymsg exit >/dev/null 2>&1
 SESSION
@@ -76,13 +85,22 @@ run=$work/run
 if grep -qs "Could not find the Qt platform plugin" "$run/gradix.err"; then
     skip "Qt's Wayland platform plugin is missing (install qt6-wayland)"
 fi
-grep -q settled "$run/session.log" || fail "the focused output never settled: $(cat "$run/session.log" "$run/gradix.err")"
+grep -q "settled focused" "$run/session.log" ||
+    fail "the focused output never settled: $(cat "$run/session.log" "$run/gradix.err")"
+grep -q "settled turned" "$run/session.log" ||
+    fail "the turned output never settled: $(cat "$run/session.log" "$run/gradix.err")"
 
 "$gradix" --headless --screen 640x480 --registry "$work/registry.reg" --script "$run/ruler.txt" \
     --snapshot "$work/headless.png" || fail "the headless run failed"
-cp "$run/focused.png" "$run/other.png" "$work/"
+"$gradix" --headless --screen 480x640 --registry "$work/registry.reg" --script "$run/ruler.txt" \
+    --snapshot "$work/headless-turned.png" || fail "the headless run of the turned screen failed"
+cp "$run/focused.png" "$run/other.png" "$run/turned.png" "$work/"
 differing=$(compare -metric AE "$work/focused.png" "$work/headless.png" null: 2>&1)
 [ "$differing" = 0 ] || fail "$differing pixels of the focused 640x480 output differ from the headless 640x480 screen"
+[ "$(identify -format %wx%h "$work/turned.png")" = 480x640 ] || fail "the turned output is not 480x640"
+differing=$(compare -metric AE "$work/turned.png" "$work/headless-turned.png" null: 2>&1)
+[ "$differing" = 0 ] ||
+    fail "$differing pixels of the turned output differ from the ruler of a headless 480x640 screen"
 taskbar=$(convert "$work/other.png" -format %c histogram:info:- | grep -ci '#0B3D91')
 [ "$taskbar" -eq 0 ] || fail "the first output shows the program's task bar too"
-echo "PASS: --screen native fills the focused output ($(tr '\n' ' ' <"$run/session.log"))"
+echo "PASS: --screen native fills the focused output and keeps its ruler when turned ($(tr '\n' ' ' <"$run/session.log"))"

@@ -3,7 +3,8 @@
 # the window must become full screen over the shell's panel and cover the whole output, drawn
 # as a headless run of an 800 x 600 screen draws, taken with weston-screenshooter.
 #   sh check_weston.sh GRADIX
-# Exits 77 (skipped) when weston cannot run here, saying why.
+# weston runs without Xwayland (no --xwayland). Exits 77 (skipped) when weston cannot run here,
+# saying why.
 set -u
 gradix=$1
 
