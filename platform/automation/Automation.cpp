@@ -99,7 +99,7 @@ int WriteOutputs()
 }
 
 // The program's timers and events run while the script waits.
-void RunEventsFor(UINT milliseconds)
+void RunEventsFor(int milliseconds)
 {
     QEventLoop loop;
     QTimer::singleShot(std::chrono::milliseconds(milliseconds), &loop, &QEventLoop::quit);
@@ -108,7 +108,7 @@ void RunEventsFor(UINT milliseconds)
 
 void ApplyStylus(CView& view, const ScriptLine& line, size_t lineNumber)
 {
-    const CPoint point { static_cast<int>(line.first), line.second };
+    const CPoint point = line.Point();
     if (line.action == ScriptLine::Action::Tap) {
         s_run.stylusDown = true;
         view.OnLButtonDown(0, point);
@@ -132,7 +132,7 @@ void ApplyToProgram(const ScriptLine& line, size_t lineNumber)
         FailLine(lineNumber, "the program has no window to act on");
     switch (line.action) {
     case ScriptLine::Action::Command:
-        frame->RouteCommand(line.first);
+        frame->RouteCommand(line.Command());
         break;
     case ScriptLine::Action::Tap:
     case ScriptLine::Action::Move:
@@ -141,14 +141,14 @@ void ApplyToProgram(const ScriptLine& line, size_t lineNumber)
         break;
     case ScriptLine::Action::KeyDown:
     case ScriptLine::Action::KeyUp:
-        Keyboard::DeliverKey(line.first, line.action == ScriptLine::Action::KeyDown);
+        Keyboard::DeliverKey(line.VirtualKey(), line.action == ScriptLine::Action::KeyDown);
         break;
     case ScriptLine::Action::Press:
     case ScriptLine::Action::Release:
-        Keyboard::DeliverKey(0xC0 + line.first, line.action == ScriptLine::Action::Press);
+        Keyboard::DeliverKey(line.ButtonKey(), line.action == ScriptLine::Action::Press);
         break;
     case ScriptLine::Action::Wait:
-        RunEventsFor(line.first);
+        RunEventsFor(line.Milliseconds());
         break;
     case ScriptLine::Action::Dialog:
     case ScriptLine::Action::Resize:
@@ -158,10 +158,10 @@ void ApplyToProgram(const ScriptLine& line, size_t lineNumber)
 }
 
 // The user or the shell gives the window a new size; the screen follows it at once.
-void ResizeScreen(int width, int height)
+void ResizeScreen(CSize size)
 {
     if (auto* screen = DeviceScreen::Instance())
-        screen->resize(width, height);
+        screen->resize(size.cx, size.cy);
 }
 
 // Acts out one 'dialog' line on the open dialog; false with `error` set when it does not apply.
@@ -202,7 +202,7 @@ void RunLines(const DialogAction& dialog, const std::function<bool()>& dialogOpe
             continue;
         if (line->action == ScriptLine::Action::Resize) {
             // The shell resizes the screen under any window, a dialog's included.
-            ResizeScreen(static_cast<int>(line->first), line->second);
+            ResizeScreen(line->Size());
         } else if (line->action == ScriptLine::Action::Dialog) {
             if (!dialog)
                 FailLine(lineNumber, "no dialog is open");

@@ -90,16 +90,13 @@ std::optional<ScriptLine> ScriptLine::Parse(const std::string& text, std::string
         return std::nullopt;
     }
     const Grammar& rule = grammar->second;
-    long long values[2] {};
     bool valid = words.size() == rule.arguments + 1;
     for (size_t i = 0; valid && i < rule.arguments; ++i)
-        valid = ParseInRange(words[i + 1], rule.low, rule.high, values[i]);
+        valid = ParseInRange(words[i + 1], rule.low, rule.high, line.m_numbers[i]);
     if (!valid) {
         error = "'" + words.front() + "' takes " + rule.what;
         return std::nullopt;
     }
     line.action = rule.action;
-    line.first = static_cast<UINT>(values[0]);
-    line.second = static_cast<int>(values[1]);
     return line;
 }

@@ -32,13 +32,6 @@ std::string DisplayFacts::TurnedRecordName() const
 
 double DisplayFacts::DiagonalPixels() const { return std::hypot(double(pixelWidth), double(pixelHeight)); }
 
-std::optional<double> DisplayFacts::DiagonalInches() const
-{
-    if (!reportedPitch)
-        return std::nullopt;
-    return DiagonalPixels() * *reportedPitch / kMmPerInch;
-}
-
 std::optional<MillimetreSize> ParseMillimetreSize(std::string_view text)
 {
     const auto x = text.find('x');

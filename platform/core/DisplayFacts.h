@@ -25,9 +25,8 @@ struct DisplayFacts {
     std::string RecordName() const;
     // The same size the other way round: how a record made turned was named before.
     std::string TurnedRecordName() const;
-    // The whole display's diagonal in its own pixels, and in inches when its size is known.
+    // The whole display's diagonal in its own pixels.
     double DiagonalPixels() const;
-    std::optional<double> DiagonalInches() const;
 
     friend bool operator==(const DisplayFacts&, const DisplayFacts&) = default;
 };

@@ -155,6 +155,28 @@ struct EllipseQuadrant {
         return std::min(HalfWidth(dy + 1) + 1, HalfWidth(dy));
     }
 };
+
+// Integer Bresenham over the visible steps, entered at the first rather than walked from the start.
+template<class Plot> void WalkLine(const SteppedLine& line, StepRange steps, bool dashed, Plot plot)
+{
+    if (steps.first > steps.last)
+        return;
+    std::int64_t k = static_cast<std::int64_t>(line.MinorStepAt(steps.first));
+    std::int64_t error = static_cast<std::int64_t>(Wide { 2 } * line.minor.delta * (Wide { steps.first } + 1)
+        - line.major.delta - Wide { 2 } * line.major.delta * k);
+    for (std::int64_t i = steps.first; i <= steps.last; ++i) {
+        if (!dashed || i % kDashPeriod < kDashOn) {
+            const std::int64_t major = line.major.start + line.major.sign * i;
+            const std::int64_t minor = line.minor.start + line.minor.sign * k;
+            plot(line.xMajor ? major : minor, line.xMajor ? minor : major);
+        }
+        if (error > 0) {
+            ++k;
+            error -= 2 * line.major.delta;
+        }
+        error += 2 * line.minor.delta;
+    }
+}
 }
 
 Rasterizer::Rasterizer(QImage& image)
@@ -174,55 +196,20 @@ bool Rasterizer::Draws(const QImage& image) const
         && (!m_pBits || (image.isDetached() && image.constBits() == reinterpret_cast<const uchar*>(m_pBits)));
 }
 
-// Integer Bresenham, end point excluded, entered at the first visible step rather than walked from the start.
+// End point excluded.
 void Rasterizer::DrawLine(CPoint from, CPoint to, int penStyle, COLORREF color)
 {
     if (from == to)
         return;
     const SteppedLine line = SteppedLine::Between(from, to, m_width, m_height);
     const StepRange steps = line.VisibleSteps();
-    if (steps.first > steps.last)
-        return;
     const std::uint32_t argb = ToArgb(color);
     const bool dashed = penStyle == PS_DASH;
-    std::int64_t k = static_cast<std::int64_t>(line.MinorStepAt(steps.first));
-    std::int64_t error = static_cast<std::int64_t>(Wide { 2 } * line.minor.delta * (Wide { steps.first } + 1)
-        - line.major.delta - Wide { 2 } * line.major.delta * k);
-    if (!m_pBits) {
-        for (std::int64_t i = steps.first; i <= steps.last; ++i) {
-            const std::int64_t major = line.major.start + line.major.sign * i;
-            const std::int64_t minor = line.minor.start + line.minor.sign * k;
-            if (!dashed || i % kDashPeriod < kDashOn)
-                PaintPixel(line.xMajor ? major : minor, line.xMajor ? minor : major, argb);
-            if (error > 0) {
-                ++k;
-                error -= 2 * line.major.delta;
-            }
-            error += 2 * line.minor.delta;
-        }
-        return;
-    }
-    // Every step from first to last lies inside the image, so the walk moves a pointer.
-    const std::int64_t majorPixel = line.major.start + line.major.sign * steps.first;
-    const std::int64_t minorPixel = line.minor.start + line.minor.sign * k;
-    const std::int64_t x = line.xMajor ? majorPixel : minorPixel;
-    const std::int64_t y = line.xMajor ? minorPixel : majorPixel;
-    const std::int64_t majorStep = line.major.sign * (line.xMajor ? 1 : m_stride);
-    const std::int64_t minorStep = line.minor.sign * (line.xMajor ? m_stride : 1);
-    std::uint32_t* pixel = m_pBits + y * m_stride + x;
-    std::int64_t dashPhase = steps.first % kDashPeriod;
-    for (std::int64_t i = steps.first; i <= steps.last; ++i) {
-        if (!dashed || dashPhase < kDashOn)
-            *pixel = argb;
-        if (++dashPhase == kDashPeriod)
-            dashPhase = 0;
-        pixel += majorStep;
-        if (error > 0) {
-            pixel += minorStep;
-            error -= 2 * line.major.delta;
-        }
-        error += 2 * line.minor.delta;
-    }
+    // Every visible step lies inside the image, so a pixel is written without clipping.
+    if (m_pBits)
+        WalkLine(line, steps, dashed, [&](std::int64_t x, std::int64_t y) { m_pBits[y * m_stride + x] = argb; });
+    else
+        WalkLine(line, steps, dashed, [&](std::int64_t x, std::int64_t y) { PaintPixel(x, y, argb); });
 }
 
 // Midpoint ellipse: one quadrant is computed row by row and mirrored about the box's centre lines; an even

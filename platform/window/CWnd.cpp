@@ -85,7 +85,6 @@ void CWnd::SetWindowText(const std::string& text)
         m_pWidget->setWindowTitle(QString::fromStdString(text));
 }
 
-std::string CWnd::GetWindowText() const { return m_pWidget ? m_pWidget->windowTitle().toStdString() : std::string(); }
 
 void CWnd::Invalidate(BOOL)
 {

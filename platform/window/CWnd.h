@@ -37,7 +37,6 @@ public:
     void GetWindowRect(CRect* rect) const;
     void GetClientRect(CRect* rect) const;
     void SetWindowText(const std::string& text);
-    std::string GetWindowText() const;
 
     // Marks the whole client area invalid; the next paint erases it and draws anew.
     void Invalidate(BOOL erase = TRUE);
