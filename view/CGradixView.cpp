@@ -2,7 +2,6 @@
 
 #include "dialogs/CScreenSizeDlg.h"
 #include "platform/window/CFrameWnd.h"
-#include "platform/window/CWinApp.h"
 #include "platform/window/CurrentDisplay.h"
 #include "platform/window/HotKeys.h"
 #include "platform/window/SystemMetrics.h"
@@ -221,13 +220,13 @@ void CGradixView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CGradixView::LeaveFullScreen()
 {
-    if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()); frame && frame->IsFullScreen())
+    if (CFrameWnd* frame = GetParentFrame(); frame && frame->IsFullScreen())
         frame->LeaveFullScreen();
 }
 
 bool CGradixView::IsFullScreen() const
 {
-    const auto* frame = dynamic_cast<const CFrameWnd*>(AfxGetMainWnd());
+    const CFrameWnd* frame = GetParentFrame();
     return frame && frame->IsFullScreen();
 }
 
@@ -261,7 +260,7 @@ CSize CGradixView::ScreenSize() const { return { GetSystemMetrics(SM_CXSCREEN), 
 
 CRect CGradixView::FrameArea() const
 {
-    if (const auto* frame = dynamic_cast<const CFrameWnd*>(AfxGetMainWnd()))
+    if (const CFrameWnd* frame = GetParentFrame())
         return frame->ScreenArea();
     const CSize screen = ScreenSize();
     return { 0, 0, screen.cx, screen.cy };
@@ -270,7 +269,7 @@ CRect CGradixView::FrameArea() const
 CRect CGradixView::FrameClient() const
 {
     CRect client = ViewClient();
-    if (const CWnd* frame = AfxGetMainWnd())
+    if (const CFrameWnd* frame = GetParentFrame())
         frame->GetClientRect(&client);
     return client;
 }

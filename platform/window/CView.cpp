@@ -75,6 +75,7 @@ CView::~CView() = default;
 BOOL CView::Create(CFrameWnd* frame, CDocument* document)
 {
     m_pDocument = document;
+    m_pFrame = frame;
     auto* widget = new WindowWidget(this, frame->Widget());
     widget->setFocusPolicy(Qt::StrongFocus);
     widget->setAttribute(Qt::WA_OpaquePaintEvent);

@@ -19,6 +19,8 @@ public:
 
     BOOL Create(CFrameWnd* frame, CDocument* document);
     CDocument* GetDocument() const { return m_pDocument; }
+    // The frame the view was created in; null before Create.
+    CFrameWnd* GetParentFrame() const { return m_pFrame; }
 
     // Activates or deactivates the view: it then takes the keys and OnActivateView runs.
     void Activate(BOOL activate);
@@ -37,4 +39,5 @@ private:
     QImage DrawOn(QImage& pixels, int ratio);
 
     CDocument* m_pDocument { nullptr };
+    CFrameWnd* m_pFrame { nullptr };
 };
