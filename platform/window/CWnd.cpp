@@ -85,7 +85,6 @@ void CWnd::SetWindowText(const std::string& text)
         m_pWidget->setWindowTitle(QString::fromStdString(text));
 }
 
-
 void CWnd::Invalidate(BOOL)
 {
     m_bInvalid = TRUE;
