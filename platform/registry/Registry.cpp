@@ -2,6 +2,7 @@
 
 #include "platform/core/AppIdentity.h"
 #include "platform/registry/RegistryFile.h"
+#include "platform/registry/RegistryStorage.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -76,7 +77,7 @@ const RegistryFile::Values& StoredValues(RegistryKey& key)
 {
     if (!key.stored) {
         RegistryFile file;
-        RegistryFile::Load(key.path, file);
+        RegistryStorage::Load(key.path, file);
         key.stored = file.ValuesOf(key.name);
     }
     return *key.stored;
@@ -131,7 +132,7 @@ LONG RegOpenKeyEx(HKEY root, const char* subKey, DWORD, DWORD, HKEY* result)
     *result = nullptr;
     const std::string path = RegistryFilePath();
     RegistryFile file;
-    const ReadResult status = RegistryFile::Load(path, file);
+    const ReadResult status = RegistryStorage::Load(path, file);
     if (!IsReadable(status))
         return ERROR_ACCESS_DENIED;
     const std::string name = KeyName(root, subKey);
@@ -149,7 +150,7 @@ LONG RegCreateKeyEx(HKEY root, const char* subKey, HKEY* result)
         return ERROR_INVALID_PARAMETER;
     *result = nullptr;
     const std::string path = RegistryFilePath();
-    if (!RegistryFile::CanWrite(path))
+    if (!RegistryStorage::CanWrite(path))
         return ERROR_ACCESS_DENIED;
     *result = new RegistryKey { path, KeyName(root, subKey), std::nullopt, {}, true };
     return ERROR_SUCCESS;
@@ -200,7 +201,7 @@ LONG RegCloseKey(HKEY key)
     const std::unique_ptr<RegistryKey> closing(key);
     if (closing->changes.empty() && closing->below.empty() && !closing->created)
         return ERROR_SUCCESS;
-    const bool written = RegistryFile::Update(closing->path, [&closing](RegistryFile& file) {
+    const bool written = RegistryStorage::Update(closing->path, [&closing](RegistryFile& file) {
         SetValues(file, closing->name, closing->changes);
         for (const auto& [name, values] : closing->below)
             SetValues(file, name, values);

@@ -238,7 +238,7 @@ protected:
     bool SavesWhileLocked()
     {
         const bool briefly = Row().surroundings == Surroundings::LockHeldBriefly;
-        const LockHolder holder(File().string() + ".lock", briefly ? kBriefHold : FileLock::kLongestWait * 10);
+        const LockHolder holder(Folder() / LockName(), briefly ? kBriefHold : FileLock::kLongestWait * 10);
         EXPECT_TRUE(holder.IsHolding());
         const auto start = std::chrono::steady_clock::now();
         const bool saved = Save() == ERROR_SUCCESS;
@@ -278,7 +278,7 @@ protected:
     }
 
     // What is beside the file but the file and the user's files: its lock, which a read-only
-    // file is refused before, and whose name is the file's, shortened where it must be.
+    // file is refused before.
     std::vector<std::string> OthersBeside() const
     {
         std::vector<std::string> others;
@@ -289,10 +289,14 @@ protected:
         return others;
     }
 
-    bool IsLock(const std::string& name) const
+    // The file's name, cut to 223 characters where a suffix of 32 would not fit after it.
+    static std::string LockName()
     {
-        return name.ends_with(".lock") && FileName().starts_with(name.substr(0, name.size() - 5));
+        const std::string name = FileName();
+        return (name.size() + 32 <= NAME_MAX ? name : name.substr(0, NAME_MAX - 32)) + ".~~lock";
     }
+
+    static bool IsLock(const std::string& name) { return name == LockName(); }
 
     TempDirectory m_directory;
     bool m_bSkipped { false };
@@ -313,8 +317,7 @@ TEST_P(RegistryHostileSaveTest, KeepsWhatIsNotOursAndFailsCleanly)
         EXPECT_EQ(TemporaryRegistry::ReadText(Folder() / name), "the user's own " + name);
     const std::vector<std::string> others = OthersBeside();
     EXPECT_EQ(others.size(), row.surroundings == Surroundings::ReadOnlyFile ? 0u : 1u);
-    EXPECT_TRUE(std::ranges::all_of(others, [this](const std::string& name) { return IsLock(name); }))
-        << "a temporary file was left: " << testing::PrintToString(others);
+    EXPECT_TRUE(std::ranges::all_of(others, IsLock)) << "a temporary file was left: " << testing::PrintToString(others);
 }
 
 const std::vector<SaveRow> kRows {
@@ -330,8 +333,10 @@ const std::vector<SaveRow> kRows {
         Surroundings::Usual, Place::Usual,
         { "registry.reg.tmp-backup", "registry.reg.tmp-2024-1", "registry.reg.tmp-a1B2c3", "registry.reg.~save~",
             "registry.reg.~save~abcdefghi", "registry.reg.~save~abcdefghijk", "registry.reg.~save~abcde-ghij",
-            "registry.reg.~save~abcdefghij.txt" },
-        { "registry.reg.~save~a1B2c3D4e5", "registry.reg.~save~ZZZZZZZZZZ" } },
+            "registry.reg.~save~abcdefghij.txt", "registry.reg.~save~a1B2c3D4e5", "registry.reg.~~abcdefghi",
+            "registry.reg.~~abcdefghijk", "registry.reg.~~abcde-ghij", "registry.reg.~~abcdefghij.txt",
+            "other.reg.~~a1B2c3D4e5", "registry.reg.~~lock~a1B2c3D4e5" },
+        { "registry.reg.~~a1B2c3D4e5", "registry.reg.~~ZZZZZZZZZZ" } },
     { "FileSizeLimit", FileOfSize(2 * kFileSizeLimit), "", Surroundings::FileSizeLimit },
     { "ReadOnlyFile", OtherKeyFile("dword:00000001"), "", Surroundings::ReadOnlyFile },
     { "LockHeldByAnotherProcess", OtherKeyFile("dword:00000001"), "", Surroundings::LockHeld },

@@ -136,7 +136,7 @@ TEST_F(RegistryProcessTest, AKilledWriterLeavesTheOldRecordOrTheNew)
     ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
     for (const auto& item : std::filesystem::directory_iterator(m_registry.FileDirectory())) {
         const std::string name = item.path().filename().string();
-        EXPECT_TRUE(name == "registry.reg" || name == "registry.reg.lock") << "left behind: " << name;
+        EXPECT_TRUE(name == "registry.reg" || name == "registry.reg.~~lock") << "left behind: " << name;
     }
 }
 

@@ -81,7 +81,7 @@ TEST_F(RegistryTest, OpeningFailsWhenTheFileOrTheKeyIsMissing)
 
     m_registry.Write("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Orlenby]\n");
     EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_ALL_ACCESS, &key), ERROR_FILE_NOT_FOUND);
-    EXPECT_FALSE(std::filesystem::exists(m_registry.FilePath() + ".lock"));
+    EXPECT_FALSE(std::filesystem::exists(m_registry.FilePath() + ".~~lock"));
 }
 
 TEST_F(RegistryTest, ClosingACreatedKeyWritesTheFile)
