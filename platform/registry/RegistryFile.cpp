@@ -229,6 +229,13 @@ std::string RegistryFile::ParsedName(const Entry& entry) const
     return ParseValueLine(Trim(LogicalLine(TextOf(entry.span)))).name;
 }
 
+// However its line is spelled: the name's case, "HEX:", blanks, continuation lines.
+bool RegistryFile::Holds(const Entry& entry, const Value& value) const
+{
+    return entry.kind == Entry::Kind::Understood
+        && ParseValueLine(Trim(LogicalLine(TextOf(entry.span)))).value == value;
+}
+
 bool RegistryFile::EndsWithBlankLine() const
 {
     const EntryRange last = LastEntries();
@@ -348,7 +355,8 @@ void RegistryFile::EraseEntry(std::size_t section, std::size_t at)
         --m_sections[later].first;
 }
 
-// Replaces the first value of that name and drops any later duplicate, which would override it.
+// Replaces the first value of that name, unless it holds that value already, and drops any later
+// duplicate, which would override it.
 bool RegistryFile::ReplaceValue(std::string_view key, const std::string& name, const Value& value)
 {
     bool replaced = false;
@@ -363,10 +371,10 @@ bool RegistryFile::ReplaceValue(std::string_view key, const std::string& name, c
                 EraseEntry(section, index);
                 m_bChanged = true;
             } else {
-                const std::string_view old = TextOf(entry.span);
-                const std::string line = Line(FormatValueLine(name, value), LineEndOf(LastLineOf(old)));
-                if (line != old) {
-                    entry = { Add(line), Entry::Kind::Understood };
+                if (!Holds(entry, value)) {
+                    const std::string_view old = TextOf(entry.span);
+                    entry = { Add(Line(FormatValueLine(name, value), LineEndOf(LastLineOf(old)))),
+                        Entry::Kind::Understood };
                     m_bChanged = true;
                 }
                 ++index;

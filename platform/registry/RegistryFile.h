@@ -17,7 +17,8 @@
 //
 // Parsing keeps every line that is not changed later exactly as it was read (other keys,
 // strings, comments, long values split over several lines), so rewriting the file touches
-// only the values that were set. Lines that cannot be read are reported and left out.
+// only the values that were set, and a value set to what its line already gives, however
+// spelled, changes nothing. Lines that cannot be read are reported and left out.
 // Key and value names compare without regard to ASCII case, as the registry's do.
 //
 // The text is held once, as read; the file's lines are places in it, so that a large file
@@ -88,6 +89,8 @@ private:
     EntryRange EntriesOf(std::size_t section) const;
     EntryRange LastEntries() const;
     std::string ParsedName(const Entry& entry) const;
+    // Whether the entry's line gives exactly that type and those bytes.
+    bool Holds(const Entry& entry, const Value& value) const;
     bool EndsWithBlankLine() const;
     std::size_t LastSectionOf(std::string_view key);
     void InsertEntry(std::size_t section, std::size_t at, Entry entry);

@@ -2,10 +2,13 @@
 
 #include "platform/core/AppIdentity.h"
 #include "platform/registry/RegistryFile.h"
+#include "tests/helpers/FailingFileCall.h"
+#include "tests/helpers/RegistrySave.h"
 #include "tests/helpers/TemporaryRegistry.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -224,6 +228,28 @@ TEST_F(RegistryTest, AFileNamedLikeItsOwnTemporaryIsSavedAndKeepsItsMode)
     EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0644));
     ASSERT_EQ(Save({ { "Again", { 1 } } }), ERROR_SUCCESS);
     EXPECT_EQ(Load("ScreenSize"), std::vector<BYTE>({ 0x00, 0x00, 0x80, 0x40 }));
+}
+
+// Confirming the stored value again, as a dialog's OK does, writes nothing at all: the file
+// keeps its inode and its bytes, however its line is spelled.
+TEST_F(RegistryTest, ASaveOfTheStoredValueWritesNothing)
+{
+    const std::string spelled = "Windows Registry Editor Version 5.00\n\n"
+                                "[HKEY_CURRENT_USER\\Software\\Orlenby\\Gradix]\n"
+                                "\"screensize\"=HEX:00,00,80,40\n";
+    m_registry.Write(spelled);
+    struct stat before { };
+    ASSERT_EQ(::stat(m_registry.FilePath().c_str(), &before), 0);
+
+    const FailingFileCall record;
+    ASSERT_EQ(SaveScreenSizeBytes({ 0x00, 0x00, 0x80, 0x40 }), ERROR_SUCCESS);
+
+    struct stat after { };
+    ASSERT_EQ(::stat(m_registry.FilePath().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(m_registry.Text(), spelled);
+    for (const FileStep step : { FileStep::CreateUnnamed, FileStep::CreateTemporary, FileStep::Write })
+        EXPECT_EQ(std::ranges::count(record.Steps(), step), 0) << FileStepName(step);
 }
 
 TEST_F(RegistryTest, CreatingFailsWhereTheFileCannotBeWritten)
