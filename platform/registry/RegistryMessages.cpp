@@ -52,6 +52,15 @@ void OwnName(const std::string& path)
           "read, and will not be saved");
 }
 
+void NoHome(unsigned user)
+{
+    SayOnce("no folder to keep the settings in: neither XDG_CONFIG_HOME nor HOME is an absolute path to a folder, and "
+            "the password database gives user "
+        + std::to_string(user)
+        + " no home folder that exists; the settings cannot be read or saved: name a registry file with --registry "
+          "FILE");
+}
+
 void NoMemoryToRead(const std::string& path)
 {
     SayOnce("there is not memory enough to read the registry file " + path + "; its settings are not used");

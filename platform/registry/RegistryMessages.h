@@ -14,6 +14,7 @@ namespace RegistryMessages {
 void UnreadableLines(const std::string& path, const std::vector<RegistryFile::Problem>& problems);
 void NotRegular(const std::string& path);
 void OwnName(const std::string& path);
+void NoHome(unsigned user);
 void NoMemoryToRead(const std::string& path);
 
 // Said at each save that they end.

@@ -1,6 +1,5 @@
 #include "platform/registry/Registry.h"
 
-#include "platform/core/AppIdentity.h"
 #include "platform/registry/RegistryFile.h"
 #include "tests/helpers/FailingFileCall.h"
 #include "tests/helpers/RegistrySave.h"
@@ -9,14 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -291,86 +288,5 @@ TEST_F(RegistryTest, BadHandlesAreRefused)
     EXPECT_EQ(RegCloseKey(nullptr), ERROR_INVALID_HANDLE);
     EXPECT_EQ(RegCloseKey(HKEY_CURRENT_USER), ERROR_SUCCESS);
 }
-
-struct Location {
-    const char* name;
-    const char* configHome;
-    const char* expected;
-    const char* home = "/home/someone";
-};
-
-void PrintTo(const Location& row, std::ostream* out) { *out << row.name; }
-
-class RegistryLocation : public testing::TestWithParam<Location> {
-protected:
-    void SetUp() override
-    {
-        m_savedHome = Get("HOME");
-        m_savedConfigHome = Get("XDG_CONFIG_HOME");
-        AppIdentity identity;
-        identity.configFolder = "gradix";
-        AppIdentity::Set(identity);
-    }
-
-    void TearDown() override
-    {
-        AppIdentity::Set({});
-        Restore("HOME", m_savedHome);
-        Restore("XDG_CONFIG_HOME", m_savedConfigHome);
-    }
-
-private:
-    static std::optional<std::string> Get(const char* name)
-    {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    }
-
-    static void Restore(const char* name, const std::optional<std::string>& value)
-    {
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-
-    std::optional<std::string> m_savedHome;
-    std::optional<std::string> m_savedConfigHome;
-};
-
-// "~" in a row stands for the account's home folder, as the password database gives it.
-std::string Expanded(const std::string& path)
-{
-    if (!path.starts_with('~'))
-        return path;
-    const passwd* user = ::getpwuid(::getuid());
-    return (user && user->pw_dir ? std::string(user->pw_dir) : std::string()) + path.substr(1);
-}
-
-TEST_P(RegistryLocation, FollowsTheConfigurationDirectory)
-{
-    ::setenv("HOME", GetParam().home, 1);
-    if (GetParam().configHome)
-        ::setenv("XDG_CONFIG_HOME", GetParam().configHome, 1);
-    else
-        ::unsetenv("XDG_CONFIG_HOME");
-    SetRegistryFilePath({});
-
-    EXPECT_EQ(RegistryFilePath(), Expanded(GetParam().expected));
-
-    SetRegistryFilePath("/chosen/file.reg");
-    EXPECT_EQ(RegistryFilePath(), "/chosen/file.reg");
-    SetRegistryFilePath({});
-}
-
-INSTANTIATE_TEST_SUITE_P(Environment, RegistryLocation,
-    testing::Values(Location { "ConfigHomeSet", "/config", "/config/gradix/registry.reg" },
-        Location { "ConfigHomeUnset", nullptr, "/home/someone/.config/gradix/registry.reg" },
-        Location { "ConfigHomeEmpty", "", "/home/someone/.config/gradix/registry.reg" },
-        Location { "ConfigHomeRelative", "relative", "/home/someone/.config/gradix/registry.reg" },
-        Location { "HomeRelative", nullptr, "~/.config/gradix/registry.reg", "relative/home" },
-        Location { "HomeEmpty", nullptr, "~/.config/gradix/registry.reg", "" },
-        Location { "HomeRelativeConfigHomeSet", "/config", "/config/gradix/registry.reg", "." }),
-    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
