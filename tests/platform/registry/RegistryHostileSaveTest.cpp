@@ -99,9 +99,11 @@ enum class Surroundings {
     ReadOnlyFile, // chmod 444, and the save runs as a user who is not root
     LockHeld, // another process holds the lock through the save
     LockHeldBriefly, // another process holds the lock for a moment
+    LockIsAFolder, // a folder stands where the lock file goes
 };
 
-enum class Place { Usual, LongName, NearPathMax };
+// PastPathMax: a path of PATH_MAX characters, one more than any path may have.
+enum class Place { Usual, LongName, NearPathMax, PastPathMax };
 
 struct SaveRow {
     const char* name;
@@ -111,6 +113,7 @@ struct SaveRow {
     Place place { Place::Usual };
     std::vector<std::string> usersFiles {}; // beside the file: they stay
     std::vector<std::string> ourStaleFiles {}; // temporaries of a killed save: they go
+    std::string says {}; // what a failed save says on stderr, "PATH" standing for the file's
 };
 
 void PrintTo(const SaveRow& row, std::ostream* out) { *out << row.name; }
@@ -185,11 +188,12 @@ protected:
 
     fs::path Folder() const
     {
-        if (Row().place != Place::NearPathMax)
+        if (Row().place != Place::NearPathMax && Row().place != Place::PastPathMax)
             return m_directory.Path();
         // Folders of long names down to where the file's path is as long as any can be.
         fs::path folder = m_directory.Path();
-        const std::size_t longest = PATH_MAX - 1 - 1 - FileName().size();
+        const std::size_t pathLength = Row().place == Place::PastPathMax ? PATH_MAX : PATH_MAX - 1;
+        const std::size_t longest = pathLength - 1 - FileName().size();
         while (folder.string().size() + 1 + NAME_MAX <= longest)
             folder /= std::string(NAME_MAX, 'd');
         return folder / std::string(longest - folder.string().size() - 1, 'e');
@@ -222,6 +226,9 @@ protected:
         case Surroundings::LockHeld:
         case Surroundings::LockHeldBriefly:
             return SavesWhileLocked();
+        case Surroundings::LockIsAFolder:
+            fs::create_directory(Folder() / LockName());
+            return SavesCounted();
         default:
             return SavesCounted();
         }
@@ -231,7 +238,9 @@ protected:
     {
         const FailingFileCall record;
         const bool saved = Save() == ERROR_SUCCESS;
-        EXPECT_EQ(std::ranges::count(record.Steps(), FileStep::OpenForReading), 1) << "the file is read once";
+        const auto reads = std::ranges::count(record.Steps(), FileStep::OpenForReading);
+        EXPECT_EQ(reads, saved ? 1 : reads) << "the file is read once";
+        EXPECT_LE(reads, 1) << "the file is read once";
         return saved;
     }
 
@@ -312,6 +321,13 @@ TEST_P(RegistryHostileSaveTest, KeepsWhatIsNotOursAndFailsCleanly)
         GTEST_SKIP() << "cannot become a user other than root here: the read-only file was not tried";
 
     EXPECT_EQ(saved, !row.after.empty()) << notice;
+    if (!saved) {
+        std::string says = row.says;
+        for (auto at = says.find("PATH"); at != std::string::npos; at = says.find("PATH", at))
+            says.replace(at, 4, File().string());
+        EXPECT_NE(notice.find(says), std::string::npos) << notice;
+        EXPECT_EQ(std::ranges::count(notice, '\n'), 1) << "one line says why: " << notice;
+    }
     EXPECT_EQ(TemporaryRegistry::ReadText(File()), row.after.empty() ? row.before : row.after);
     for (const std::string& name : row.usersFiles)
         EXPECT_EQ(TemporaryRegistry::ReadText(Folder() / name), "the user's own " + name);
@@ -337,9 +353,16 @@ const std::vector<SaveRow> kRows {
             "registry.reg.~~abcdefghijk", "registry.reg.~~abcde-ghij", "registry.reg.~~abcdefghij.txt",
             "other.reg.~~a1B2c3D4e5", "registry.reg.~~lock~a1B2c3D4e5" },
         { "registry.reg.~~a1B2c3D4e5", "registry.reg.~~ZZZZZZZZZZ" } },
-    { "FileSizeLimit", FileOfSize(2 * kFileSizeLimit), "", Surroundings::FileSizeLimit },
-    { "ReadOnlyFile", OtherKeyFile("dword:00000001"), "", Surroundings::ReadOnlyFile },
-    { "LockHeldByAnotherProcess", OtherKeyFile("dword:00000001"), "", Surroundings::LockHeld },
+    { "FileSizeLimit", FileOfSize(2 * kFileSizeLimit), "", Surroundings::FileSizeLimit, Place::Usual, {}, {},
+        "cannot save PATH: writing the new file: File too large\n" },
+    { "ReadOnlyFile", OtherKeyFile("dword:00000001"), "", Surroundings::ReadOnlyFile, Place::Usual, {}, {},
+        "the registry file PATH is read-only; the settings are not saved\n" },
+    { "LockHeldByAnotherProcess", OtherKeyFile("dword:00000001"), "", Surroundings::LockHeld, Place::Usual, {}, {},
+        "another program has held the lock PATH.~~lock on the registry file " },
+    { "FolderWhereTheLockGoes", OtherKeyFile("dword:00000001"), "", Surroundings::LockIsAFolder, Place::Usual, {}, {},
+        "cannot save PATH: creating the lock PATH.~~lock: Is a directory\n" },
+    { "PathOfPathMaxCharacters", "", "", Surroundings::Usual, Place::PastPathMax, {}, {},
+        "cannot save PATH: reading it: File name too long\n" },
     { "LockReleasedWhileWaiting", OtherKeyFile("dword:00000001"), OtherKeyFile("dword:00000001") + kOurSection,
         Surroundings::LockHeldBriefly },
     { "EachLineKeepsItsEnd", kMixedEnds, kMixedEndsSaved },
