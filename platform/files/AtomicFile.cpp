@@ -2,6 +2,8 @@
 
 #include "platform/core/AppIdentity.h"
 #include "platform/files/FileCalls.h"
+#include "platform/files/FileHandle.h"
+#include "platform/files/NewFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,24 +13,14 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <functional>
-#include <new>
-#include <random>
-#include <utility>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// No one names a file like this: the marker, then random letters and digits.
-constexpr std::string_view kTemporaryMarker = ".~save~";
-constexpr std::string_view kTemporaryLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t kTemporaryRandomLength = 10;
-constexpr int kMaxTemporaryAttempts = 100;
-static_assert(kTemporaryMarker.size() + kTemporaryRandomLength <= FileFolder::kLongestSuffix);
+constexpr mode_t kNewFileMode = 0600;
 constexpr mode_t kCopyMode = 0600;
 constexpr int kMaxCopyAttempts = 100;
 // Large enough that even a big file is read in few calls.
@@ -37,33 +29,10 @@ constexpr std::size_t kWriteChunk = 1 << 20;
 // What a file's size may claim ahead of its reading; a larger one grows as it is read.
 constexpr off_t kLargestReservation = off_t { 1 } << 30;
 
-// Closes its file descriptor when it goes.
-class FileHandle {
-public:
-    explicit FileHandle(int descriptor)
-        : m_nDescriptor(descriptor)
-    {
-    }
-    ~FileHandle()
-    {
-        if (IsOpen())
-            ::close(m_nDescriptor);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-
-    bool IsOpen() const { return m_nDescriptor >= 0; }
-    int Get() const { return m_nDescriptor; }
-    int Release() { return std::exchange(m_nDescriptor, -1); }
-
-private:
-    int m_nDescriptor;
-};
-
 bool WriteAll(int descriptor, std::string_view text)
 {
     while (!text.empty()) {
-        const ssize_t count = FileCalls::Write(descriptor, text.data(), text.size());
+        const ssize_t count = FileCalls::Write(descriptor, text.data(), std::min(text.size(), kWriteChunk));
         if (count > 0)
             text.remove_prefix(static_cast<std::size_t>(count));
         else if (errno != EINTR)
@@ -112,57 +81,12 @@ void IgnoreFileSizeSignal()
         ::signal(SIGXFSZ, SIG_IGN);
 }
 
-// The file itself never is one, even where its own name has the shape: a long name is cut
-// before the suffix, so the file may be called exactly as one of its temporaries would be.
-bool IsTemporaryName(const FileFolder& folder, std::string_view name)
+// The new file keeps the mode of the one it replaces.
+mode_t ModeOfFile(const FileFolder& folder)
 {
-    if (name == folder.FileName())
-        return false;
-    const std::string prefix = folder.NameBeside(kTemporaryMarker);
-    if (!name.starts_with(prefix) || name.size() != prefix.size() + kTemporaryRandomLength)
-        return false;
-    return std::ranges::all_of(
-        name.substr(prefix.size()), [](char c) { return kTemporaryLetters.find(c) != std::string_view::npos; });
-}
-
-std::string NewTemporaryName(const FileFolder& folder)
-{
-    static std::mt19937_64 s_random { std::random_device()() };
-    std::uniform_int_distribution<std::size_t> letter(0, kTemporaryLetters.size() - 1);
-    std::string name = folder.NameBeside(kTemporaryMarker);
-    for (std::size_t i = 0; i < kTemporaryRandomLength; ++i)
-        name += kTemporaryLetters[letter(s_random)];
-    return name;
-}
-
-// Creates a temporary file of a name that no other has; `name` receives it.
-int CreateTemporary(const FileFolder& folder, std::string& name)
-{
-    for (int attempt = 0; attempt < kMaxTemporaryAttempts; ++attempt) {
-        name = NewTemporaryName(folder);
-        const int descriptor = FileCalls::CreateTemporary(folder.Descriptor(), name.c_str());
-        if (descriptor >= 0 || errno != EEXIST)
-            return descriptor;
-    }
-    return -1;
-}
-
-// Calls `visit` with the name of each file in the folder until it returns true.
-void ForEachName(const FileFolder& folder, const std::function<bool(const char*)>& visit)
-{
-    const int descriptor = ::fcntl(folder.Descriptor(), F_DUPFD_CLOEXEC, 0);
-    DIR* listing = descriptor >= 0 ? ::fdopendir(descriptor) : nullptr;
-    if (!listing) {
-        if (descriptor >= 0)
-            ::close(descriptor);
-        return;
-    }
-    ::rewinddir(listing);
-    while (const dirent* item = ::readdir(listing)) {
-        if (visit(item->d_name))
-            break;
-    }
-    ::closedir(listing);
+    struct stat existing { };
+    return ::fstatat(folder.Descriptor(), folder.FileName().c_str(), &existing, 0) == 0 ? existing.st_mode
+                                                                                        : kNewFileMode;
 }
 
 // Whether the folder's regular file `name` holds exactly `text`, read a piece at a time.
@@ -187,6 +111,18 @@ bool Holds(const FileFolder& folder, const char* name, std::string_view text)
     }
 }
 
+// A copy named `prefix`... that holds `text`; never the file itself, whose name may have that shape.
+std::string CopyHolding(const FileFolder& folder, const std::string& prefix, std::string_view text)
+{
+    std::string kept;
+    folder.ForEachName([&](const char* name) {
+        if (name != folder.FileName() && std::string_view(name).starts_with(prefix) && Holds(folder, name, text))
+            kept = name;
+        return !kept.empty();
+    });
+    return kept;
+}
+
 std::string LocalTimestamp()
 {
     const std::time_t now = std::time(nullptr);
@@ -195,6 +131,25 @@ std::string LocalTimestamp()
     if (::localtime_r(&now, &local))
         std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return text;
+}
+
+// Names the written copy "<stem>", "<stem>-2", ...: the first that no file has.
+FileResult PlaceCopy(const FileFolder& folder, NewFile& copy, const std::string& stem, std::string& kept)
+{
+    for (int attempt = 1; attempt <= kMaxCopyAttempts; ++attempt) {
+        const std::string name = attempt == 1 ? stem : stem + "-" + std::to_string(attempt);
+        if (name == folder.FileName())
+            continue;
+        FileResult placed = copy.PlaceAs(name);
+        if (placed) {
+            kept = folder.PathOf(name);
+            return placed;
+        }
+        if (placed.Error() != EEXIST)
+            return placed;
+    }
+    errno = EEXIST;
+    return copy.Failed("naming");
 }
 
 } // namespace
@@ -221,12 +176,18 @@ ReadResult ReadWholeFile(const std::string& path, std::string& text)
     }
 }
 
-bool PrepareDirectoryOfFile(const std::string& path)
+FileResult PrepareDirectoryOfFile(const std::string& path)
 {
     const std::string directory = DirectoryOfFile(path);
     std::error_code error;
     std::filesystem::create_directories(directory, error);
-    return std::filesystem::is_directory(directory, error) && ::access(directory.c_str(), W_OK | X_OK) == 0;
+    if (error)
+        return FileResult::FailedWith(error.value(), "making its folder", directory);
+    if (!std::filesystem::is_directory(directory, error))
+        return FileResult::FailedWith(error ? error.value() : ENOTDIR, "making its folder", directory);
+    if (::access(directory.c_str(), W_OK | X_OK) != 0)
+        return FileResult::Failed("writing in its folder", directory);
+    return {};
 }
 
 bool MayReplace(const FileFolder& folder)
@@ -234,67 +195,37 @@ bool MayReplace(const FileFolder& folder)
     return ::faccessat(folder.Descriptor(), folder.FileName().c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
 }
 
-bool ReplaceFileAtomically(const FileFolder& folder, const TextSource& text)
+FileResult ReplaceFileAtomically(const FileFolder& folder, const TextSource& text)
 {
     IgnoreFileSizeSignal();
-    std::string temporary;
-    FileHandle file(CreateTemporary(folder, temporary));
-    if (!file.IsOpen())
-        return false;
-    struct stat existing { };
-    if (::fstatat(folder.Descriptor(), folder.FileName().c_str(), &existing, 0) == 0)
-        ::fchmod(file.Get(), existing.st_mode & 07777);
-    bool replaced = false;
-    try {
-        replaced = WriteText(file.Get(), text) && FileCalls::Sync(file.Get()) == 0
-            && FileCalls::Close(file.Release()) == 0
-            && FileCalls::Rename(folder.Descriptor(), temporary.c_str(), folder.FileName().c_str()) == 0;
-    } catch (const std::bad_alloc&) {
-        ::unlinkat(folder.Descriptor(), temporary.c_str(), 0);
-        throw;
-    }
-    if (!replaced) {
-        ::unlinkat(folder.Descriptor(), temporary.c_str(), 0);
-        return false;
-    }
+    NewFile file(folder, "the new file");
+    if (FileResult created = file.Create(ModeOfFile(folder)); !created)
+        return created;
+    if (!WriteText(file.Descriptor(), text))
+        return file.Failed("writing");
+    if (FileResult synced = file.Sync(); !synced)
+        return synced;
+    if (FileResult replaced = file.Replace(); !replaced)
+        return replaced;
     SyncDirectory(folder);
-    return true;
+    return {};
 }
 
-void RemoveStaleTemporaries(const FileFolder& folder)
-{
-    ForEachName(folder, [&folder](const char* name) {
-        if (IsTemporaryName(folder, name))
-            ::unlinkat(folder.Descriptor(), name, 0);
-        return false;
-    });
-}
-
-std::string KeepCopy(const FileFolder& folder, std::string_view label, std::string_view text)
+FileResult KeepCopy(
+    const FileFolder& folder, std::string_view label, std::string_view what, std::string_view text, std::string& kept)
 {
     IgnoreFileSizeSignal();
     const std::string prefix = folder.NameBeside("." + std::string(label) + "-");
-    std::string kept;
-    ForEachName(folder, [&](const char* name) {
-        if (std::string_view(name).starts_with(prefix) && Holds(folder, name, text))
-            kept = name;
-        return !kept.empty();
-    });
-    if (!kept.empty())
-        return folder.PathOf(kept);
-    const std::string stem = prefix + LocalTimestamp();
-    for (int attempt = 1; attempt <= kMaxCopyAttempts; ++attempt) {
-        const std::string name = attempt == 1 ? stem : stem + "-" + std::to_string(attempt);
-        FileHandle copy(FileCalls::CreateCopy(folder.Descriptor(), name.c_str(), kCopyMode));
-        if (!copy.IsOpen() && errno == EEXIST)
-            continue;
-        if (!copy.IsOpen())
-            return {};
-        if (!WriteAll(copy.Get(), text) || FileCalls::Sync(copy.Get()) != 0 || FileCalls::Close(copy.Release()) != 0) {
-            ::unlinkat(folder.Descriptor(), name.c_str(), 0);
-            return {};
-        }
-        return folder.PathOf(name);
+    if (const std::string same = CopyHolding(folder, prefix, text); !same.empty()) {
+        kept = folder.PathOf(same);
+        return {};
     }
-    return {};
+    NewFile copy(folder, std::string(what));
+    if (FileResult created = copy.Create(kCopyMode); !created)
+        return created;
+    if (!WriteAll(copy.Descriptor(), text))
+        return copy.Failed("writing");
+    if (FileResult synced = copy.Sync(); !synced)
+        return synced;
+    return PlaceCopy(folder, copy, prefix + LocalTimestamp(), kept);
 }

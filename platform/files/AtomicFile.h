@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files/FileFolder.h"
+#include "platform/files/FileResult.h"
 
 #include <functional>
 #include <string>
@@ -13,10 +14,11 @@ enum class ReadResult { Read, Missing, NotRegular, Failed };
 
 // Missing when the file or a directory on its path does not exist; NotRegular, without waiting
 // and without reading, for a FIFO, a device or anything else that is not a regular file.
+// Failed leaves the system's reason in errno.
 ReadResult ReadWholeFile(const std::string& path, std::string& text);
 
-// Creates the directory of `path` when missing; true when files can be created in it.
-bool PrepareDirectoryOfFile(const std::string& path);
+// Creates the directory of `path` when missing; done when files can be created in it.
+FileResult PrepareDirectoryOfFile(const std::string& path);
 
 // Whether the file in the folder may be replaced: it is missing, or its owner left it writable.
 bool MayReplace(const FileFolder& folder);
@@ -27,20 +29,17 @@ using TextSink = std::function<bool(std::string_view)>;
 // false when the sink stopped it.
 using TextSource = std::function<bool(const TextSink&)>;
 
-// Writes the text to a new temporary file beside the folder's file, flushes it to the disk and
-// renames it over the file. False when a step failed, a write past the file-size limit
+// Writes the text to a new file beside the folder's file (see NewFile), flushes it to the disk
+// and renames it over the file. Fails when a step failed, a write past the file-size limit
 // included; the file is then untouched and no temporary is left. A lack of memory on the way
 // throws std::bad_alloc, with the file untouched and no temporary left either. A failing flush
 // of the folder after the rename is only reported: the new file is in place.
-bool ReplaceFileAtomically(const FileFolder& folder, const TextSource& text);
+FileResult ReplaceFileAtomically(const FileFolder& folder, const TextSource& text);
 
-// Removes the temporaries of writers that were killed: only names of the shape that
-// ReplaceFileAtomically gives them, the file's name, ".~save~" and ten random letters and
-// digits, and never the file itself, whatever its name. Only while holding the file's lock.
-void RemoveStaleTemporaries(const FileFolder& folder);
-
-// Writes `text` to "<file>.<label>-<local time>" beside the file, with a further number when
-// that exists, so that an older copy is never replaced; where a copy with that label already
-// holds exactly `text`, that one is kept instead of another. The copy's path, or empty when it
-// could not be written.
-std::string KeepCopy(const FileFolder& folder, std::string_view label, std::string_view text);
+// Keeps `text` as "<file>.<label>-<local time>" beside the file, with a further number when
+// that name is taken, so that no file is ever replaced, the file itself least of all. The copy
+// is written whole before it gets its name, so a killed process leaves it whole or not at all.
+// Where a copy with that label already holds exactly `text`, that one is kept instead of
+// another. `kept` receives the copy's path; `what` names the copy in a failure's step.
+FileResult KeepCopy(
+    const FileFolder& folder, std::string_view label, std::string_view what, std::string_view text, std::string& kept);

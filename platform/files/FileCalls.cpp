@@ -3,13 +3,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace {
+
+constexpr mode_t kOwnerOnly = 0600;
 
 FileFault s_fault;
 
@@ -40,14 +44,18 @@ const char* FileStepName(FileStep step)
         return "OpenForReading";
     case FileStep::Read:
         return "Read";
+    case FileStep::CreateUnnamed:
+        return "CreateUnnamed";
     case FileStep::CreateTemporary:
         return "CreateTemporary";
-    case FileStep::CreateCopy:
-        return "CreateCopy";
     case FileStep::Write:
         return "Write";
     case FileStep::Sync:
         return "Sync";
+    case FileStep::Link:
+        return "Link";
+    case FileStep::RenameNoReplace:
+        return "RenameNoReplace";
     case FileStep::Close:
         return "Close";
     case FileStep::Rename:
@@ -78,16 +86,15 @@ ssize_t Read(int descriptor, void* buffer, std::size_t size)
     return Fails(FileStep::Read) ? -1 : ::read(descriptor, buffer, size);
 }
 
-int CreateTemporary(int folder, const char* name)
+int CreateUnnamed(int folder)
 {
-    constexpr mode_t kOwnerOnly = 0600;
-    return Fails(FileStep::CreateTemporary) ? -1
-                                            : ::openat(folder, name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly);
+    return Fails(FileStep::CreateUnnamed) ? -1 : ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, kOwnerOnly);
 }
 
-int CreateCopy(int folder, const char* name, mode_t mode)
+int CreateTemporary(int folder, const char* name)
 {
-    return Fails(FileStep::CreateCopy) ? -1 : ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    return Fails(FileStep::CreateTemporary) ? -1
+                                            : ::openat(folder, name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly);
 }
 
 ssize_t Write(int descriptor, const void* data, std::size_t size)
@@ -96,6 +103,29 @@ ssize_t Write(int descriptor, const void* data, std::size_t size)
 }
 
 int Sync(int descriptor) { return Fails(FileStep::Sync) ? -1 : ::fsync(descriptor); }
+
+// Through /proc, as linking by the descriptor itself (AT_EMPTY_PATH) needs a privilege.
+int Link(int descriptor, int folder, const char* name)
+{
+    if (Fails(FileStep::Link))
+        return -1;
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
+    return ::linkat(AT_FDCWD, self.c_str(), folder, name, AT_SYMLINK_FOLLOW);
+}
+
+// A file system that cannot rename without replacing (EINVAL) can still link and unlink.
+int RenameNoReplace(int folder, const char* from, const char* to)
+{
+    if (Fails(FileStep::RenameNoReplace))
+        return -1;
+    const int renamed = ::renameat2(folder, from, folder, to, RENAME_NOREPLACE);
+    if (renamed == 0 || errno != EINVAL)
+        return renamed;
+    if (::linkat(folder, from, folder, to, 0) != 0)
+        return -1;
+    ::unlinkat(folder, from, 0);
+    return 0;
+}
 
 int Close(int descriptor)
 {

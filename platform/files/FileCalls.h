@@ -12,10 +12,12 @@ enum class FileStep {
     Lock,
     OpenForReading,
     Read,
+    CreateUnnamed,
     CreateTemporary,
-    CreateCopy,
     Write,
     Sync,
+    Link,
+    RenameNoReplace,
     Close,
     Rename,
     SyncDirectory,
@@ -37,11 +39,17 @@ int OpenLock(int folder, const char* name, mode_t mode);
 int Lock(int descriptor);
 int OpenForReading(const char* path);
 ssize_t Read(int descriptor, void* buffer, std::size_t size);
+// A new file in the folder without a name (O_TMPFILE), readable and writable by its owner only;
+// EOPNOTSUPP, EISDIR or EINVAL where the file system or the kernel cannot make one.
+int CreateUnnamed(int folder);
 // Creates a new file that must not exist yet, readable and writable by its owner only.
 int CreateTemporary(int folder, const char* name);
-int CreateCopy(int folder, const char* name, mode_t mode);
 ssize_t Write(int descriptor, const void* data, std::size_t size);
 int Sync(int descriptor);
+// Gives a file made by CreateUnnamed a name in the folder; EEXIST when the name is taken.
+int Link(int descriptor, int folder, const char* name);
+// Renames without replacing anything: EEXIST when `to` is taken.
+int RenameNoReplace(int folder, const char* from, const char* to);
 int Close(int descriptor);
 int Rename(int folder, const char* from, const char* to);
 int SyncDirectory(int folder);

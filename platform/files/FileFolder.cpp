@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -49,6 +50,7 @@ FileFolder::FileFolder(const std::string& filePath)
     , m_strDirectory(DirectoryOfFile(filePath))
     , m_strFileName(filePath.substr(filePath.find_last_of('/') + 1))
     , m_nDescriptor(OpenFolder(m_strDirectory))
+    , m_nOpenError(m_nDescriptor >= 0 ? 0 : errno)
 {
     m_strStem = StemOf(m_strFileName, LongestName(m_nDescriptor));
 }
@@ -62,4 +64,21 @@ FileFolder::~FileFolder()
 std::string FileFolder::PathOf(const std::string& name) const
 {
     return m_strDirectory == "/" ? "/" + name : m_strDirectory + "/" + name;
+}
+
+void FileFolder::ForEachName(const std::function<bool(const char*)>& visit) const
+{
+    const int descriptor = ::fcntl(m_nDescriptor, F_DUPFD_CLOEXEC, 0);
+    DIR* listing = descriptor >= 0 ? ::fdopendir(descriptor) : nullptr;
+    if (!listing) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return;
+    }
+    ::rewinddir(listing);
+    while (const dirent* item = ::readdir(listing)) {
+        if (visit(item->d_name))
+            break;
+    }
+    ::closedir(listing);
 }

@@ -11,13 +11,21 @@
 namespace {
 
 constexpr mode_t kLockFileMode = 0600;
-constexpr std::string_view kLockSuffix = ".lock";
+constexpr std::string_view kLockSuffix = "lock";
 constexpr std::chrono::milliseconds kFirstPause { 5 };
 constexpr std::chrono::milliseconds kLongestPause { 100 };
 
+std::string LockName(const FileFolder& folder) { return folder.OwnName(kLockSuffix); }
+
 int OpenLockFile(const FileFolder& folder)
 {
-    return FileCalls::OpenLock(folder.Descriptor(), folder.NameBeside(kLockSuffix).c_str(), kLockFileMode);
+    return FileCalls::OpenLock(folder.Descriptor(), LockName(folder).c_str(), kLockFileMode);
+}
+
+FileResult FailedToCreate(const FileFolder& folder)
+{
+    const int error = errno;
+    return FileResult::FailedWith(error, "creating the lock", FileLock::PathFor(folder));
 }
 
 } // namespace
@@ -28,6 +36,8 @@ FileLock::FileLock(const FileFolder& folder)
 {
     if (m_nDescriptor >= 0)
         WaitForLock();
+    else
+        m_failure = FailedToCreate(folder);
 }
 
 FileLock::~FileLock()
@@ -46,8 +56,11 @@ void FileLock::WaitForLock()
             m_bLocked = true;
             return;
         }
-        if (errno != EWOULDBLOCK && errno != EINTR)
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            const int error = errno;
+            m_failure = FileResult::FailedWith(error, "taking the lock", LockPath());
             return;
+        }
         const Clock::time_point now = Clock::now();
         if (now >= deadline) {
             m_bHeldElsewhere = true;
@@ -57,13 +70,13 @@ void FileLock::WaitForLock()
     }
 }
 
-std::string FileLock::LockPath() const { return m_folder.PathOf(m_folder.NameBeside(kLockSuffix)); }
+std::string FileLock::PathFor(const FileFolder& folder) { return folder.PathOf(LockName(folder)); }
 
-bool FileLock::CanOpen(const FileFolder& folder)
+FileResult FileLock::CanOpen(const FileFolder& folder)
 {
     const int descriptor = OpenLockFile(folder);
     if (descriptor < 0)
-        return false;
+        return FailedToCreate(folder);
     ::close(descriptor);
-    return true;
+    return {};
 }

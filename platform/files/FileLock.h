@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/files/FileFolder.h"
+#include "platform/files/FileResult.h"
 
 #include <chrono>
 
-// An exclusive lock on the lock file beside a file, held from construction to destruction. The
+// An exclusive lock on the lock file beside a file, OwnName("lock"), held from construction to
+// destruction: never the file itself, which a save replaces, nor any file that is saved. The
 // lock is advisory, taken with flock; the system releases it when its process ends in any way.
 // Another process may hold it for ever (stopped in the middle of its work, say), so the wait
 // for it is bounded.
@@ -20,10 +22,13 @@ public:
     bool IsLocked() const { return m_bLocked; }
     // Whether the lock was not taken because another process held it all the while.
     bool IsHeldElsewhere() const { return m_bHeldElsewhere; }
-    std::string LockPath() const;
+    // Why the lock file could not be opened or locked, when that was the reason.
+    const FileResult& Failure() const { return m_failure; }
+    std::string LockPath() const { return PathFor(m_folder); }
 
+    static std::string PathFor(const FileFolder& folder);
     // Whether the lock file exists or can be created, and can be opened to take the lock.
-    static bool CanOpen(const FileFolder& folder);
+    static FileResult CanOpen(const FileFolder& folder);
 
 private:
     void WaitForLock();
@@ -32,4 +37,5 @@ private:
     int m_nDescriptor { -1 };
     bool m_bLocked { false };
     bool m_bHeldElsewhere { false };
+    FileResult m_failure;
 };

@@ -1,5 +1,6 @@
 #include "platform/overlay/OverlayWindow.h"
 
+#include "platform/core/AppIdentity.h"
 #include "platform/overlay/OverlayWidget.h"
 #include "platform/overlay/X11Desktop.h"
 #include "platform/window/CurrentDisplay.h"
@@ -7,9 +8,18 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <iostream>
+
 namespace {
 
 bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// Without one, Qt can neither raise nor activate a window, and says so in its own words.
+bool OnADisplay()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
 
 bool DesktopNamed(const char* name)
 {
@@ -45,6 +55,10 @@ void OverlayWindow::Show()
         m_pWidget->move(FirstPlace(*m_pWidget->screen(), m_pWidget->size()));
     m_bShown = true;
     m_pWidget->show();
+    if (!OnADisplay()) {
+        std::cerr << AppIdentity::Current().name << ": the overlay needs a display, and a headless run has none\n";
+        return;
+    }
     m_pWidget->raise();
     m_pWidget->activateWindow();
 }

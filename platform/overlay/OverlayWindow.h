@@ -36,6 +36,8 @@ public:
     // A quarter turn clockwise about the window's centre.
     void Turn();
     int QuarterTurns() const;
+    // Without a display (a headless run) the window is shown offscreen, and one line on stderr
+    // says that the overlay needs a display.
     void Show();
     void Redraw();
     // Moves the window by whole pixels where the desktop lets a window place itself.

@@ -2,9 +2,12 @@
 
 #include "platform/core/AppIdentity.h"
 #include "platform/registry/RegistryFile.h"
+#include "platform/registry/RegistryMessages.h"
+#include "platform/registry/RegistryStorage.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,24 +38,44 @@ constexpr const char* kCurrentUserName = "HKEY_CURRENT_USER";
 RegistryKey s_currentUser { {}, {}, RegistryFile::Values {}, {}, false };
 std::string s_strFilePath;
 
-// A relative HOME would put the settings wherever the program happens to start, so only an
-// absolute one counts; otherwise the account's own home folder does.
-std::string HomeDirectory()
+// A home that a save may make its folders in: an absolute path to a folder that exists and is
+// not the root of the file system.
+bool IsUsableHome(const char* home)
 {
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return home;
-    const passwd* user = ::getpwuid(::getuid());
-    return user && user->pw_dir ? user->pw_dir : "";
+    std::error_code error;
+    return home && home[0] == '/' && std::string_view(home).find_first_not_of('/') != std::string_view::npos
+        && std::filesystem::is_directory(home, error);
 }
 
-// A relative XDG_CONFIG_HOME is invalid by the base directory rules and so ignored.
+// The account's own home folder comes first, so that a HOME left over from another user (sudo)
+// or from a script does not move the settings; HOME serves a user the password database lacks.
+std::string HomeDirectory()
+{
+    const passwd* user = ::getpwuid(::getuid());
+    if (user && IsUsableHome(user->pw_dir))
+        return user->pw_dir;
+    const char* home = std::getenv("HOME");
+    return IsUsableHome(home) ? home : "";
+}
+
+// A relative XDG_CONFIG_HOME is invalid by the base directory rules and so ignored. Empty when
+// there is no folder to keep the settings in.
 std::string ConfigDirectory()
 {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config && config[0] == '/')
         return config;
-    return HomeDirectory() + "/.config";
+    const std::string home = HomeDirectory();
+    return home.empty() ? home : home + "/.config";
+}
+
+// The registry file's path; empty, said once, where there is no folder to keep it in.
+std::string UsableFilePath()
+{
+    std::string path = RegistryFilePath();
+    if (path.empty())
+        RegistryMessages::NoHome(::getuid());
+    return path;
 }
 
 std::string KeyName(HKEY root, const char* subKey)
@@ -76,7 +99,7 @@ const RegistryFile::Values& StoredValues(RegistryKey& key)
 {
     if (!key.stored) {
         RegistryFile file;
-        RegistryFile::Load(key.path, file);
+        RegistryStorage::Load(key.path, file);
         key.stored = file.ValuesOf(key.name);
     }
     return *key.stored;
@@ -119,7 +142,8 @@ std::string RegistryFilePath()
 {
     if (!s_strFilePath.empty())
         return s_strFilePath;
-    return ConfigDirectory() + "/" + AppIdentity::Current().configFolder + "/registry.reg";
+    const std::string config = ConfigDirectory();
+    return config.empty() ? config : config + "/" + AppIdentity::Current().configFolder + "/registry.reg";
 }
 
 LONG RegOpenKeyEx(HKEY root, const char* subKey, DWORD, DWORD, HKEY* result)
@@ -129,9 +153,11 @@ LONG RegOpenKeyEx(HKEY root, const char* subKey, DWORD, DWORD, HKEY* result)
     if (!result)
         return ERROR_INVALID_PARAMETER;
     *result = nullptr;
-    const std::string path = RegistryFilePath();
+    const std::string path = UsableFilePath();
+    if (path.empty())
+        return ERROR_FILE_NOT_FOUND;
     RegistryFile file;
-    const ReadResult status = RegistryFile::Load(path, file);
+    const ReadResult status = RegistryStorage::Load(path, file);
     if (!IsReadable(status))
         return ERROR_ACCESS_DENIED;
     const std::string name = KeyName(root, subKey);
@@ -148,8 +174,8 @@ LONG RegCreateKeyEx(HKEY root, const char* subKey, HKEY* result)
     if (!result)
         return ERROR_INVALID_PARAMETER;
     *result = nullptr;
-    const std::string path = RegistryFilePath();
-    if (!RegistryFile::CanWrite(path))
+    const std::string path = UsableFilePath();
+    if (path.empty() || !RegistryStorage::CanWrite(path))
         return ERROR_ACCESS_DENIED;
     *result = new RegistryKey { path, KeyName(root, subKey), std::nullopt, {}, true };
     return ERROR_SUCCESS;
@@ -200,7 +226,7 @@ LONG RegCloseKey(HKEY key)
     const std::unique_ptr<RegistryKey> closing(key);
     if (closing->changes.empty() && closing->below.empty() && !closing->created)
         return ERROR_SUCCESS;
-    const bool written = RegistryFile::Update(closing->path, [&closing](RegistryFile& file) {
+    const bool written = RegistryStorage::Update(closing->path, [&closing](RegistryFile& file) {
         SetValues(file, closing->name, closing->changes);
         for (const auto& [name, values] : closing->below)
             SetValues(file, name, values);

@@ -1,16 +1,9 @@
 #include "platform/registry/RegistryFile.h"
 
-#include "platform/core/AppIdentity.h"
-#include "platform/files/FileLock.h"
-#include "platform/files/FileTarget.h"
 #include "platform/files/TextEncoding.h"
 #include "platform/registry/RegistrySyntax.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <new>
-#include <set>
 #include <utility>
 
 namespace {
@@ -20,7 +13,6 @@ constexpr std::string_view kSignature = "Windows Registry Editor Version 5.00";
 constexpr std::string_view kOldSignature = "REGEDIT4";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16ByteOrderMark = "\xFF\xFE";
-constexpr std::string_view kDamagedCopyLabel = "bad";
 
 // Room for the lines a save adds without moving every entry.
 constexpr std::size_t kRoomForChanges = 64;
@@ -90,76 +82,7 @@ std::string LogicalLine(std::string_view lines)
     return logical;
 }
 
-void WarnOnce(const std::string& message)
-{
-    static std::set<std::string> s_warnings;
-    if (s_warnings.insert(message).second)
-        std::fprintf(stderr, "%s\n", message.c_str());
-}
-
-void WarnOnce(const std::string& path, const std::vector<RegistryFile::Problem>& problems)
-{
-    const RegistryFile::Problem& first = problems.front();
-    std::string message = AppIdentity::Current().name + ": the registry file " + path + " cannot be read at line "
-        + std::to_string(first.line) + " (" + first.reason + ")";
-    if (problems.size() > 1)
-        message += " nor at " + std::to_string(problems.size() - 1) + " more line(s)";
-    message += "; what cannot be read is ignored, and a copy of the file is kept before it is next written";
-    WarnOnce(message);
-}
-
-void WarnNotRegular(const std::string& path)
-{
-    WarnOnce(AppIdentity::Current().name + ": the registry file " + path
-        + " is not a regular file; the settings there cannot be read, and will not be saved");
-}
-
-// The file that a read or a save of `path` really uses; empty, after a warning, when it must
-// never be opened or replaced.
-std::string UsableTarget(const std::string& path)
-{
-    const FileTarget target = ResolveFileTarget(path);
-    if (target.kind != FileTarget::Kind::NotRegular)
-        return target.path;
-    WarnNotRegular(path);
-    return {};
-}
-
 bool IsSignature(std::string_view line) { return line == kSignature || line == kOldSignature; }
-
-bool KeepDamagedCopy(const FileFolder& folder, std::string_view text)
-{
-    const std::string& path = folder.FilePath();
-    const std::string copy = KeepCopy(folder, kDamagedCopyLabel, text);
-    if (copy.empty())
-        return false;
-    std::fprintf(stderr, "%s: kept a copy of the damaged registry file %s as %s before rewriting it\n",
-        AppIdentity::Current().name.c_str(), path.c_str(), copy.c_str());
-    return true;
-}
-
-// A file that its owner made read-only is not to be changed, even where the folder would allow it.
-bool MayReplaceSaying(const FileFolder& folder)
-{
-    if (MayReplace(folder))
-        return true;
-    std::fprintf(stderr, "%s: the registry file %s is read-only; the settings are not saved\n",
-        AppIdentity::Current().name.c_str(), folder.FilePath().c_str());
-    return false;
-}
-
-bool TookLockSaying(const FileLock& lock, const FileFolder& folder)
-{
-    if (lock.IsLocked())
-        return true;
-    if (lock.IsHeldElsewhere())
-        std::fprintf(stderr,
-            "%s: another program has held the lock %s on the registry file %s for more than %lld s; "
-            "the settings are not saved\n",
-            AppIdentity::Current().name.c_str(), lock.LockPath().c_str(), folder.FilePath().c_str(),
-            static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(FileLock::kLongestWait).count()));
-    return false;
-}
 
 } // namespace
 
@@ -306,6 +229,13 @@ std::string RegistryFile::ParsedName(const Entry& entry) const
     return ParseValueLine(Trim(LogicalLine(TextOf(entry.span)))).name;
 }
 
+// However its line is spelled: the name's case, "HEX:", blanks, continuation lines.
+bool RegistryFile::Holds(const Entry& entry, const Value& value) const
+{
+    return entry.kind == Entry::Kind::Understood
+        && ParseValueLine(Trim(LogicalLine(TextOf(entry.span)))).value == value;
+}
+
 bool RegistryFile::EndsWithBlankLine() const
 {
     const EntryRange last = LastEntries();
@@ -425,7 +355,8 @@ void RegistryFile::EraseEntry(std::size_t section, std::size_t at)
         --m_sections[later].first;
 }
 
-// Replaces the first value of that name and drops any later duplicate, which would override it.
+// Replaces the first value of that name, unless it holds that value already, and drops any later
+// duplicate, which would override it.
 bool RegistryFile::ReplaceValue(std::string_view key, const std::string& name, const Value& value)
 {
     bool replaced = false;
@@ -440,10 +371,10 @@ bool RegistryFile::ReplaceValue(std::string_view key, const std::string& name, c
                 EraseEntry(section, index);
                 m_bChanged = true;
             } else {
-                const std::string_view old = TextOf(entry.span);
-                const std::string line = Line(FormatValueLine(name, value), LineEndOf(LastLineOf(old)));
-                if (line != old) {
-                    entry = { Add(line), Entry::Kind::Understood };
+                if (!Holds(entry, value)) {
+                    const std::string_view old = TextOf(entry.span);
+                    entry = { Add(Line(FormatValueLine(name, value), LineEndOf(LastLineOf(old)))),
+                        Entry::Kind::Understood };
                     m_bChanged = true;
                 }
                 ++index;
@@ -465,76 +396,4 @@ void RegistryFile::SetValue(std::string_view key, const std::string& name, const
         --at;
     InsertEntry(section, at, { Add(Line(FormatValueLine(name, value))), Entry::Kind::Understood });
     m_bChanged = true;
-}
-
-ReadResult RegistryFile::Load(const std::string& path, RegistryFile& file)
-{
-    const std::string target = UsableTarget(path);
-    if (target.empty())
-        return ReadResult::NotRegular;
-    try {
-        std::string text;
-        const ReadResult result = ReadWholeFile(target, text);
-        if (result == ReadResult::NotRegular)
-            WarnNotRegular(path);
-        if (result != ReadResult::Read)
-            return result;
-        file = Parse(std::move(text));
-    } catch (const std::bad_alloc&) {
-        WarnOnce(AppIdentity::Current().name + ": there is not memory enough to read the registry file " + path
-            + "; its settings are not used");
-        return ReadResult::Failed;
-    }
-    if (!file.m_problems.empty())
-        WarnOnce(path, file.m_problems);
-    return ReadResult::Read;
-}
-
-bool RegistryFile::CanWrite(const std::string& path)
-{
-    const std::string target = UsableTarget(path);
-    if (target.empty() || !PrepareDirectoryOfFile(target))
-        return false;
-    const FileFolder folder(target);
-    return folder.IsOpen() && MayReplaceSaying(folder) && FileLock::CanOpen(folder);
-}
-
-bool RegistryFile::Update(const std::string& linkOrPath, const std::function<void(RegistryFile&)>& change)
-{
-    const std::string path = UsableTarget(linkOrPath);
-    if (path.empty() || !PrepareDirectoryOfFile(path))
-        return false;
-    const FileFolder folder(path);
-    if (!folder.IsOpen())
-        return false;
-    const FileLock lock(folder);
-    if (!TookLockSaying(lock, folder) || !MayReplaceSaying(folder))
-        return false;
-    try {
-        return UpdateLocked(folder, change);
-    } catch (const std::bad_alloc&) {
-        std::fprintf(stderr,
-            "%s: there is not memory enough to save the registry file %s; the settings are not saved\n",
-            AppIdentity::Current().name.c_str(), path.c_str());
-        return false;
-    }
-}
-
-bool RegistryFile::UpdateLocked(const FileFolder& folder, const std::function<void(RegistryFile&)>& change)
-{
-    std::string text;
-    const ReadResult read = ReadWholeFile(folder.FilePath(), text);
-    if (read != ReadResult::Read && read != ReadResult::Missing)
-        return false;
-    RegistryFile file = Parse(std::move(text));
-    change(file);
-    if (!file.m_bChanged)
-        return true;
-    if (!file.m_problems.empty()) {
-        WarnOnce(folder.FilePath(), file.m_problems);
-        if (!KeepDamagedCopy(folder, file.AsRead()))
-            return false;
-    }
-    RemoveStaleTemporaries(folder);
-    return ReplaceFileAtomically(folder, [&file](const TextSink& write) { return file.Serialise(write); });
 }

@@ -9,14 +9,16 @@
 #include <string_view>
 #include <vector>
 
-// The registry's text file in the registry export format, in memory and on disk. Exports of
+// The registry's text file in the registry export format, in memory (RegistryStorage keeps it on
+// disk). Exports of
 // registry editors are read too: UTF-16LE with a byte-order mark, or 8-bit under "REGEDIT4".
 // A rewrite keeps the encoding, the first line and each line's own end; lines that are added
 // end as the first line does.
 //
 // Parsing keeps every line that is not changed later exactly as it was read (other keys,
 // strings, comments, long values split over several lines), so rewriting the file touches
-// only the values that were set. Lines that cannot be read are reported and left out.
+// only the values that were set, and a value set to what its line already gives, however
+// spelled, changes nothing. Lines that cannot be read are reported and left out.
 // Key and value names compare without regard to ASCII case, as the registry's do.
 //
 // The text is held once, as read; the file's lines are places in it, so that a large file
@@ -44,25 +46,12 @@ public:
     void AddKey(std::string_view key);
     void SetValue(std::string_view key, const std::string& name, const Value& value);
 
-    // Paths are followed through symbolic links to the file they name; one that is not a
-    // regular file is reported on stderr once, and is neither read nor replaced.
-
-    // Reads and parses the file; unreadable lines are reported on stderr once per process.
-    // Failed when there is not memory enough to hold it.
-    static ReadResult Load(const std::string& path, RegistryFile& file);
-    // Creates the file's directory and proves that the file can be locked and replaced there,
-    // and that it is not read-only.
-    static bool CanWrite(const std::string& path);
-    // Under an exclusive lock: reads the file, once, afresh, applies `change` and replaces the
-    // file atomically, keeping a copy of a damaged file first; a change that changes nothing
-    // leaves the file alone, damaged or not. False when any step failed, when another process held the lock for longer
-    // than FileLock::kLongestWait, when the file is read-only, or when there is not memory
-    // enough; the file then stays as it was.
-    static bool Update(const std::string& path, const std::function<void(RegistryFile&)>& change);
+    // Whether SetValue or AddKey changed the file's text.
+    bool IsChanged() const { return m_bChanged; }
+    // The text as it was read, to keep a copy of.
+    std::string_view AsRead() const { return m_bUtf16 ? std::string_view(m_strRead) : std::string_view(m_strText); }
 
 private:
-    static bool UpdateLocked(const FileFolder& folder, const std::function<void(RegistryFile&)>& change);
-
     // Where a stretch of lines lies: in the text as read, or beyond its end in the lines added
     // since, counted on from the text's size.
     struct Span {
@@ -100,14 +89,13 @@ private:
     EntryRange EntriesOf(std::size_t section) const;
     EntryRange LastEntries() const;
     std::string ParsedName(const Entry& entry) const;
+    // Whether the entry's line gives exactly that type and those bytes.
+    bool Holds(const Entry& entry, const Value& value) const;
     bool EndsWithBlankLine() const;
     std::size_t LastSectionOf(std::string_view key);
     void InsertEntry(std::size_t section, std::size_t at, Entry entry);
     void EraseEntry(std::size_t section, std::size_t at);
     bool ReplaceValue(std::string_view key, const std::string& name, const Value& value);
-    // The text as it was read, to keep a copy of.
-    std::string_view AsRead() const { return m_bUtf16 ? std::string_view(m_strRead) : std::string_view(m_strText); }
-
     // A line of ours, ending in `end`, or as the file's first line does.
     std::string Line(std::string_view content, std::string_view end = {}) const;
 

@@ -57,7 +57,7 @@ inline std::string EnabledText(CDialog& dialog, int id)
 inline void BlockRegistryWrites(const std::string& registryFile)
 {
     const std::filesystem::path file(registryFile);
-    const std::filesystem::path lock = file.string() + ".lock";
+    const std::filesystem::path lock = file.string() + ".~~lock";
     std::filesystem::create_directories(file.parent_path());
     std::filesystem::remove(lock);
     std::filesystem::create_directory(lock);

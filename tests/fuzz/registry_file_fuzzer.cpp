@@ -3,6 +3,7 @@
 // registry calls reads back exactly, beside every other value of the key.
 #include "platform/registry/Registry.h"
 #include "platform/registry/RegistryFile.h"
+#include "platform/registry/RegistryStorage.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -128,14 +129,14 @@ void CheckSavingKeepsTheOtherValues(const std::string& path, const std::string& 
 {
     const std::string bytesBefore = FileBytes(path);
     RegistryFile before;
-    RegistryFile::Load(path, before);
+    RegistryStorage::Load(path, before);
     HKEY key = nullptr;
     FUZZ_CHECK(RegCreateKeyEx(HKEY_CURRENT_USER, kSettingsKey, &key) == ERROR_SUCCESS);
     RegSetValueEx(key, name.c_str(), value.type, value.data.data(), static_cast<DWORD>(value.data.size()));
     FUZZ_CHECK(RegCloseKey(key) == ERROR_SUCCESS);
 
     RegistryFile after;
-    RegistryFile::Load(path, after);
+    RegistryStorage::Load(path, after);
     FUZZ_CHECK(after.Problems().empty() || FileBytes(path) == bytesBefore);
     RegistryFile::Values expected = before.ValuesOf(kFullKey);
     expected.erase(name);

@@ -3,8 +3,13 @@
 #include "platform/files/FileCalls.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
+#include <ostream>
 #include <vector>
+
+// Names the steps in a test's failure.
+inline void PrintTo(FileStep step, std::ostream* out) { *out << FileStepName(step); }
 
 // Makes one file operation from now fail with `error`, and records every operation asked for:
 // the Nth (counted from 1; 0 fails none), or the first of a kind of step. Every operation runs
@@ -27,6 +32,14 @@ public:
     FailingFileCall(const FailingFileCall&) = delete;
     FailingFileCall& operator=(const FailingFileCall&) = delete;
 
+    // Every file is then made as on a file system without unnamed files: each CreateUnnamed
+    // fails with EOPNOTSUPP (and still counts as a call).
+    FailingFileCall& WithoutUnnamedFiles()
+    {
+        m_bWithoutUnnamed = true;
+        return *this;
+    }
+
     const std::vector<FileStep>& Steps() const { return m_steps; }
 
 private:
@@ -34,7 +47,9 @@ private:
     {
         SetFileFault([this](FileStep step) {
             m_steps.push_back(step);
-            return FailsNow(step) ? m_nError : 0;
+            if (FailsNow(step))
+                return m_nError;
+            return m_bWithoutUnnamed && step == FileStep::CreateUnnamed ? EOPNOTSUPP : 0;
         });
     }
 
@@ -48,5 +63,6 @@ private:
     int m_nFailingCall { 0 };
     std::optional<FileStep> m_failingStep;
     int m_nError;
+    bool m_bWithoutUnnamed { false };
     std::vector<FileStep> m_steps;
 };

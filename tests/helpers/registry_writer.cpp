@@ -6,6 +6,9 @@
 // The values are PREFIX + "A", "B" and "C", holding the record's number (4-byte little-endian)
 // once, twice and three times. Numbering continues after the record already stored. SAVES 0
 // saves until the process is killed. "saved" is printed once the first record is stored.
+// Each save that reports success is read back at once: only this writer writes its PREFIX, so
+// the file must hold its record then, whoever saved since. Exit status 1 when a save failed,
+// 3 when a record said to be saved is not in the file.
 #include "platform/registry/Registry.h"
 
 #include <cstdint>
@@ -64,6 +67,10 @@ int main(int argc, char** argv)
     for (long saved = 0; saves == 0 || saved < saves; ++saved) {
         if (!SaveRecord(prefix, ++number))
             return 1;
+        if (const std::uint32_t stored = LastSavedNumber(prefix); stored != number) {
+            std::fprintf(stderr, "registry_writer: saved record %u, but the file holds %u\n", number, stored);
+            return 3;
+        }
         if (saved == 0) {
             std::printf("saved\n");
             std::fflush(stdout);

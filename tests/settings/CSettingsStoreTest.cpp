@@ -136,7 +136,7 @@ TEST_F(CSettingsStoreTest, SavingWhereTheKeyCannotBeCreatedChangesNothing)
 {
     ASSERT_EQ(CSettingsStore().SaveMountainSettings(Unusual()), 1);
     const std::string stored = m_registry.Text();
-    const std::filesystem::path lock = m_registry.FilePath() + ".lock";
+    const std::filesystem::path lock = m_registry.FilePath() + ".~~lock";
     std::filesystem::remove(lock);
     std::filesystem::create_directory(lock);
 
@@ -176,7 +176,7 @@ TEST_F(CSettingsStoreTest, AScreenSizeOfAnotherWidthReadsAsMissing)
 TEST_F(CSettingsStoreTest, SavingTheScreenSizeWhereTheKeyCannotBeCreatedFailsAndChangesNothing)
 {
     ASSERT_TRUE(CSettingsStore().SaveScreenSize(3.5f));
-    const std::filesystem::path lock = m_registry.FilePath() + ".lock";
+    const std::filesystem::path lock = m_registry.FilePath() + ".~~lock";
     std::filesystem::remove(lock);
     std::filesystem::create_directory(lock);
 

@@ -339,6 +339,16 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, HeadlessTinyNumberTest,
     [](const auto& info) { return std::string(info.param.name); });
 
 // The sound log holds this run's sounds alone, as the trace holds this run's paint.
+// Options > Overlay has nothing to show the overlay on: the toolkit's own complaint gives way
+// to one line of the program's, and the run goes on.
+TEST_F(HeadlessRunTest, TheOverlaySaysItNeedsADisplay)
+{
+    const RunResult run = Run("command 32776\ncommand 32783\ncommand 32777\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "gradix: the overlay needs a display, and a headless run has none\n");
+    EXPECT_NE(Read("trace.txt").find("ellipse"), std::string::npos) << "the protractor after it is not drawn";
+}
+
 TEST_F(HeadlessRunTest, TheSoundLogIsReplacedLikeTheTrace)
 {
     std::ofstream(m_directory.File("sounds.txt")) << "right.wav 0x20000\n";

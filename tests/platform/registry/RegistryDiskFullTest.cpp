@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -104,12 +105,18 @@ TEST_P(RegistryDiskFullTest, TheSaveSaysSoKeepsTheDialogAndChangesNothing)
 
     // The dialog must still be open for the cancel: a closed one ends the script with status 2.
     QProcess& run = Run(ruler + GetParam().actions + "dialog ok\ndialog cancel\n");
-    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    const std::string notice = run.readAllStandardError().toStdString();
+    EXPECT_EQ(run.exitCode(), 0) << notice;
     EXPECT_NE(run.readAllStandardOutput().toStdString().find("message \"创建注册表失败\""), std::string::npos);
     EXPECT_EQ(Trace(), rulerAt35) << "the rulers no longer show 3.5 inches";
     EXPECT_EQ(ReadText(m_disk / "registry.reg"), RegistryText());
-    for (const auto& entry : fs::directory_iterator(m_disk))
-        EXPECT_EQ(entry.path().filename().string().find(".~save~"), std::string::npos) << entry.path();
+    for (const auto& entry : fs::directory_iterator(m_disk)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "registry.reg" || name == "registry.reg.~~lock" || name == "other-program.dat") << name;
+    }
+    const std::string says = "gradix: cannot save " + (m_disk / "registry.reg").string() + ": ";
+    EXPECT_TRUE(notice.starts_with(says) && notice.ends_with(": No space left on device\n")) << notice;
+    EXPECT_EQ(std::count(notice.begin(), notice.end(), '\n'), 1) << notice;
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, RegistryDiskFullTest,

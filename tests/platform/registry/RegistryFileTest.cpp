@@ -112,6 +112,50 @@ TEST(RegistryFileTest, RewritesOnlyTheValuesThatWereSet)
     EXPECT_EQ(file.Serialise(), expected);
 }
 
+// A value's line as another program or a person spelled it, and whether setting ScreenSize to
+// the four bytes 00,00,80,40 of the binary type must change the file.
+struct Spelling {
+    const char* name;
+    const char* lines;
+    bool changes;
+};
+
+void PrintTo(const Spelling& row, std::ostream* out) { *out << row.name; }
+
+class RegistryFileSpelling : public testing::TestWithParam<Spelling> { };
+
+TEST_P(RegistryFileSpelling, AnEqualValueChangesNothingHoweverItsLineIsSpelled)
+{
+    const std::string text = std::string("Windows Registry Editor Version 5.00\n\n"
+                                         "[HKEY_CURRENT_USER\\Software\\Orlenby\\Gradix]\n")
+        + GetParam().lines + "\"Other\"=hex:01\n";
+    RegistryFile file = RegistryFile::Parse(text);
+    ASSERT_TRUE(file.Problems().empty());
+
+    file.SetValue(kGradixKey, "ScreenSize", Binary({ 0x00, 0x00, 0x80, 0x40 }));
+
+    EXPECT_EQ(file.IsChanged(), GetParam().changes);
+    if (!GetParam().changes) {
+        EXPECT_EQ(file.Serialise(), text);
+    }
+    EXPECT_EQ(RegistryFile::Parse(file.Serialise()).ValuesOf(kGradixKey).at("ScreenSize"),
+        Binary({ 0x00, 0x00, 0x80, 0x40 }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, RegistryFileSpelling,
+    testing::Values(Spelling { "AsWritten", "\"ScreenSize\"=hex:00,00,80,40\n", false },
+        Spelling { "OtherCaseAndUpperHex", "\"screensize\"=HEX:00,00,80,40\n", false },
+        Spelling { "UpperDigits", "\"SCREENSIZE\"=hex:00,00,80,40\n", false },
+        Spelling { "Blanks", "  \"ScreenSize\" = hex: 00 , 00 ,80,40  \n", false },
+        Spelling { "CarriageReturn", "\"ScreenSize\"=hex:00,00,80,40\r\n", false },
+        Spelling { "Continued", "\"ScreenSize\"=hex:00,00,\\\n  80,40\n", false },
+        Spelling { "TypeInBrackets", "\"ScreenSize\"=hex(3):00,00,80,40\n", false },
+        Spelling { "OtherBytes", "\"ScreenSize\"=hex:00,00,60,40\n", true },
+        Spelling { "SameBytesOfAnotherType", "\"ScreenSize\"=dword:40800000\n", true },
+        Spelling { "AString", "\"ScreenSize\"=\"4\"\n", true },
+        Spelling { "ALaterDuplicateOverridesIt", "\"ScreenSize\"=hex:00,00,80,40\n\"screensize\"=hex:01\n", true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(RegistryFileTest, NamesCompareWithoutCaseAndTheLastDuplicateCounts)
 {
     RegistryFile file = RegistryFile::Parse("Windows Registry Editor Version 5.00\n\n"

@@ -99,9 +99,11 @@ enum class Surroundings {
     ReadOnlyFile, // chmod 444, and the save runs as a user who is not root
     LockHeld, // another process holds the lock through the save
     LockHeldBriefly, // another process holds the lock for a moment
+    LockIsAFolder, // a folder stands where the lock file goes
 };
 
-enum class Place { Usual, LongName, NearPathMax };
+// PastPathMax: a path of PATH_MAX characters, one more than any path may have.
+enum class Place { Usual, LongName, NearPathMax, PastPathMax };
 
 struct SaveRow {
     const char* name;
@@ -111,6 +113,7 @@ struct SaveRow {
     Place place { Place::Usual };
     std::vector<std::string> usersFiles {}; // beside the file: they stay
     std::vector<std::string> ourStaleFiles {}; // temporaries of a killed save: they go
+    std::string says {}; // what a failed save says on stderr, "PATH" standing for the file's
 };
 
 void PrintTo(const SaveRow& row, std::ostream* out) { *out << row.name; }
@@ -185,11 +188,12 @@ protected:
 
     fs::path Folder() const
     {
-        if (Row().place != Place::NearPathMax)
+        if (Row().place != Place::NearPathMax && Row().place != Place::PastPathMax)
             return m_directory.Path();
         // Folders of long names down to where the file's path is as long as any can be.
         fs::path folder = m_directory.Path();
-        const std::size_t longest = PATH_MAX - 1 - 1 - FileName().size();
+        const std::size_t pathLength = Row().place == Place::PastPathMax ? PATH_MAX : PATH_MAX - 1;
+        const std::size_t longest = pathLength - 1 - FileName().size();
         while (folder.string().size() + 1 + NAME_MAX <= longest)
             folder /= std::string(NAME_MAX, 'd');
         return folder / std::string(longest - folder.string().size() - 1, 'e');
@@ -222,6 +226,9 @@ protected:
         case Surroundings::LockHeld:
         case Surroundings::LockHeldBriefly:
             return SavesWhileLocked();
+        case Surroundings::LockIsAFolder:
+            fs::create_directory(Folder() / LockName());
+            return SavesCounted();
         default:
             return SavesCounted();
         }
@@ -231,14 +238,16 @@ protected:
     {
         const FailingFileCall record;
         const bool saved = Save() == ERROR_SUCCESS;
-        EXPECT_EQ(std::ranges::count(record.Steps(), FileStep::OpenForReading), 1) << "the file is read once";
+        const auto reads = std::ranges::count(record.Steps(), FileStep::OpenForReading);
+        EXPECT_EQ(reads, saved ? 1 : reads) << "the file is read once";
+        EXPECT_LE(reads, 1) << "the file is read once";
         return saved;
     }
 
     bool SavesWhileLocked()
     {
         const bool briefly = Row().surroundings == Surroundings::LockHeldBriefly;
-        const LockHolder holder(File().string() + ".lock", briefly ? kBriefHold : FileLock::kLongestWait * 10);
+        const LockHolder holder(Folder() / LockName(), briefly ? kBriefHold : FileLock::kLongestWait * 10);
         EXPECT_TRUE(holder.IsHolding());
         const auto start = std::chrono::steady_clock::now();
         const bool saved = Save() == ERROR_SUCCESS;
@@ -278,7 +287,7 @@ protected:
     }
 
     // What is beside the file but the file and the user's files: its lock, which a read-only
-    // file is refused before, and whose name is the file's, shortened where it must be.
+    // file is refused before.
     std::vector<std::string> OthersBeside() const
     {
         std::vector<std::string> others;
@@ -289,10 +298,14 @@ protected:
         return others;
     }
 
-    bool IsLock(const std::string& name) const
+    // The file's name, cut to 223 characters where a suffix of 32 would not fit after it.
+    static std::string LockName()
     {
-        return name.ends_with(".lock") && FileName().starts_with(name.substr(0, name.size() - 5));
+        const std::string name = FileName();
+        return (name.size() + 32 <= NAME_MAX ? name : name.substr(0, NAME_MAX - 32)) + ".~~lock";
     }
+
+    static bool IsLock(const std::string& name) { return name == LockName(); }
 
     TempDirectory m_directory;
     bool m_bSkipped { false };
@@ -308,13 +321,19 @@ TEST_P(RegistryHostileSaveTest, KeepsWhatIsNotOursAndFailsCleanly)
         GTEST_SKIP() << "cannot become a user other than root here: the read-only file was not tried";
 
     EXPECT_EQ(saved, !row.after.empty()) << notice;
+    if (!saved) {
+        std::string says = row.says;
+        for (auto at = says.find("PATH"); at != std::string::npos; at = says.find("PATH", at))
+            says.replace(at, 4, File().string());
+        EXPECT_NE(notice.find(says), std::string::npos) << notice;
+        EXPECT_EQ(std::ranges::count(notice, '\n'), 1) << "one line says why: " << notice;
+    }
     EXPECT_EQ(TemporaryRegistry::ReadText(File()), row.after.empty() ? row.before : row.after);
     for (const std::string& name : row.usersFiles)
         EXPECT_EQ(TemporaryRegistry::ReadText(Folder() / name), "the user's own " + name);
     const std::vector<std::string> others = OthersBeside();
     EXPECT_EQ(others.size(), row.surroundings == Surroundings::ReadOnlyFile ? 0u : 1u);
-    EXPECT_TRUE(std::ranges::all_of(others, [this](const std::string& name) { return IsLock(name); }))
-        << "a temporary file was left: " << testing::PrintToString(others);
+    EXPECT_TRUE(std::ranges::all_of(others, IsLock)) << "a temporary file was left: " << testing::PrintToString(others);
 }
 
 const std::vector<SaveRow> kRows {
@@ -330,11 +349,20 @@ const std::vector<SaveRow> kRows {
         Surroundings::Usual, Place::Usual,
         { "registry.reg.tmp-backup", "registry.reg.tmp-2024-1", "registry.reg.tmp-a1B2c3", "registry.reg.~save~",
             "registry.reg.~save~abcdefghi", "registry.reg.~save~abcdefghijk", "registry.reg.~save~abcde-ghij",
-            "registry.reg.~save~abcdefghij.txt" },
-        { "registry.reg.~save~a1B2c3D4e5", "registry.reg.~save~ZZZZZZZZZZ" } },
-    { "FileSizeLimit", FileOfSize(2 * kFileSizeLimit), "", Surroundings::FileSizeLimit },
-    { "ReadOnlyFile", OtherKeyFile("dword:00000001"), "", Surroundings::ReadOnlyFile },
-    { "LockHeldByAnotherProcess", OtherKeyFile("dword:00000001"), "", Surroundings::LockHeld },
+            "registry.reg.~save~abcdefghij.txt", "registry.reg.~save~a1B2c3D4e5", "registry.reg.~~abcdefghi",
+            "registry.reg.~~abcdefghijk", "registry.reg.~~abcde-ghij", "registry.reg.~~abcdefghij.txt",
+            "other.reg.~~a1B2c3D4e5", "registry.reg.~~lock~a1B2c3D4e5" },
+        { "registry.reg.~~a1B2c3D4e5", "registry.reg.~~ZZZZZZZZZZ" } },
+    { "FileSizeLimit", FileOfSize(2 * kFileSizeLimit), "", Surroundings::FileSizeLimit, Place::Usual, {}, {},
+        "cannot save PATH: writing the new file: File too large\n" },
+    { "ReadOnlyFile", OtherKeyFile("dword:00000001"), "", Surroundings::ReadOnlyFile, Place::Usual, {}, {},
+        "the registry file PATH is read-only; the settings are not saved\n" },
+    { "LockHeldByAnotherProcess", OtherKeyFile("dword:00000001"), "", Surroundings::LockHeld, Place::Usual, {}, {},
+        "another program has held the lock PATH.~~lock on the registry file " },
+    { "FolderWhereTheLockGoes", OtherKeyFile("dword:00000001"), "", Surroundings::LockIsAFolder, Place::Usual, {}, {},
+        "cannot save PATH: creating the lock PATH.~~lock: Is a directory\n" },
+    { "PathOfPathMaxCharacters", "", "", Surroundings::Usual, Place::PastPathMax, {}, {},
+        "cannot save PATH: reading it: File name too long\n" },
     { "LockReleasedWhileWaiting", OtherKeyFile("dword:00000001"), OtherKeyFile("dword:00000001") + kOurSection,
         Surroundings::LockHeldBriefly },
     { "EachLineKeepsItsEnd", kMixedEnds, kMixedEndsSaved },

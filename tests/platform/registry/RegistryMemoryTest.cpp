@@ -91,11 +91,14 @@ protected:
         m_registry.Write(m_original);
     }
 
+    // Files beside the registry file but its lock.
     int CountTemporaries() const
     {
         int count = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(m_registry.FileDirectory()))
-            count += entry.path().filename().string().find(".~save~") != std::string::npos;
+        for (const auto& entry : std::filesystem::directory_iterator(m_registry.FileDirectory())) {
+            const std::string name = entry.path().filename().string();
+            count += name != "registry.reg" && name != "registry.reg.~~lock";
+        }
         return count;
     }
 

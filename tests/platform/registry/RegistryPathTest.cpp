@@ -3,7 +3,7 @@
 // never read and never replaced.
 #include "platform/registry/Registry.h"
 
-#include "platform/registry/RegistryFile.h"
+#include "platform/registry/RegistryStorage.h"
 #include "tests/helpers/RegistrySave.h"
 #include "tests/helpers/TemporaryRegistry.h"
 
@@ -92,7 +92,7 @@ TEST_P(RegistryLinkTest, ASaveReplacesTheFinalTargetAndKeepsEveryLink)
     }
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(At(row.target))));
     EXPECT_NE(TemporaryRegistry::ReadText(At(row.target)).find(kNewValueLine), std::string::npos);
-    EXPECT_TRUE(fs::exists(At(std::string(row.target) + ".lock"))) << "the lock belongs beside the target";
+    EXPECT_TRUE(fs::exists(At(std::string(row.target) + ".~~lock"))) << "the lock belongs beside the target";
     EXPECT_EQ(LoadScreenSize(), kNewScreenSize);
 }
 
@@ -156,7 +156,7 @@ TEST_P(RegistryNodeTest, IsNeitherReadNorReplacedAndSaysSoOnce)
     testing::internal::CaptureStderr();
     EXPECT_EQ(LoadScreenSize(), std::nullopt);
     EXPECT_NE(SaveScreenSize(), ERROR_SUCCESS);
-    EXPECT_FALSE(RegistryFile::Update(node.string(), [](RegistryFile&) {}));
+    EXPECT_FALSE(RegistryStorage::Update(node.string(), [](RegistryFile&) {}));
     const std::string notice = testing::internal::GetCapturedStderr();
 
     EXPECT_TRUE(GetParam().isStill(fs::symlink_status(node)));

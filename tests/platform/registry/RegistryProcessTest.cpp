@@ -36,6 +36,7 @@ public:
     }
 
     bool WaitForFirstSave() { return m_process.waitForReadyRead(kProcessTimeoutMs); }
+    std::string Errors() { return m_process.readAllStandardError().toStdString(); }
     bool Succeeds()
     {
         return m_process.waitForFinished(kProcessTimeoutMs) && m_process.exitStatus() == QProcess::NormalExit
@@ -91,19 +92,38 @@ protected:
     TemporaryRegistry m_registry;
 };
 
-TEST_F(RegistryProcessTest, WritersSavingAtOnceLoseNoValue)
+// Writers of one file, each checking after every save that its record is in the file.
+struct WritersRow {
+    const char* name;
+    std::string fileName;
+    int saves;
+};
+
+void PrintTo(const WritersRow& row, std::ostream* out) { *out << row.name; }
+
+class RegistryWritersTest : public RegistryProcessTest, public testing::WithParamInterface<WritersRow> { };
+
+TEST_P(RegistryWritersTest, WritersSavingAtOnceLoseNoValue)
 {
-    constexpr int kSaves = 40;
-    Writer first(m_registry.FilePath(), "First", kSaves);
-    Writer second(m_registry.FilePath(), "Second", kSaves);
+    const std::string file = (m_registry.FileDirectory() / GetParam().fileName).string();
+    SetRegistryFilePath(file);
+    Writer first(file, "First", GetParam().saves);
+    Writer second(file, "Second", GetParam().saves);
 
-    ASSERT_TRUE(first.Succeeds());
-    ASSERT_TRUE(second.Succeeds());
+    EXPECT_TRUE(first.Succeeds()) << first.Errors();
+    EXPECT_TRUE(second.Succeeds()) << second.Errors();
 
-    ExpectWholeFile();
-    EXPECT_EQ(StoredRecord("First"), std::optional<std::uint32_t>(kSaves));
-    EXPECT_EQ(StoredRecord("Second"), std::optional<std::uint32_t>(kSaves));
+    const std::string text = TemporaryRegistry::ReadText(file);
+    EXPECT_TRUE(RegistryFile::Parse(text).Problems().empty()) << text;
+    EXPECT_EQ(StoredRecord("First"), std::optional<std::uint32_t>(GetParam().saves));
+    EXPECT_EQ(StoredRecord("Second"), std::optional<std::uint32_t>(GetParam().saves));
 }
+
+// The second name is its own lock's as it once was: the file's name cut to 223 characters, then ".lock".
+INSTANTIATE_TEST_SUITE_P(Names, RegistryWritersTest,
+    testing::Values(WritersRow { "UsualName", "registry.reg", 40 },
+        WritersRow { "NamedAsItsLockWas", std::string(223, 'L') + ".lock", 20 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // After each kill the file is whole and holds the record of the last save that completed,
 // or of the one under way; no later kill ever takes the file back to an older record.
@@ -136,7 +156,7 @@ TEST_F(RegistryProcessTest, AKilledWriterLeavesTheOldRecordOrTheNew)
     ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
     for (const auto& item : std::filesystem::directory_iterator(m_registry.FileDirectory())) {
         const std::string name = item.path().filename().string();
-        EXPECT_TRUE(name == "registry.reg" || name == "registry.reg.lock") << "left behind: " << name;
+        EXPECT_TRUE(name == "registry.reg" || name == "registry.reg.~~lock") << "left behind: " << name;
     }
 }
 

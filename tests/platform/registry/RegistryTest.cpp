@@ -1,19 +1,20 @@
 #include "platform/registry/Registry.h"
 
-#include "platform/core/AppIdentity.h"
 #include "platform/registry/RegistryFile.h"
+#include "tests/helpers/FailingFileCall.h"
+#include "tests/helpers/RegistrySave.h"
 #include "tests/helpers/TemporaryRegistry.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -81,7 +82,7 @@ TEST_F(RegistryTest, OpeningFailsWhenTheFileOrTheKeyIsMissing)
 
     m_registry.Write("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Orlenby]\n");
     EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_ALL_ACCESS, &key), ERROR_FILE_NOT_FOUND);
-    EXPECT_FALSE(std::filesystem::exists(m_registry.FilePath() + ".lock"));
+    EXPECT_FALSE(std::filesystem::exists(m_registry.FilePath() + ".~~lock"));
 }
 
 TEST_F(RegistryTest, ClosingACreatedKeyWritesTheFile)
@@ -226,6 +227,28 @@ TEST_F(RegistryTest, AFileNamedLikeItsOwnTemporaryIsSavedAndKeepsItsMode)
     EXPECT_EQ(Load("ScreenSize"), std::vector<BYTE>({ 0x00, 0x00, 0x80, 0x40 }));
 }
 
+// Confirming the stored value again, as a dialog's OK does, writes nothing at all: the file
+// keeps its inode and its bytes, however its line is spelled.
+TEST_F(RegistryTest, ASaveOfTheStoredValueWritesNothing)
+{
+    const std::string spelled = "Windows Registry Editor Version 5.00\n\n"
+                                "[HKEY_CURRENT_USER\\Software\\Orlenby\\Gradix]\n"
+                                "\"screensize\"=HEX:00,00,80,40\n";
+    m_registry.Write(spelled);
+    struct stat before { };
+    ASSERT_EQ(::stat(m_registry.FilePath().c_str(), &before), 0);
+
+    const FailingFileCall record;
+    ASSERT_EQ(SaveScreenSizeBytes({ 0x00, 0x00, 0x80, 0x40 }), ERROR_SUCCESS);
+
+    struct stat after { };
+    ASSERT_EQ(::stat(m_registry.FilePath().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(m_registry.Text(), spelled);
+    for (const FileStep step : { FileStep::CreateUnnamed, FileStep::CreateTemporary, FileStep::Write })
+        EXPECT_EQ(std::ranges::count(record.Steps(), step), 0) << FileStepName(step);
+}
+
 TEST_F(RegistryTest, CreatingFailsWhereTheFileCannotBeWritten)
 {
     const std::filesystem::path blocker = m_registry.Directory() / "not-a-directory";
@@ -265,86 +288,5 @@ TEST_F(RegistryTest, BadHandlesAreRefused)
     EXPECT_EQ(RegCloseKey(nullptr), ERROR_INVALID_HANDLE);
     EXPECT_EQ(RegCloseKey(HKEY_CURRENT_USER), ERROR_SUCCESS);
 }
-
-struct Location {
-    const char* name;
-    const char* configHome;
-    const char* expected;
-    const char* home = "/home/someone";
-};
-
-void PrintTo(const Location& row, std::ostream* out) { *out << row.name; }
-
-class RegistryLocation : public testing::TestWithParam<Location> {
-protected:
-    void SetUp() override
-    {
-        m_savedHome = Get("HOME");
-        m_savedConfigHome = Get("XDG_CONFIG_HOME");
-        AppIdentity identity;
-        identity.configFolder = "gradix";
-        AppIdentity::Set(identity);
-    }
-
-    void TearDown() override
-    {
-        AppIdentity::Set({});
-        Restore("HOME", m_savedHome);
-        Restore("XDG_CONFIG_HOME", m_savedConfigHome);
-    }
-
-private:
-    static std::optional<std::string> Get(const char* name)
-    {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    }
-
-    static void Restore(const char* name, const std::optional<std::string>& value)
-    {
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-
-    std::optional<std::string> m_savedHome;
-    std::optional<std::string> m_savedConfigHome;
-};
-
-// "~" in a row stands for the account's home folder, as the password database gives it.
-std::string Expanded(const std::string& path)
-{
-    if (!path.starts_with('~'))
-        return path;
-    const passwd* user = ::getpwuid(::getuid());
-    return (user && user->pw_dir ? std::string(user->pw_dir) : std::string()) + path.substr(1);
-}
-
-TEST_P(RegistryLocation, FollowsTheConfigurationDirectory)
-{
-    ::setenv("HOME", GetParam().home, 1);
-    if (GetParam().configHome)
-        ::setenv("XDG_CONFIG_HOME", GetParam().configHome, 1);
-    else
-        ::unsetenv("XDG_CONFIG_HOME");
-    SetRegistryFilePath({});
-
-    EXPECT_EQ(RegistryFilePath(), Expanded(GetParam().expected));
-
-    SetRegistryFilePath("/chosen/file.reg");
-    EXPECT_EQ(RegistryFilePath(), "/chosen/file.reg");
-    SetRegistryFilePath({});
-}
-
-INSTANTIATE_TEST_SUITE_P(Environment, RegistryLocation,
-    testing::Values(Location { "ConfigHomeSet", "/config", "/config/gradix/registry.reg" },
-        Location { "ConfigHomeUnset", nullptr, "/home/someone/.config/gradix/registry.reg" },
-        Location { "ConfigHomeEmpty", "", "/home/someone/.config/gradix/registry.reg" },
-        Location { "ConfigHomeRelative", "relative", "/home/someone/.config/gradix/registry.reg" },
-        Location { "HomeRelative", nullptr, "~/.config/gradix/registry.reg", "relative/home" },
-        Location { "HomeEmpty", nullptr, "~/.config/gradix/registry.reg", "" },
-        Location { "HomeRelativeConfigHomeSet", "/config", "/config/gradix/registry.reg", "." }),
-    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
