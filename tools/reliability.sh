@@ -15,6 +15,8 @@ build="$root/build-san"
 packages="clang libclang-rt-14-dev cmake ninja-build pkg-config qt6-base-dev libsndfile1-dev libasound2-dev libx11-dev libxext-dev libwayland-dev
     libgtest-dev libgmock-dev fonts-dejavu-core ccache"
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+# The precompiled headers clang builds are cached too.
+export CCACHE_SLOPPINESS=pch_defines,time_macros
 # Seconds per fuzz target in the default run: the soak drives the whole program, so it gets more.
 short_runs="registry_file:8 script:8 sound_clip:8 picture:8 soak:30"
 
