@@ -36,11 +36,11 @@ function(platform_library concern)
     gradix_library(platform_${concern} platform/${concern} ${ARGN})
 endfunction()
 
-# gradix_precompile(TARGET HEADERS...): the toolkit's and the test framework's largest headers,
+# precompile_with_clang(TARGET HEADERS...): the toolkit's and the test framework's largest headers,
 # parsed once for the target rather than once for each file; a build without a compiler cache
 # spends most of its time on them. Only with clang: GCC 12 loses, for a precompiled header, that
 # its code lies in system headers, and then warns of false bounds errors inside std::string.
-function(gradix_precompile target)
+function(precompile_with_clang target)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         target_precompile_headers(${target} PRIVATE ${ARGN})
     endif()
