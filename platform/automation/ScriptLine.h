@@ -27,6 +27,8 @@ struct ScriptLine {
     // Blank lines and '#' comments parse as Nothing; a malformed line gives nullopt and `error`.
     static std::optional<ScriptLine> Parse(const std::string& text, std::string& error);
 
+    friend bool operator==(const ScriptLine&, const ScriptLine&) = default;
+
 private:
     long long m_numbers[2] {};
 };

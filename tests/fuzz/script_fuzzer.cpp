@@ -29,20 +29,20 @@ bool InRange(const ScriptLine& line)
 {
     switch (line.action) {
     case ScriptLine::Action::Command:
-        return line.first <= kHighestCommand;
+        return line.Command() <= kHighestCommand;
     case ScriptLine::Action::KeyDown:
     case ScriptLine::Action::KeyUp:
-        return line.first >= 1 && line.first <= kHighestKey;
+        return line.VirtualKey() >= 1 && line.VirtualKey() <= kHighestKey;
     case ScriptLine::Action::Press:
     case ScriptLine::Action::Release:
-        return line.first >= 1 && line.first <= kButtons;
+        return line.ButtonKey() >= VK_APP1 && line.ButtonKey() < VK_APP1 + kButtons;
     case ScriptLine::Action::Wait:
-        return line.first <= kLongestWait;
+        return line.Milliseconds() >= 0 && static_cast<UINT>(line.Milliseconds()) <= kLongestWait;
     case ScriptLine::Action::Dialog:
         return !line.dialogWords.empty();
     case ScriptLine::Action::Resize:
-        return line.first >= RunOptions::kMinScreenSide && line.first <= RunOptions::kMaxScreenSide
-            && line.second >= RunOptions::kMinScreenSide && line.second <= RunOptions::kMaxScreenSide;
+        return line.Size().cx >= RunOptions::kMinScreenSide && line.Size().cx <= RunOptions::kMaxScreenSide
+            && line.Size().cy >= RunOptions::kMinScreenSide && line.Size().cy <= RunOptions::kMaxScreenSide;
     case ScriptLine::Action::Tap:
     case ScriptLine::Action::Move:
     case ScriptLine::Action::Up:
@@ -54,16 +54,17 @@ bool InRange(const ScriptLine& line)
 
 std::string Point(const ScriptLine& line)
 {
-    return std::to_string(static_cast<int>(line.first)) + " " + std::to_string(line.second);
+    return std::to_string(line.Point().x) + " " + std::to_string(line.Point().y);
 }
+
+std::string Button(const ScriptLine& line) { return std::to_string(line.ButtonKey() - VK_APP1 + 1); }
 
 // The line in its plain form; nullopt for the actions that carry free text.
 std::optional<std::string> Written(const ScriptLine& line)
 {
-    const std::string number = std::to_string(line.first);
     switch (line.action) {
     case ScriptLine::Action::Command:
-        return "command " + number;
+        return "command " + std::to_string(line.Command());
     case ScriptLine::Action::Tap:
         return "tap " + Point(line);
     case ScriptLine::Action::Move:
@@ -71,17 +72,17 @@ std::optional<std::string> Written(const ScriptLine& line)
     case ScriptLine::Action::Up:
         return "up " + Point(line);
     case ScriptLine::Action::Wait:
-        return "wait " + number;
+        return "wait " + std::to_string(line.Milliseconds());
     case ScriptLine::Action::KeyDown:
-        return "keydown " + number;
+        return "keydown " + std::to_string(line.VirtualKey());
     case ScriptLine::Action::KeyUp:
-        return "keyup " + number;
+        return "keyup " + std::to_string(line.VirtualKey());
     case ScriptLine::Action::Press:
-        return "press " + number;
+        return "press " + Button(line);
     case ScriptLine::Action::Release:
-        return "release " + number;
+        return "release " + Button(line);
     case ScriptLine::Action::Resize:
-        return "resize " + number + " " + std::to_string(line.second);
+        return "resize " + std::to_string(line.Size().cx) + " " + std::to_string(line.Size().cy);
     case ScriptLine::Action::Dialog:
     case ScriptLine::Action::Nothing:
         break;
@@ -102,7 +103,7 @@ void CheckScriptLine(const std::string& text)
     if (!written)
         return;
     const std::optional<ScriptLine> again = ScriptLine::Parse(*written, error);
-    FUZZ_CHECK(again && again->action == line->action && again->first == line->first && again->second == line->second);
+    FUZZ_CHECK(again && *again == *line);
 }
 
 void CheckCommandLine(FuzzedDataProvider& input)
