@@ -97,15 +97,6 @@ std::string DisplaySubKey(const std::string& keyName)
     return std::string(CSettingsStore::kDisplaysKey) + "\\" + keyName;
 }
 
-// The names of a display's key: as written now, then as written before where that differs.
-std::vector<std::string> DisplayKeyNames(const std::string& display)
-{
-    std::vector<std::string> names { DisplayKeyName(display) };
-    if (std::string old = OldDisplayKeyName(display); old != names.front())
-        names.push_back(std::move(old));
-    return names;
-}
-
 // Closing commits the changes; the save succeeds only when every step did.
 bool Close(HKEY key, bool written) { return RegCloseKey(key) == ERROR_SUCCESS && written; }
 

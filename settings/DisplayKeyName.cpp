@@ -66,3 +66,21 @@ std::string OldDisplayKeyName(std::string_view display)
     std::ranges::replace(name, '\\', '/');
     return name;
 }
+
+std::vector<std::string> DisplayRecordNames(const DisplayFacts& display)
+{
+    const auto named = [&](int first, int second) {
+        return display.identity + "|" + std::to_string(first) + "x" + std::to_string(second);
+    };
+    const int shorter = std::min(display.pixelWidth, display.pixelHeight);
+    const int longer = std::max(display.pixelWidth, display.pixelHeight);
+    return { named(shorter, longer), named(longer, shorter) };
+}
+
+std::vector<std::string> DisplayKeyNames(const std::string& record)
+{
+    std::vector<std::string> names { DisplayKeyName(record) };
+    if (std::string old = OldDisplayKeyName(record); old != names.front())
+        names.push_back(std::move(old));
+    return names;
+}

@@ -1,6 +1,7 @@
 #include "settings/TrueSize.h"
 
 #include "settings/CSettingsStore.h"
+#include "settings/DisplayKeyName.h"
 
 #include <cmath>
 #include <string>
@@ -29,15 +30,9 @@ TrueSize FromStored(std::optional<float> stored)
     return { static_cast<double>(*stored), TrueSizeSource::Stored };
 }
 
-// The names a display's record may have: by the panel, or as older versions named it turned.
-std::vector<std::string> RecordNames(const DisplayFacts& display)
-{
-    return { display.RecordName(), display.TurnedRecordName() };
-}
-
 std::optional<DisplayRecord> FindRecord(const DisplayFacts& display)
 {
-    for (const std::string& name : RecordNames(display)) {
+    for (const std::string& name : DisplayRecordNames(display)) {
         const std::optional<DisplayRecord> record = CSettingsStore().LoadDisplayRecord(name);
         if (record && IsPositiveFinite(record->pitch))
             return record;
@@ -65,7 +60,7 @@ std::optional<TrueSize> FromDisplay(const ScreenFacts& screen)
 std::optional<TrueSize> StoreWithRecord(float inches, const ScreenFacts& screen, DisplayRecord record)
 {
     if (!IsPositiveFinite(record.pitch)
-        || !CSettingsStore().SaveScreenSizeAndRecord(inches, screen.display->RecordName(), record))
+        || !CSettingsStore().SaveScreenSizeAndRecord(inches, DisplayRecordNames(*screen.display).front(), record))
         return std::nullopt;
     return TrueSize { InchesFromPitch(record.pitch, screen), SourceOf(record.maker) };
 }
@@ -126,7 +121,7 @@ std::optional<TrueSize> CTrueSize::ForgetDisplay(const ScreenFacts& screen)
     if (!screen.display)
         return std::nullopt;
     std::vector<std::string> recorded;
-    for (const std::string& name : RecordNames(*screen.display)) {
+    for (const std::string& name : DisplayRecordNames(*screen.display)) {
         if (CSettingsStore().LoadDisplayRecord(name))
             recorded.push_back(name);
     }

@@ -13,21 +13,6 @@ bool ParsePositive(std::string_view text, double& value)
     return !text.empty() && error == std::errc() && rest == end && std::isfinite(value) && value > 0.0;
 }
 
-std::string Named(const std::string& identity, int first, int second)
-{
-    return identity + "|" + std::to_string(first) + "x" + std::to_string(second);
-}
-
-}
-
-std::string DisplayFacts::RecordName() const
-{
-    return Named(identity, std::min(pixelWidth, pixelHeight), std::max(pixelWidth, pixelHeight));
-}
-
-std::string DisplayFacts::TurnedRecordName() const
-{
-    return Named(identity, std::max(pixelWidth, pixelHeight), std::min(pixelWidth, pixelHeight));
 }
 
 double DisplayFacts::DiagonalPixels() const { return std::hypot(double(pixelWidth), double(pixelHeight)); }

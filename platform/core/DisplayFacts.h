@@ -20,11 +20,6 @@ struct DisplayFacts {
     // Millimetres of one display pixel, when the display's own report of its size is plausible.
     std::optional<double> reportedPitch;
 
-    // The name its records are kept under: the identity and the panel's size, shorter side
-    // first, so that every rotation of the panel finds the same record ("...|720x1440").
-    std::string RecordName() const;
-    // The same size the other way round: how a record made turned was named before.
-    std::string TurnedRecordName() const;
     // The whole display's diagonal in its own pixels.
     double DiagonalPixels() const;
 
