@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sensor/MountMatrix.h"
+#include "settings/LevelZero.h"
 
 #include <optional>
 
@@ -19,14 +20,6 @@ std::optional<AxisElevations> ElevationsOf(const AxisVector& reading);
 // How the phone rests: lying flat (the screen up within kFlatDegrees of the sky), standing on
 // one of its edges, or face down within the same angle.
 enum class LevelPose { Flat, BottomEdge, TopEdge, LeftEdge, RightEdge, FaceDown };
-
-// The sensor's zero error as the two-position calibration finds it: the flat tilts along the
-// screen's x and y, and the edge angle (a turn about the screen's normal, the same on every edge).
-struct LevelZero {
-    double x { 0 };
-    double y { 0 };
-    double edge { 0 };
-};
 
 // What the level shows: lying flat, the tilts along the screen's x (its right side up is
 // positive) and y (its top up is positive); on an edge, the edge's angle against the

@@ -196,6 +196,56 @@ std::optional<double> CSettingsStore::LoadTiltOffset() { return LoadOne<double>(
 
 bool CSettingsStore::SaveTiltOffset(double degrees) { return SaveOne(kRegistryKey, kTiltOffsetValue, degrees); }
 
+namespace {
+
+std::string LevelSubKey(const std::string& sensor)
+{
+    return std::string(CSettingsStore::kLevelsKey) + "\\" + DisplayKeyName(sensor);
+}
+
+constexpr double LevelZero::*kLevelZeroFields[3] = { &LevelZero::x, &LevelZero::y, &LevelZero::edge };
+
+}
+
+std::optional<LevelZero> CSettingsStore::LoadLevelZero(const std::string& sensor)
+{
+    HKEY key = OpenForReading(std::string(kRegistryKey) + "\\" + LevelSubKey(sensor));
+    LevelZero zero;
+    bool found = true;
+    for (std::size_t value = 0; value < 3; ++value) {
+        const auto degrees = ReadValue<double>(key, kLevelZeroValues[value]);
+        found = found && degrees;
+        zero.*kLevelZeroFields[value] = degrees.value_or(0.0);
+    }
+    if (key)
+        RegCloseKey(key);
+    return found ? std::optional(zero) : std::nullopt;
+}
+
+bool CSettingsStore::SaveLevelZero(const std::string& sensor, LevelZero zero)
+{
+    HKEY key = OpenForWriting();
+    if (!key)
+        return false;
+    const std::string subKey = LevelSubKey(sensor);
+    bool written = true;
+    for (std::size_t value = 0; value < 3; ++value)
+        written = WriteValue(key, kLevelZeroValues[value], zero.*kLevelZeroFields[value], subKey.c_str()) && written;
+    return Close(key, written);
+}
+
+bool CSettingsStore::ForgetLevelZero(const std::string& sensor)
+{
+    HKEY key = OpenForWriting();
+    if (!key)
+        return false;
+    const std::string subKey = LevelSubKey(sensor);
+    bool written = true;
+    for (const char* name : kLevelZeroValues)
+        written = RegSetKeyValue(key, subKey.c_str(), name, REG_BINARY, nullptr, 0) == ERROR_SUCCESS && written;
+    return Close(key, written);
+}
+
 std::string CSettingsStore::GetProgramDirectory() { return ::GetProgramDirectory(); }
 
 std::string CSettingsStore::DirectoryOf(const std::string& fileName) { return ::DirectoryOf(fileName); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/DisplayRecord.h"
+#include "settings/LevelZero.h"
 #include "settings/MountainSettings.h"
 
 #include <optional>
@@ -20,6 +21,9 @@ public:
     static constexpr const char* kPixelPitchValue = "PixelPitch";
     static constexpr const char* kMadeByValue = "MadeBy";
     static constexpr const char* kTiltOffsetValue = "TiltZeroOffset";
+    // Each accelerometer's level zero lives in a subkey of this one, named after the sensor.
+    static constexpr const char* kLevelsKey = "Levels";
+    static constexpr const char* kLevelZeroValues[3] = { "ZeroX", "ZeroY", "ZeroEdge" };
 
     virtual ~CSettingsStore() = default;
 
@@ -49,6 +53,14 @@ public:
     // when it was never levelled or the value is not 8 bytes long.
     std::optional<double> LoadTiltOffset();
     bool SaveTiltOffset(double degrees);
+
+    // The level's zero of the accelerometer `sensor` (by its name and label), in degrees
+    // (8 bytes, double, each); nothing when it was never calibrated or a value is not 8 bytes long.
+    std::optional<LevelZero> LoadLevelZero(const std::string& sensor);
+    // All three values in one update; false when it cannot be written, and nothing changes.
+    bool SaveLevelZero(const std::string& sensor, LevelZero zero);
+    // Empties the values, which reads as never calibrated.
+    bool ForgetLevelZero(const std::string& sensor);
 
     // The entry points these have always had; the paths live in the platform and the
     // units in LengthUnits.

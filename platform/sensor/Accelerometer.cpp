@@ -184,7 +184,7 @@ std::optional<Accelerometer> Accelerometer::Open(const std::string& folder, std:
     const auto mount = ReadMountMatrix(folder, error);
     if (!mount)
         return std::nullopt;
-    return Accelerometer(folder, axes, *mount);
+    return Accelerometer(folder, ReadWord(folder + "/name") + "|" + ReadWord(folder + "/label"), axes, *mount);
 }
 
 std::optional<AxisVector> Accelerometer::Read(ReadFailure& failure) const

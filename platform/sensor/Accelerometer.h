@@ -39,6 +39,9 @@ public:
     std::optional<AxisVector> Read(ReadFailure& failure) const;
 
     const std::string& Folder() const { return m_folder; }
+    // What tells this sensor from another across boots, where device numbers may change: the
+    // driver's `name` and, after a "|", its `label` (either empty where the driver gives none).
+    const std::string& Identity() const { return m_identity; }
 
 private:
     struct Axes {
@@ -46,8 +49,9 @@ private:
         std::array<double, 3> offsets;
     };
 
-    Accelerometer(std::string folder, const Axes& axes, const MountMatrix& mount)
+    Accelerometer(std::string folder, std::string identity, const Axes& axes, const MountMatrix& mount)
         : m_folder(std::move(folder))
+        , m_identity(std::move(identity))
         , m_axes(axes)
         , m_mount(mount)
     {
@@ -56,6 +60,7 @@ private:
     static std::optional<Accelerometer> Open(const std::string& folder, std::string& error);
 
     std::string m_folder;
+    std::string m_identity;
     Axes m_axes;
     MountMatrix m_mount;
 };

@@ -245,3 +245,27 @@ TEST(CSettingsStoreDirectory, IsTheDirectoryOfTheRunningProgram)
 }
 
 } // namespace
+
+namespace {
+
+// Each accelerometer keeps its own zero, under a key named after it; Reset forgets one alone.
+TEST_F(CSettingsStoreTest, EachAccelerometerKeepsItsOwnLevelZero)
+{
+    CSettingsStore store;
+    EXPECT_FALSE(store.LoadLevelZero("mpu6050|accel-display"));
+    ASSERT_TRUE(store.SaveLevelZero("mpu6050|accel-display", { 0.7, -0.25, 0.125 }));
+    ASSERT_TRUE(store.SaveLevelZero("bmc150|", { 1.0, 2.0, 3.0 }));
+
+    const auto zero = store.LoadLevelZero("mpu6050|accel-display");
+    ASSERT_TRUE(zero);
+    EXPECT_EQ(std::make_tuple(zero->x, zero->y, zero->edge), std::make_tuple(0.7, -0.25, 0.125));
+    EXPECT_NE(m_registry.Text().find("[HKEY_CURRENT_USER\\Software\\Orlenby\\Gradix\\Levels\\mpu6050|accel-display]"),
+        std::string::npos)
+        << m_registry.Text();
+
+    ASSERT_TRUE(store.ForgetLevelZero("mpu6050|accel-display"));
+    EXPECT_FALSE(store.LoadLevelZero("mpu6050|accel-display"));
+    EXPECT_EQ(store.LoadLevelZero("bmc150|")->edge, 3.0);
+}
+
+}

@@ -360,3 +360,18 @@ TEST(TiltSensorTest, OpenWithoutDeviceSaysWhereItLooked)
 }
 
 }
+
+namespace {
+
+// The level keeps its zero by this, so it stays the same when the device's number changes.
+TEST(AccelerometerIdentityTest, IsTheDriversNameAndLabel)
+{
+    FakeIioTree tree;
+    std::string error;
+    EXPECT_EQ(Accelerometer::Find(error)->Identity(), "|");
+    tree.Write("iio:device1/name", "mpu6050\n");
+    tree.Write("iio:device1/label", "accel-display\n");
+    EXPECT_EQ(Accelerometer::Find(error)->Identity(), "mpu6050|accel-display");
+}
+
+}
