@@ -20,8 +20,8 @@ void CGradixResources::Register()
     Resources::AddMenu(IDR_MAINFRAME,
         { "Options",
             { { IDM_ABOUT_HELP, "About and Help" }, { 0, {} }, { IDM_SCREEN_SET, "Screen Set" },
-                { IDM_CALIBRATE, "Calibrate" }, { IDM_TILT_SIGHT, "Tilt sight" }, { IDM_OVERLAY, "Overlay" },
-                { IDM_EXIT, "Exit" } } });
+                { IDM_CALIBRATE, "Calibrate" }, { IDM_TILT_SIGHT, "Tilt sight" }, { IDM_LEVEL, "Level" },
+                { IDM_OVERLAY, "Overlay" }, { IDM_EXIT, "Exit" } } });
     Resources::AddMenuBar(IDR_MAINFRAME, { IDM_OPTIONS, IDS_OPTIONS, IDR_MAINFRAME });
     Resources::AddToolBar(IDR_MAINFRAME,
         { IDR_MAINFRAME, 16,

@@ -1,7 +1,7 @@
 #include "measure/CTiltSightDrawing.h"
 
+#include "measure/LargePrint.h"
 #include "measure/MeasurementText.h"
-#include "platform/core/Truncate.h"
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CFont.h"
@@ -11,13 +11,14 @@
 #include "platform/gdi/DrawnButton.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace {
 
 using Colours::kBlack;
 using Colours::kRed;
+using LargePrint::PixelSizeForDigits;
+using LargePrint::PixelSizeToFill;
 constexpr COLORREF kSteadyGreen = RGB(0, 160, 0);
 
 // The handheld's rows, in pixels; a row that wraps pushes the ones below it down.
@@ -37,8 +38,6 @@ constexpr double kInstructionDigitMm = 3.0;
 // The widest live angle, which the live print must fit across the screen.
 constexpr const char* kWidestAngle = "-90.00\"";
 constexpr int kFingerMargin = 6;
-// Digits no screen needs taller, in pixels; a pixel size with no millimetres stops here.
-constexpr int kLargestDigits = 400;
 constexpr int kFingerGap = 6;
 
 constexpr const char* kSetUpFirst = "Set up the known length with the tree button first.";
@@ -74,30 +73,6 @@ const char* Instruction(CTiltSight::Step step, bool finger)
         return "Turn it 180 degrees where it lies, and tap again.";
     }
     return "";
-}
-
-// The smallest pixel size whose digits are at least `mm` tall, within reason for a screen.
-int PixelSizeForDigits(double mm, double pixelMm)
-{
-    const int digits = std::clamp(Trunc(std::ceil(mm / pixelMm)), 1, kLargestDigits);
-    int size = digits;
-    while (CFont::DigitHeight(size) < digits && size < 2 * kLargestDigits)
-        ++size;
-    return size;
-}
-
-// The largest pixel size, from `least` up, at which `text` still fits `width`.
-int PixelSizeToFill(CDC& dc, const std::string& text, int width, int least)
-{
-    int fits = least;
-    for (int tooBig = least * 4; tooBig - fits > 1;) {
-        const int middle = (fits + tooBig) / 2;
-        CFont font(middle);
-        CObjectSelection selection(dc);
-        selection.Select(font);
-        (dc.GetTextWidth(text) <= width ? fits : tooBig) = middle;
-    }
-    return fits;
 }
 
 // A text from `top`, in the current font, wrapped to the width; returns the top below it.

@@ -32,3 +32,5 @@ void MeasurementSounds::Refused() { PlayProgramSound("wrong.wav", SND_FILENAME);
 
 // The last sound plays on while the result is drawn.
 void MeasurementSounds::Completed() { PlayProgramSound("End.wav", SND_ASYNC); }
+
+void MeasurementSounds::Level() { PlayProgramSound("right.wav", SND_FILENAME | SND_ASYNC); }

@@ -10,4 +10,6 @@ public:
     static void Accepted();
     static void Refused();
     static void Completed();
+    // The level's arrival: short, and played on while the level goes on polling.
+    static void Level();
 };

@@ -17,6 +17,7 @@ constexpr unsigned IDM_DIAGONAL_RULER = 32780;
 constexpr unsigned IDM_CALIBRATE = 32781;
 constexpr unsigned IDM_TILT_SIGHT = 32782;
 constexpr unsigned IDM_OVERLAY = 32783;
+constexpr unsigned IDM_LEVEL = 32784;
 
 constexpr unsigned ID_APP_ABOUT = 57664;
 constexpr unsigned ID_FILE_SAVE = 57603;

@@ -9,6 +9,7 @@
 #include "res/resource.h"
 #include "view/CCalibrationInstrument.h"
 #include "view/CDiagonalRulerInstrument.h"
+#include "view/CLevelInstrument.h"
 #include "view/CMeasurementInstrument.h"
 #include "view/CPictureInstrument.h"
 #include "view/CProtractorInstrument.h"
@@ -51,6 +52,7 @@ constexpr ModeCommand kModeCommands[] = {
     { IDM_MEASURE, ModeMeasure },
     { IDM_MEASURE_AGAIN, ModeMeasure },
     { IDM_TILT_SIGHT, ModeTiltSight },
+    { IDM_LEVEL, ModeLevel },
 };
 
 }
@@ -64,6 +66,7 @@ CGradixView::CGradixView()
     Register<CDiagonalRulerInstrument>();
     Register<CCalibrationInstrument>();
     Register<CTiltSightInstrument>();
+    Register<CLevelInstrument>();
     SetScreenTrueSize(CTrueSize::Decide(Screen()));
 }
 

@@ -9,4 +9,5 @@ enum ViewMode : int {
     ModeDiagonalRuler = 5,
     ModeCalibrate = 6,
     ModeTiltSight = 7,
+    ModeLevel = 8,
 };

@@ -28,6 +28,23 @@ public:
         Raw("x", 0.0);
     }
 
+    // The reading pointing `up` (of any length) in the device's frame, as gravity gives it.
+    void Up(double x, double y, double z) const
+    {
+        const double length = std::sqrt(x * x + y * y + z * z);
+        Raw("x", kGravity * x / length);
+        Raw("y", kGravity * y / length);
+        Raw("z", kGravity * z / length);
+    }
+
+    // Lying flat, the screen's x and y axes `xDegrees` and `yDegrees` above the horizontal.
+    void Lie(double xDegrees, double yDegrees) const
+    {
+        const double x = std::sin(xDegrees * std::numbers::pi / 180.0);
+        const double y = std::sin(yDegrees * std::numbers::pi / 180.0);
+        Up(x, y, std::sqrt(1 - x * x - y * y));
+    }
+
     void Write(const std::string& name, const std::string& text) const { std::ofstream(m_device / name) << text; }
 
     const std::filesystem::path& Device() const { return m_device; }

@@ -1,5 +1,5 @@
-#include "tests/TempDirectory.h"
 #include "tests/helpers/FakeAccelerometer.h"
+#include "tests/view/SensorRun.h"
 
 #include <QProcess>
 
@@ -15,55 +15,7 @@
 
 namespace {
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
-
-class TiltSightRun : public testing::Test {
-protected:
-    void Start(const std::string& iioRoot)
-    {
-        m_process.start(GRADIX_BINARY_DIR "/gradix",
-            { "--headless", "--registry", Path("registry.reg"), "--iio-root", QString::fromStdString(iioRoot),
-                "--script", "-", "--trace", Path("trace.txt"), "--sound-log", Path("sounds.txt") });
-        ASSERT_TRUE(m_process.waitForStarted());
-    }
-
-    void Send(const std::string& lines)
-    {
-        m_process.write(lines.c_str());
-        m_process.waitForBytesWritten();
-    }
-
-    // The script is acted on as it arrives; the sound of a tap says that it was.
-    bool WaitForSound(const std::string& sound)
-    {
-        for (int tries = 0; tries < 600; ++tries) {
-            if (ReadAll(m_directory.File("sounds.txt")).find(sound) != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
-    }
-
-    void Finish()
-    {
-        m_process.closeWriteChannel();
-        ASSERT_TRUE(m_process.waitForFinished(60000));
-        EXPECT_EQ(m_process.exitCode(), 0);
-    }
-
-    QString Path(const char* name) const { return QString::fromStdString(m_directory.File(name)); }
-
-    TempDirectory m_directory;
-    QProcess m_process;
-};
+using TiltSightRun = SensorRun;
 
 constexpr const char* kDistanceOf20Metres = "command 32778\ndialog click 1010\ndialog set 1009 20\n"
                                             "dialog select 1015 1\ndialog select 1016 1\ndialog ok\n";

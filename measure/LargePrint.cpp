@@ -1,0 +1,31 @@
+#include "measure/LargePrint.h"
+
+#include "platform/core/Truncate.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CFont.h"
+#include "platform/gdi/CObjectSelection.h"
+
+#include <algorithm>
+#include <cmath>
+
+int LargePrint::PixelSizeForDigits(double mm, double pixelMm)
+{
+    const int digits = std::clamp(Trunc(std::ceil(mm / pixelMm)), 1, kLargestDigits);
+    int size = digits;
+    while (CFont::DigitHeight(size) < digits && size < 2 * kLargestDigits)
+        ++size;
+    return size;
+}
+
+int LargePrint::PixelSizeToFill(CDC& dc, const std::string& text, int width, int least)
+{
+    int fits = least;
+    for (int tooBig = least * 4; tooBig - fits > 1;) {
+        const int middle = (fits + tooBig) / 2;
+        CFont font(middle);
+        CObjectSelection selection(dc);
+        selection.Select(font);
+        (dc.GetTextWidth(text) <= width ? fits : tooBig) = middle;
+    }
+    return fits;
+}

@@ -1,0 +1,71 @@
+#include "view/CLevelInstrument.h"
+
+#include "dialogs/SaveFailure.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/sensor/TiltSensor.h"
+
+#include <string>
+
+CLevelInstrument::CLevelInstrument(InstrumentHost& host)
+    : CInstrument(host)
+    , m_screen([] { SaveFailure::Report(); }, [](CLevelScreen::Event) {})
+{
+}
+
+bool CLevelInstrument::Prepare(UINT)
+{
+    std::string error;
+    if (m_screen.Open(error))
+        return true;
+    AfxMessageBox("Level needs an accelerometer, and none was found: " + error);
+    return false;
+}
+
+void CLevelInstrument::OnEnter(int)
+{
+    if (!m_screen.IsOpen())
+        return;
+    m_screen.OnPoll();
+    Host().StartTimer(TiltSensor::kPollMilliseconds);
+}
+
+void CLevelInstrument::OnLeave() { Host().StopTimer(); }
+
+void CLevelInstrument::OnTimer()
+{
+    if (m_screen.OnPoll())
+        Host().Repaint(false);
+}
+
+void CLevelInstrument::Draw(CDC& dc)
+{
+    const CRect client = Host().ViewClient();
+    m_screen.Draw(dc, Look(), client.Width(), client.Height());
+}
+
+bool CLevelInstrument::OnTap(CPoint point)
+{
+    const CRect client = Host().ViewClient();
+    m_screen.OnTap(point, Look(), client.Width(), client.Height());
+    Host().Repaint(false);
+    return true;
+}
+
+bool CLevelInstrument::OnKeyDown(UINT key)
+{
+    if (key != VK_APP1)
+        return false;
+    m_screen.OnHold();
+    return true;
+}
+
+bool CLevelInstrument::OnKeyUp(UINT key)
+{
+    if (key != VK_APP2)
+        return false;
+    m_screen.OnRelease();
+    Host().Repaint(false);
+    return true;
+}
+
+TiltSightLook CLevelInstrument::Look() const { return { Host().FingerPixels() > 0, Host().ScreenPixelMm() }; }
