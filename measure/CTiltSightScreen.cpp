@@ -5,8 +5,9 @@
 
 #include <utility>
 
-CTiltSightScreen::CTiltSightScreen(std::function<void()> reportSaveFailure)
+CTiltSightScreen::CTiltSightScreen(std::function<void()> reportSaveFailure, std::function<void()> locked)
     : m_reportSaveFailure(std::move(reportSaveFailure))
+    , m_locked(std::move(locked))
 {
 }
 
@@ -118,7 +119,10 @@ void CTiltSightScreen::LockLiveAngle()
         MeasurementSounds::Refused();
         return;
     }
-    MeasurementSounds::For(m_sight.LockAngle(*degrees));
+    const TapOutcome outcome = m_sight.LockAngle(*degrees);
+    MeasurementSounds::For(outcome);
+    if (m_locked && (outcome == TapOutcome::Accepted || outcome == TapOutcome::Completed))
+        m_locked();
 }
 
 // The level step reads the sensor without the old offset; the new one is kept once stored.

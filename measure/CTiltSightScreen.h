@@ -17,8 +17,9 @@ class CDC;
 // measurement's sounds.
 class CTiltSightScreen {
 public:
-    // `reportSaveFailure` tells the user that the level's offset could not be stored.
-    explicit CTiltSightScreen(std::function<void()> reportSaveFailure);
+    // `reportSaveFailure` tells the user that the level's offset could not be stored; `locked`,
+    // where given, hears each angle locked.
+    explicit CTiltSightScreen(std::function<void()> reportSaveFailure, std::function<void()> locked = {});
 
     // Finds the sensor and starts a new sight from the stored settings and offset; false and
     // `error` when there is no sensor to read.
@@ -46,6 +47,7 @@ private:
     void TakeLevelReading();
 
     std::function<void()> m_reportSaveFailure;
+    std::function<void()> m_locked;
     std::optional<TiltSensor> m_sensor;
     CTiltSight m_sight;
     // The last poll as the sensor gave it: the level step needs it without the offset.

@@ -11,7 +11,7 @@ cd "$root"
 allowed() {
     case $1 in
     platform/core) echo "" ;;
-    platform/gdi | platform/files | platform/sound | platform/sensor) echo "platform/core" ;;
+    platform/gdi | platform/files | platform/sound | platform/sensor | platform/session) echo "platform/core" ;;
     platform/registry) echo "platform/core platform/files" ;;
     platform/window) echo "platform/core platform/gdi" ;;
     platform/overlay) echo "platform/core platform/gdi platform/window" ;;
@@ -24,9 +24,9 @@ allowed() {
     measure) echo "settings res platform/core platform/gdi platform/registry platform/files platform/sound platform/sensor" ;;
     scales) echo "settings res platform/core platform/gdi platform/registry platform/files" ;;
     view) echo "scales measure dialogs settings res platform/core platform/gdi platform/registry platform/files platform/sound
-        platform/window platform/dialogs platform/sensor platform/overlay" ;;
+        platform/window platform/dialogs platform/sensor platform/overlay platform/session" ;;
     app) echo "view scales measure dialogs settings res platform/core platform/gdi platform/registry platform/files platform/sound
-        platform/window platform/dialogs platform/sensor platform/overlay platform/automation platform/entry" ;;
+        platform/window platform/dialogs platform/sensor platform/overlay platform/session platform/automation platform/entry" ;;
     res) echo "" ;;
     *) echo "?" ;;
     esac

@@ -3,12 +3,14 @@
 #include "dialogs/SaveFailure.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/sensor/TiltSensor.h"
+#include "platform/session/Haptics.h"
+#include "platform/session/KeepAwake.h"
 
 #include <string>
 
 CLevelInstrument::CLevelInstrument(InstrumentHost& host)
     : CInstrument(host)
-    , m_screen([] { SaveFailure::Report(); }, [](CLevelScreen::Event) {})
+    , m_screen([] { SaveFailure::Report(); }, [](CLevelScreen::Event) { Haptics::Press(); })
 {
 }
 
@@ -27,9 +29,15 @@ void CLevelInstrument::OnEnter(int)
         return;
     m_screen.OnPoll();
     Host().StartTimer(TiltSensor::kPollMilliseconds);
+    KeepAwake::Hold("Reading the level");
 }
 
-void CLevelInstrument::OnLeave() { Host().StopTimer(); }
+// The level is read without touching it, so the screen must not blank meanwhile.
+void CLevelInstrument::OnLeave()
+{
+    Host().StopTimer();
+    KeepAwake::Release();
+}
 
 void CLevelInstrument::OnTimer()
 {

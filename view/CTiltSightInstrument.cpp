@@ -2,12 +2,14 @@
 
 #include "dialogs/SaveFailure.h"
 #include "platform/dialogs/MessageBox.h"
+#include "platform/session/Haptics.h"
+#include "platform/session/KeepAwake.h"
 
 #include <string>
 
 CTiltSightInstrument::CTiltSightInstrument(InstrumentHost& host)
     : CInstrument(host)
-    , m_screen([] { SaveFailure::Report(); })
+    , m_screen([] { SaveFailure::Report(); }, [] { Haptics::Press(); })
 {
 }
 
@@ -26,10 +28,15 @@ void CTiltSightInstrument::OnEnter(int)
         return;
     m_screen.OnPoll();
     Host().StartTimer(TiltSensor::kPollMilliseconds);
+    KeepAwake::Hold("Sighting with the tilt sensor");
 }
 
 // The sensor holds nothing open between polls, so it is kept for the next time.
-void CTiltSightInstrument::OnLeave() { Host().StopTimer(); }
+void CTiltSightInstrument::OnLeave()
+{
+    Host().StopTimer();
+    KeepAwake::Release();
+}
 
 void CTiltSightInstrument::OnTimer()
 {
