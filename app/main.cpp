@@ -10,8 +10,9 @@ AppIdentity GradixIdentity()
     return AppIdentity {
         .name = "gradix",
         .version = GRADIX_VERSION,
-        .summary = "A pocket measuring kit: a true-size ruler, a diagonal ruler, a protractor and a\n"
-                   "sight-line height and distance meter on an emulated handheld screen.\n",
+        .summary = "A pocket measuring kit: a true-size ruler, a diagonal ruler, a protractor, a\n"
+                   "sight-line height and distance meter and a spirit level on an emulated handheld\n"
+                   "screen.\n",
         .title = "Gradix",
         .configFolder = "gradix",
         .desktopFileId = "org.orlenby.Gradix",
