@@ -158,6 +158,8 @@ void CLevelScreen::TakeCalibrationReading()
 void CLevelScreen::Reset()
 {
     OnRelease();
+    if (!m_sensor)
+        return;
     if (!CSettingsStore().ForgetLevelZero(m_sensor->Identity())) {
         m_reportSaveFailure();
         return;

@@ -8,11 +8,14 @@
 #include "tests/helpers/FakeAccelerometer.h"
 #include "tests/helpers/TemporaryRegistry.h"
 
+#include <QImage>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -170,6 +173,40 @@ TEST_F(LevelScreenTest, ABusySensorIsExplainedAndComesBack)
     SetSensorReadFault({});
     Settle();
     EXPECT_THAT(Drawn(), HasSubstr("Tilt x: 0.00\\\""));
+}
+
+// The rows of `rect` in which `image` has a dark pixel: the printed height of what is drawn there.
+int InkRows(const QImage& image, const CRect& rect)
+{
+    int rows = 0;
+    for (int y = std::max(rect.top, 0); y < std::min(rect.bottom, image.height()); ++y) {
+        bool ink = false;
+        for (int x = std::max(rect.left, 0); x < std::min(rect.right, image.width()) && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 128;
+        rows += ink ? 1 : 0;
+    }
+    return rows;
+}
+
+// Where a finger works a phone's panel (0.1889 mm a pixel), the angles' digits are at least
+// 8 mm tall, as measured on the paint.
+TEST_F(LevelScreenTest, AFingersAnglesAreReadAtArmsLength)
+{
+    constexpr double kPixelMm = 0.1889;
+    m_sensor.Lie(1.5, -0.7);
+    Open();
+    Settle();
+    QImage image(360, 720, QImage::Format_RGB32);
+    CDC dc(&image, RGB(255, 255, 255));
+    m_screen.Draw(dc, { true, kPixelMm }, image.width(), image.height());
+    for (const char* angle : { " \"1.50\\\"\"", " \"-0.70\\\"\"" }) {
+        const auto line
+            = std::ranges::find_if(dc.Trace(), [angle](const std::string& traced) { return traced.ends_with(angle); });
+        ASSERT_NE(line, dc.Trace().end()) << angle;
+        CRect rect;
+        std::sscanf(line->c_str(), "text %d %d %d %d", &rect.left, &rect.top, &rect.right, &rect.bottom);
+        EXPECT_GE(InkRows(image, rect) * kPixelMm, 8.0) << *line;
+    }
 }
 
 struct EdgeRow {
