@@ -53,7 +53,8 @@ run)
 test)
     # The window tests start an X server of their own, with openbox where a window manager
     # matters, and drive it as a person would (xdotool, xprop), with a session bus of their own
-    # where a stand-in keyboard (Python's D-Bus bindings) answers; the compositor tests run phoc,
+    # where stand-ins (Python's D-Bus bindings) answer for the keyboard, the idle inhibitors and
+    # the feedback service; the compositor tests run phoc,
     # weston and sway headless, whose screens grim or weston-screenshooter take and
     # ImageMagick compares, and phoc once more with its Xwayland; the overlay's also run a
     # compositing manager (xcompmgr) over a coloured root window (hsetroot) and read sway's tree
