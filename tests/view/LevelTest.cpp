@@ -70,6 +70,22 @@ TEST_F(LevelRun, AHoldWhileMovingWaitsThenHoldsASteadyReading)
     EXPECT_EQ(ReadAll(m_directory.File("sounds.txt")), "right.wav 0x20000\n");
 }
 
+// The hardware buttons where no finger works the screen: button 1 holds, button 2 releases.
+TEST_F(LevelRun, ButtonOneHoldsAndButtonTwoReleases)
+{
+    const FakeAccelerometer sensor(m_directory.Path() / "iio");
+    sensor.Lie(1.0, 0.0);
+    const std::string iio = (m_directory.Path() / "iio").string();
+    for (const bool release : { false, true }) {
+        Start(iio);
+        Send(std::string("command 32784\nwait 1500\npress 1\nrelease 1\n") + (release ? "press 2\nrelease 2\n" : ""));
+        Finish();
+        const std::string trace = ReadAll(m_directory.File("trace.txt"));
+        EXPECT_EQ(trace.find("\"Held\"") != std::string::npos, !release) << trace;
+        EXPECT_NE(trace.find("\"Tilt x: 1.00\\\"\""), std::string::npos) << trace;
+    }
+}
+
 // Calibrated on a level table with a sensor 0.7 degree off, the next run reads 0.00 there.
 TEST_F(LevelRun, TheCalibrationIsKeptForTheNextRun)
 {
