@@ -1,7 +1,6 @@
 #include "view/CTiltSightInstrument.h"
 
 #include "dialogs/SaveFailure.h"
-#include "platform/dialogs/MessageBox.h"
 
 #include <string>
 
@@ -16,7 +15,7 @@ bool CTiltSightInstrument::Prepare(UINT)
     std::string error;
     if (m_screen.Open(error))
         return true;
-    AfxMessageBox("Tilt sight needs an accelerometer, and none was found: " + error);
+    Host().ShowMessage("Tilt sight needs an accelerometer, and none was found: " + error);
     return false;
 }
 
