@@ -122,7 +122,7 @@ CPoint CDC::MoveTo(int x, int y)
     return previous;
 }
 
-BOOL CDC::LineTo(int x, int y)
+void CDC::LineTo(int x, int y)
 {
     const CPoint end { x, y };
     if (IsTraceRecording())
@@ -130,10 +130,9 @@ BOOL CDC::LineTo(int x, int y)
     if (Rasterizer* raster = RasterOverBackground())
         raster->DrawLine(m_ptCurrent, end, m_pPen->Style(), m_pPen->Color());
     m_ptCurrent = end;
-    return TRUE;
 }
 
-BOOL CDC::Ellipse(int left, int top, int right, int bottom)
+void CDC::Ellipse(int left, int top, int right, int bottom)
 {
     const CRect box { left, top, right, bottom };
     if (IsTraceRecording())
@@ -142,7 +141,6 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom)
     const bool insideUnchanged = ShowsOnlyBackground(brush);
     if (Rasterizer* raster = RasterOverBackground())
         raster->DrawEllipse(box, m_pPen->Color(), insideUnchanged ? std::nullopt : std::optional<COLORREF>(brush));
-    return TRUE;
 }
 
 CPen* CDC::SelectObject(CPen* pen)

@@ -44,10 +44,10 @@ public:
 
     CPoint MoveTo(int x, int y);
     CPoint MoveTo(CPoint point) { return MoveTo(point.x, point.y); }
-    BOOL LineTo(int x, int y);
-    BOOL LineTo(CPoint point) { return LineTo(point.x, point.y); }
-    BOOL Ellipse(int left, int top, int right, int bottom);
-    BOOL Ellipse(const CRect& rect) { return Ellipse(rect.left, rect.top, rect.right, rect.bottom); }
+    void LineTo(int x, int y);
+    void LineTo(CPoint point) { LineTo(point.x, point.y); }
+    void Ellipse(int left, int top, int right, int bottom);
+    void Ellipse(const CRect& rect) { Ellipse(rect.left, rect.top, rect.right, rect.bottom); }
 
     // Each returns the object it replaces; the context's own stock pen and brush
     // (black 1-pixel solid pen, white brush) are returned like any other.
