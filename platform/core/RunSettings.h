@@ -19,8 +19,11 @@ struct RunSettings {
 
     // The environment's part, read here and nowhere else; a malformed value is warned of and ignored.
     static RunSettings FromEnvironment(std::ostream& warnings);
+    // Whether the environment names a display to show windows on ($DISPLAY or $WAYLAND_DISPLAY).
+    static bool EnvironmentHasDisplay();
 
+    // The entry (or a test program's main) makes the run's settings once and sets them here.
     static void Set(RunSettings settings);
-    // Until the entry sets them, those of the environment.
+    // Until they are set, the defaults.
     static const RunSettings& Current();
 };

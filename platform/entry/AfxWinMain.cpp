@@ -18,18 +18,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 
 namespace {
-
-bool HasDisplay()
-{
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
 
 std::unique_ptr<EmulatedScreen> ShowDeviceScreen(const RunOptions& options)
 {
@@ -107,7 +99,7 @@ int AfxWinMain(CWinApp& app, const AppIdentity& identity, int argc, char** argv)
     if (parsed.exitCode)
         return *parsed.exitCode;
     const RunOptions& options = parsed.options;
-    if (!options.headless && !HasDisplay()) {
+    if (!options.headless && !RunSettings::EnvironmentHasDisplay()) {
         std::cerr << identity.name << ": no display found ($DISPLAY and $WAYLAND_DISPLAY are unset); "
                   << "run headless instead, e.g. " << identity.name << " --headless --snapshot " << identity.name
                   << ".png\n";
