@@ -2,6 +2,7 @@
 
 #include "platform/core/Types.h"
 #include "platform/window/CCmdTarget.h"
+#include "platform/window/KeyReceiver.h"
 
 #include <cstddef>
 #include <map>
@@ -24,7 +25,7 @@ constexpr UINT SETTINGCHANGE_RESET = 0x3002;
 
 // A window on the device screen. Geometry is in device-screen pixels; the window's
 // client area starts at its top-left corner (handheld windows have no border).
-class CWnd : public CCmdTarget {
+class CWnd : public CCmdTarget, public KeyReceiver {
 public:
     CWnd();
     ~CWnd() override;
@@ -61,9 +62,9 @@ public:
     virtual void OnMouseMove(UINT flags, CPoint point);
     virtual void OnLButtonUp(UINT flags, CPoint point);
     virtual void OnTimer(UINT_PTR id);
-    virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
-    virtual LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    LRESULT OnHotKey(WPARAM wParam, LPARAM lParam) override;
     // The window's client area is now cx x cy pixels: at creation, when its frame lays it out
     // anew, when the screen takes a new size.
     virtual void OnSize(UINT nType, int cx, int cy);
