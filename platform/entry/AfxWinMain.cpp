@@ -105,7 +105,8 @@ int AfxWinMain(CWinApp& app, const AppIdentity& identity, int argc, char** argv)
                   << ".png\n";
         return 2;
     }
-    if (!Automation::Install(options))
+    const auto driver = Automation::Install(options);
+    if (!driver)
         return 2;
     ApplyPlatformOptions(options);
 
