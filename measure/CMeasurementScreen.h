@@ -11,7 +11,7 @@
 // Measurement mode: paints the tapped points, the two sight lines across the screen, the
 // known length and, once both lines stand, the result and the angles; turns taps, direction
 // keys and the undo button into solver calls answered with sounds. Keeps no state of its
-// own, so the view may build one around its solver and settings for every message.
+// own: it works on the solver and settings of the measurement that holds it.
 class CMeasurementScreen {
 public:
     CMeasurementScreen(CSightSolver& solver, const MountainSettings& settings);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "measure/CMeasurementScreen.h"
+#include "measure/CSightSolver.h"
+#include "platform/core/CSize.h"
+#include "settings/MountainSettings.h"
+
+#include <optional>
+
+// One sight-line measurement: the solver, the settings it was started with and so the points
+// tapped so far, and a finger's hold on the newest point. Taps, drags, direction keys and the
+// drawn Undo act on it; sizes are the device screen's, and the view's height for the Undo.
+class CMeasurement {
+public:
+    // Seeds the solver with the known length, clears the points and places manual sight lines.
+    void Start(const MountainSettings& settings, CSize screen);
+    void Draw(CDC& dc, CSize screen, int viewHeight);
+    // A tap on the drawn Undo takes back the newest point; any other places one. `grabRadius`
+    // is where a finger works the screen: how near the newest point a press takes hold of it.
+    void OnTap(CPoint point, int viewHeight, std::optional<int> grabRadius);
+    // The finger holding the newest point moved: false when none holds it.
+    bool OnDrag(CPoint point);
+    void OnLift() { m_drag.reset(); }
+    void OnDirectionKey(UINT key);
+    void TakeBack();
+    // Sight lines placed from typed angles, and untouched since, are placed again for `screen`.
+    void OnResize(CSize screen);
+
+private:
+    // Whether a press takes hold of the newest point.
+    bool Grabs(CPoint point, bool wasComplete, int grabRadius) const;
+    // Runs one input on the screen; a point it moves, adds or takes back is the user's own.
+    template<typename Input> void Change(Input input);
+
+    CSightSolver m_solver;
+    MountainSettings m_settings;
+    CMeasurementScreen m_screen { m_solver, m_settings };
+    // Where the finger holding the newest point was last; empty when no finger holds it.
+    std::optional<CPoint> m_drag;
+    // Whether the sight lines are still as the set-up placed them from typed angles.
+    bool m_bTypedLinesUntouched { false };
+};
