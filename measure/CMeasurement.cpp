@@ -20,10 +20,10 @@ void CMeasurement::Start(const MountainSettings& settings, CSize screen)
     m_bTypedLinesUntouched = settings.AngleMethod == AngleSource::Manual;
 }
 
-void CMeasurement::Draw(CDC& dc, CSize screen, int viewHeight)
+void CMeasurement::Draw(CDC& dc, CSize screen, int viewHeight, int fingerPixels)
 {
     m_screen.Draw(dc, screen.cx, screen.cy);
-    m_screen.DrawUndo(dc, viewHeight);
+    m_screen.DrawUndo(dc, viewHeight, fingerPixels);
 }
 
 template<typename Input> void CMeasurement::Change(Input input)
@@ -34,16 +34,16 @@ template<typename Input> void CMeasurement::Change(Input input)
         m_bTypedLinesUntouched = false;
 }
 
-void CMeasurement::OnTap(CPoint point, int viewHeight, std::optional<int> grabRadius)
+void CMeasurement::OnTap(CPoint point, int viewHeight, int fingerPixels, int grabRadius)
 {
     m_drag.reset();
-    if (m_screen.UndoAt(point, viewHeight)) {
+    if (m_screen.UndoAt(point, viewHeight, fingerPixels)) {
         TakeBack();
         return;
     }
     const bool wasComplete = m_solver.IsComplete();
     Change([&] { m_screen.OnTap(point); });
-    if (grabRadius && Grabs(point, wasComplete, *grabRadius))
+    if (fingerPixels > 0 && Grabs(point, wasComplete, grabRadius))
         m_drag = point;
 }
 

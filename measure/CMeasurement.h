@@ -10,14 +10,15 @@
 // One sight-line measurement: the solver, the settings it was started with and so the points
 // tapped so far, and a finger's hold on the newest point. Taps, drags, direction keys and the
 // drawn Undo act on it; sizes are the device screen's, and the view's height for the Undo.
+// `fingerPixels` is the side a finger's controls need: 0 where no finger works the screen.
 class CMeasurement {
 public:
     // Seeds the solver with the known length, clears the points and places manual sight lines.
     void Start(const MountainSettings& settings, CSize screen);
-    void Draw(CDC& dc, CSize screen, int viewHeight);
-    // A tap on the drawn Undo takes back the newest point; any other places one. `grabRadius`
-    // is where a finger works the screen: how near the newest point a press takes hold of it.
-    void OnTap(CPoint point, int viewHeight, std::optional<int> grabRadius);
+    void Draw(CDC& dc, CSize screen, int viewHeight, int fingerPixels);
+    // A tap on the drawn Undo takes back the newest point; any other places one. Where a finger
+    // works the screen, a press `grabRadius` pixels or nearer the newest point takes hold of it.
+    void OnTap(CPoint point, int viewHeight, int fingerPixels, int grabRadius);
     // The finger holding the newest point moved: false when none holds it.
     bool OnDrag(CPoint point);
     void OnLift() { m_drag.reset(); }

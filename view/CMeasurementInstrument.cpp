@@ -16,22 +16,17 @@ constexpr double kGrabMm = 3.0;
 
 void CMeasurementInstrument::Draw(CDC& dc)
 {
-    m_measurement.Draw(dc, Host().ScreenSize(), Host().ViewClient().Height());
+    m_measurement.Draw(dc, Host().ScreenSize(), Host().ViewClient().Height(), Host().FingerPixels());
 }
 
 bool CMeasurementInstrument::OnTap(CPoint point)
 {
-    m_measurement.OnTap(point, Host().ViewClient().Height(), GrabRadius());
+    m_measurement.OnTap(point, Host().ViewClient().Height(), Host().FingerPixels(), GrabRadius());
     Host().Repaint(false);
     return true;
 }
 
-std::optional<int> CMeasurementInstrument::GrabRadius() const
-{
-    if (Host().FingerPixels() == 0)
-        return std::nullopt;
-    return Host().PixelsForMm(kGrabMm);
-}
+int CMeasurementInstrument::GrabRadius() const { return Host().FingerPixels() > 0 ? Host().PixelsForMm(kGrabMm) : 0; }
 
 void CMeasurementInstrument::OnDrag(CPoint point)
 {

@@ -4,8 +4,6 @@
 #include "view/CInstrument.h"
 #include "view/ViewMode.h"
 
-#include <optional>
-
 // The sight-line meter: asks for the settings a measurement starts with, and hands the
 // measurement the device screen's size, the taps, drags, direction keys and button 2.
 class CMeasurementInstrument : public CInstrument {
@@ -25,7 +23,7 @@ public:
 
 private:
     // Where a finger works the screen, how near the newest point a press takes hold of it.
-    std::optional<int> GrabRadius() const;
+    int GrabRadius() const;
 
     CMeasurement m_measurement;
 };

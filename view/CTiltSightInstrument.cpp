@@ -68,4 +68,8 @@ bool CTiltSightInstrument::OnKeyUp(UINT key)
     return true;
 }
 
-TiltSightLook CTiltSightInstrument::Look() const { return { Host().FingerPixels() > 0, Host().ScreenPixelMm() }; }
+TiltSightLook CTiltSightInstrument::Look() const
+{
+    const int finger = Host().FingerPixels();
+    return { finger > 0, Host().ScreenPixelMm(), finger };
+}

@@ -1,7 +1,6 @@
 #include "platform/window/TouchTarget.h"
 
 #include "platform/core/Truncate.h"
-#include "platform/gdi/DrawnButton.h"
 #include "platform/window/CurrentDisplay.h"
 
 #include <cmath>
@@ -38,7 +37,6 @@ const Followed& FollowedScreen()
 void WorkOut(Followed followed)
 {
     followed.pixels = TouchTarget::Pixels(followed.display, followed.calibratedPitch, s_sizeMm);
-    DrawnButton::SetMinimumSide(followed.pixels);
     s_followed = std::move(followed);
 }
 

@@ -37,7 +37,6 @@ int Pixels(
 void SetSizeMm(std::optional<double> sizeMm);
 
 // Works the size out once for a new screen: the display showing it and its calibrated pitch.
-// Drawn buttons take it too.
 void Follow(const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch);
 
 }
