@@ -14,6 +14,9 @@ struct RunSettings {
     bool nativeScreen { false };
     // Every device context keeps a trace of what it drew (--trace, and the tests).
     bool recordDrawing { false };
+    // --touch-size MM: the side of a finger's controls on any display (0 turns them off);
+    // nullopt leaves the choice to the display.
+    std::optional<double> touchSizeMm;
     // For tests only (TEST_DISPLAY_MM=WxH): the millimetres the display reports, in place of its own.
     std::optional<MillimetreSize> displayMillimetres;
 

@@ -11,7 +11,6 @@
 #include "platform/window/CWinApp.h"
 #include "platform/window/EmulatedScreen.h"
 #include "platform/window/PlatformSession.h"
-#include "platform/window/TouchTarget.h"
 #include "platform/window/WindowFit.h"
 #include "platform/window/WindowIdentity.h"
 
@@ -71,6 +70,7 @@ RunSettings SettingsOf(const RunOptions& options)
     settings.nativeScreen = options.nativeScreen;
     // Drawing records its operations only for a trace that will be written.
     settings.recordDrawing = !options.trace.empty();
+    settings.touchSizeMm = options.touchSizeMm;
     return settings;
 }
 
@@ -81,7 +81,6 @@ void ApplyPlatformOptions(const RunOptions& options)
         SetRegistryFilePath(options.registry);
     if (!options.iioRoot.empty())
         Accelerometer::SetScanRoot(options.iioRoot);
-    TouchTarget::SetSizeMm(options.touchSizeMm);
     // Headless runs never play aloud: without a log they log to nowhere.
     if (options.headless)
         SetSoundLogPath(options.soundLog.empty() ? "/dev/null" : options.soundLog);
