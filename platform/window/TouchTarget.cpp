@@ -2,7 +2,6 @@
 
 #include "platform/core/RunSettings.h"
 #include "platform/core/Truncate.h"
-#include "platform/window/CurrentDisplay.h"
 
 #include <cmath>
 #include <utility>
@@ -28,7 +27,7 @@ int PixelsForMm(const std::optional<DisplayFacts>& display, std::optional<double
 const Followed& FollowedScreen()
 {
     if (!s_followed)
-        TouchTarget::Follow(CurrentDisplayFacts(), std::nullopt);
+        TouchTarget::Follow(std::nullopt, std::nullopt);
     return *s_followed;
 }
 

@@ -40,7 +40,8 @@ void Follow(const std::optional<DisplayFacts>& display, std::optional<double> ca
 }
 
 // The size worked out for the display showing the device screen now: 0 when controls keep their
-// size. Until a screen is followed, it is worked out for the display Qt tells of.
+// size. The device screen follows the display it is shown on from its start; without one, no
+// display is known.
 int TouchTargetPixels();
 
 // The device-screen pixels that `mm` millimetres span on the display showing the screen now,
