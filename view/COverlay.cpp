@@ -1,6 +1,7 @@
 #include "view/COverlay.h"
 
 #include "platform/core/AppIdentity.h"
+#include "platform/core/Diagonal.h"
 #include "platform/core/KeyCodes.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CObjectSelection.h"
@@ -11,7 +12,6 @@
 #include "scales/CStraightRuler.h"
 #include "settings/TrueSize.h"
 
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -82,7 +82,7 @@ double COverlay::PixelsPerInch() const
     const int width = screen.cx;
     const int height = screen.cy;
     const TrueSize size = CTrueSize::Decide(ScreenFacts { width, height, m_pWindow->Display() });
-    return std::hypot(static_cast<double>(width), static_cast<double>(height)) / CTrueSize::Usable(size.inches);
+    return Diagonal(width, height) / CTrueSize::Usable(size.inches);
 }
 
 void COverlay::LayOut()
