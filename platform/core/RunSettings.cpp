@@ -44,6 +44,11 @@ RunSettings& Stored()
     return settings;
 }
 
+std::optional<std::string> Text(const std::optional<std::string_view>& value)
+{
+    return value ? std::optional<std::string>(*value) : std::nullopt;
+}
+
 bool IsNonEmpty(const std::optional<std::string_view>& text) { return text && !text->empty(); }
 
 }
@@ -53,6 +58,8 @@ RunSettings RunSettings::FromEnvironment(std::ostream& warnings)
     RunSettings settings;
     settings.zoom = ScaleFactor();
     settings.displayMillimetres = TestMillimetres(warnings);
+    settings.home = Text(Variable("HOME"));
+    settings.configHome = Text(Variable("XDG_CONFIG_HOME"));
     return settings;
 }
 

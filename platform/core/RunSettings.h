@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <optional>
+#include <string>
 
 // What one run was started with that the platform below the entry needs, as plain values:
 // built once from the command line and the environment, before any window exists.
@@ -19,6 +20,9 @@ struct RunSettings {
     std::optional<double> touchSizeMm;
     // For tests only (TEST_DISPLAY_MM=WxH): the millimetres the display reports, in place of its own.
     std::optional<MillimetreSize> displayMillimetres;
+    // $HOME and $XDG_CONFIG_HOME as the environment has them, for the settings file's folder.
+    std::optional<std::string> home;
+    std::optional<std::string> configHome;
 
     // The environment's part, read here and nowhere else; a malformed value is warned of and ignored.
     static RunSettings FromEnvironment(std::ostream& warnings);
