@@ -219,16 +219,16 @@ int DrawStatus(Layout& layout, const LevelState& state, int top)
     return top;
 }
 
-CRect ControlRect(int index, int viewWidth, int viewHeight)
+CRect ControlRect(int index, const TiltSightLook& look, int viewWidth, int viewHeight)
 {
-    return DrawnButton::InCorner(index, viewWidth, viewHeight);
+    return DrawnButton::InCorner(index, viewWidth, viewHeight, look.controlSide);
 }
 
-void DrawControls(CDC& dc, int viewWidth, int viewHeight)
+void DrawControls(CDC& dc, const TiltSightLook& look, int viewWidth, int viewHeight)
 {
     dc.SetTextColor(kBlack);
-    DrawnButton::Draw(dc, ControlRect(0, viewWidth, viewHeight), "Calibrate", DrawnButton::kControlMargin);
-    DrawnButton::Draw(dc, ControlRect(1, viewWidth, viewHeight), "Reset", DrawnButton::kControlMargin);
+    DrawnButton::Draw(dc, ControlRect(0, look, viewWidth, viewHeight), "Calibrate", DrawnButton::kControlMargin);
+    DrawnButton::Draw(dc, ControlRect(1, look, viewWidth, viewHeight), "Reset", DrawnButton::kControlMargin);
 }
 
 // The instruction's height in its print, to place it just above the controls.
@@ -258,19 +258,19 @@ void CLevelDrawing::Draw(CDC& dc, const LevelState& state, int viewWidth, int vi
         below = DrawAngles(layout, *live.angles, level ? kLevelGreen : kBlack, below);
     below = DrawStatus(layout, state, below);
     const std::string instruction = Instruction(state);
-    const int controlsTop = ControlRect(0, viewWidth, viewHeight).top;
+    const int controlsTop = ControlRect(0, state.look, viewWidth, viewHeight).top;
     const int instructionTop = std::max(below, controlsTop - kGap - InstructionHeight(layout, instruction));
     if (live.angles)
         DrawFigure(dc, *live.angles, level, { layout.Left(), below, layout.Right(), instructionTop - kGap });
     layout.Text(layout.Instruction(), instruction, instructionTop, kBlack);
-    DrawControls(dc, viewWidth, viewHeight);
+    DrawControls(dc, state.look, viewWidth, viewHeight);
 }
 
-CLevelDrawing::Control CLevelDrawing::ControlAt(CPoint tap, const TiltSightLook&, int viewWidth, int viewHeight)
+CLevelDrawing::Control CLevelDrawing::ControlAt(CPoint tap, const TiltSightLook& look, int viewWidth, int viewHeight)
 {
-    if (DrawnButton::Contains(ControlRect(0, viewWidth, viewHeight), tap))
+    if (DrawnButton::Contains(ControlRect(0, look, viewWidth, viewHeight), tap))
         return Control::Calibrate;
-    if (DrawnButton::Contains(ControlRect(1, viewWidth, viewHeight), tap))
+    if (DrawnButton::Contains(ControlRect(1, look, viewWidth, viewHeight), tap))
         return Control::Reset;
     return Control::None;
 }

@@ -167,26 +167,26 @@ void CMeasurementScreen::OnUndo()
     MeasurementSounds::Refused();
 }
 
-std::optional<CRect> CMeasurementScreen::UndoRect(int viewHeight) const
+std::optional<CRect> CMeasurementScreen::UndoRect(int viewHeight, int fingerPixels) const
 {
-    if (DrawnButton::MinimumSide() == 0 || !m_solver.LastPoint())
+    if (fingerPixels == 0 || !m_solver.LastPoint())
         return std::nullopt;
-    const CRect size = DrawnButton::Extent(kUndoWidth, kUndoHeight);
+    const CRect size = DrawnButton::Extent(kUndoWidth, kUndoHeight, fingerPixels);
     const int bottom = viewHeight - kUndoMargin - 1;
     return CRect { kUndoMargin, bottom - size.Height() + 1, kUndoMargin + size.Width() - 1, bottom };
 }
 
-void CMeasurementScreen::DrawUndo(CDC& dc, int viewHeight) const
+void CMeasurementScreen::DrawUndo(CDC& dc, int viewHeight, int fingerPixels) const
 {
-    if (const std::optional<CRect> rect = UndoRect(viewHeight)) {
+    if (const std::optional<CRect> rect = UndoRect(viewHeight, fingerPixels)) {
         dc.SetTextColor(kBlack);
         DrawnButton::Draw(dc, *rect, kUndoLabel, kUndoMargin);
     }
 }
 
-bool CMeasurementScreen::UndoAt(CPoint tap, int viewHeight) const
+bool CMeasurementScreen::UndoAt(CPoint tap, int viewHeight, int fingerPixels) const
 {
-    const std::optional<CRect> rect = UndoRect(viewHeight);
+    const std::optional<CRect> rect = UndoRect(viewHeight, fingerPixels);
     return rect && DrawnButton::Contains(*rect, tap);
 }
 

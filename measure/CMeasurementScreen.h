@@ -11,7 +11,7 @@
 // Measurement mode: paints the tapped points, the two sight lines across the screen, the
 // known length and, once both lines stand, the result and the angles; turns taps, direction
 // keys and the undo button into solver calls answered with sounds. Keeps no state of its
-// own, so the view may build one around its solver and settings for every message.
+// own: it works on the solver and settings of the measurement that holds it.
 class CMeasurementScreen {
 public:
     CMeasurementScreen(CSightSolver& solver, const MountainSettings& settings);
@@ -24,11 +24,11 @@ public:
     // Application button 2 released: takes back the newest point.
     void OnUndo();
 
-    // Where a finger works the screen (drawn buttons have a minimum side), a drawn Undo does
-    // what button 2 does while there is a point to take back. It sits in the view's bottom left
+    // Where a finger works the screen (`fingerPixels`, the side its controls need, is not 0), a
+    // drawn Undo does what button 2 does while there is a point to take back. It sits in the view's bottom left
     // corner, below where the sight lines meet at the eye, where no point is usually tapped.
-    void DrawUndo(CDC& dc, int viewHeight) const;
-    bool UndoAt(CPoint tap, int viewHeight) const;
+    void DrawUndo(CDC& dc, int viewHeight, int fingerPixels) const;
+    bool UndoAt(CPoint tap, int viewHeight, int fingerPixels) const;
     // Whether `point` lies `radius` pixels or nearer to the newest point.
     bool NearNewest(CPoint point, int radius) const;
     // Moves the newest point by the pixels a drag crossed from `from` to `to`, one direction
@@ -39,7 +39,7 @@ private:
     TapOutcome AddPoint(CPoint point);
     void DrawKnownLength(CDC& dc);
     void DrawResult(CDC& dc);
-    std::optional<CRect> UndoRect(int viewHeight) const;
+    std::optional<CRect> UndoRect(int viewHeight, int fingerPixels) const;
 
     CSightSolver& m_solver;
     const MountainSettings& m_settings;

@@ -36,15 +36,18 @@ int CSightSolver::SetDistance(double value)
     return TRUE;
 }
 
-int CSightSolver::ResetPoints() { return SetPoints({}, {}, {}, {}); }
+int CSightSolver::ResetPoints()
+{
+    SetPoints({}, {}, {}, {});
+    return TRUE;
+}
 
-int CSightSolver::SetPoints(CPoint topLeft, CPoint topRight, CPoint bottomLeft, CPoint bottomRight)
+void CSightSolver::SetPoints(CPoint topLeft, CPoint topRight, CPoint bottomLeft, CPoint bottomRight)
 {
     m_ptTopLeft = topLeft;
     m_ptTopRight = topRight;
     m_ptBottomLeft = bottomLeft;
     m_ptBottomRight = bottomRight;
-    return TRUE;
 }
 
 // The eye-side point of each line must lie strictly left of its object-side point.

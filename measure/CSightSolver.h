@@ -22,7 +22,7 @@ public:
     int SetDistance(double value);
     int ResetPoints();
     // Writes all four points at once: P1 and P2 span the top line, P3 and P4 the bottom one.
-    int SetPoints(CPoint topLeft, CPoint topRight, CPoint bottomLeft, CPoint bottomRight);
+    void SetPoints(CPoint topLeft, CPoint topRight, CPoint bottomLeft, CPoint bottomRight);
 
     int AddPoint(CPoint point);
     int IsComplete() const;

@@ -216,9 +216,9 @@ int DrawLocked(Layout& layout, const CTiltSight& sight, int below)
     return DrawText(layout, layout.Locked(), AngleRow("Foot: ", sight.Foot()), foot, kBlack);
 }
 
-CRect ControlRect(int index, int viewWidth, int viewHeight)
+CRect ControlRect(int index, const TiltSightLook& look, int viewWidth, int viewHeight)
 {
-    return DrawnButton::InCorner(index, viewWidth, viewHeight);
+    return DrawnButton::InCorner(index, viewWidth, viewHeight, look.controlSide);
 }
 
 // What to do next, in the larger print where it stays clear of the controls below it.
@@ -237,12 +237,12 @@ void DrawInstruction(Layout& layout, const std::string& text, int top, int contr
 }
 
 // Level at the bottom right, where the calibration has its Cancel; Undo beside it for a finger.
-void DrawControls(CDC& dc, bool finger, int viewWidth, int viewHeight)
+void DrawControls(CDC& dc, const TiltSightLook& look, int viewWidth, int viewHeight)
 {
     dc.SetTextColor(kBlack);
-    DrawnButton::Draw(dc, ControlRect(0, viewWidth, viewHeight), "Level", DrawnButton::kControlMargin);
-    if (finger)
-        DrawnButton::Draw(dc, ControlRect(1, viewWidth, viewHeight), "Undo", DrawnButton::kControlMargin);
+    DrawnButton::Draw(dc, ControlRect(0, look, viewWidth, viewHeight), "Level", DrawnButton::kControlMargin);
+    if (look.finger)
+        DrawnButton::Draw(dc, ControlRect(1, look, viewWidth, viewHeight), "Undo", DrawnButton::kControlMargin);
 }
 
 }
@@ -254,16 +254,16 @@ void CTiltSightDrawing::Draw(CDC& dc, const TiltSightState& state, int viewWidth
     below = DrawLive(layout, state, below);
     below = DrawLocked(layout, state.sight, below);
     DrawInstruction(layout, Instruction(state.sight.CurrentStep(), layout.Finger()),
-        layout.Top(kInstructionsTop, below), ControlRect(0, viewWidth, viewHeight).top);
-    DrawControls(dc, layout.Finger(), viewWidth, viewHeight);
+        layout.Top(kInstructionsTop, below), ControlRect(0, state.look, viewWidth, viewHeight).top);
+    DrawControls(dc, state.look, viewWidth, viewHeight);
 }
 
 CTiltSightDrawing::Control CTiltSightDrawing::ControlAt(
     CPoint tap, const TiltSightLook& look, int viewWidth, int viewHeight)
 {
-    if (DrawnButton::Contains(ControlRect(0, viewWidth, viewHeight), tap))
+    if (DrawnButton::Contains(ControlRect(0, look, viewWidth, viewHeight), tap))
         return Control::Level;
-    if (look.finger && DrawnButton::Contains(ControlRect(1, viewWidth, viewHeight), tap))
+    if (look.finger && DrawnButton::Contains(ControlRect(1, look, viewWidth, viewHeight), tap))
         return Control::Undo;
     return Control::None;
 }

@@ -23,6 +23,8 @@ struct TiltSightLook {
     bool finger { false };
     // The millimetres of one screen pixel, which size the print where a finger works the screen.
     double pixelMm { 0.0 };
+    // The side a finger's controls need; 0 leaves them at their usual size.
+    int controlSide { 0 };
 };
 
 // Everything one paint shows.

@@ -1,11 +1,14 @@
 #include "measure/MeasurementSounds.h"
 
-#include "platform/core/Module.h"
 #include "platform/sound/Sound.h"
+#include "settings/CSettingsStore.h"
 
 namespace {
 
-void PlayProgramSound(const char* fileName, UINT flags) { PlaySound(GetProgramDirectory() + fileName, flags); }
+void PlayProgramSound(const char* fileName, UINT flags)
+{
+    PlaySound(CSettingsStore::GetProgramDirectory() + fileName, flags);
+}
 
 }
 

@@ -1,6 +1,6 @@
 #include "measure/MeasurementText.h"
 
-#include "settings/LengthUnits.h"
+#include "settings/CSettingsStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,8 +31,9 @@ template<typename... Args> std::string Formatted(const char* format, Args... arg
 std::string MeasurementText::KnownLength(bool heightKnown, double known, const MountainSettings& settings)
 {
     if (heightKnown)
-        return Formatted("Height(%.2f%s)->Distance(?)", known, LengthUnits::Name(settings.UnitHeight).c_str());
-    return Formatted("Distance(%.2f%s)->Height", known, LengthUnits::Name(settings.UnitDistance).c_str());
+        return Formatted(
+            "Height(%.2f%s)->Distance(?)", known, CSettingsStore::GetUnitName(settings.UnitHeight).c_str());
+    return Formatted("Distance(%.2f%s)->Height", known, CSettingsStore::GetUnitName(settings.UnitDistance).c_str());
 }
 
 std::string MeasurementText::Result(bool heightKnown, double height, double distance, const MountainSettings& settings)
@@ -40,12 +41,13 @@ std::string MeasurementText::Result(bool heightKnown, double height, double dist
     const LengthUnit resultUnit = settings.UnitResult;
     if (heightKnown) {
         const LengthUnit unit = settings.UnitHeight;
-        return Formatted("Height(%.2f%s)->Distance(%.2f%s)", height, LengthUnits::Name(unit).c_str(),
-            distance * LengthUnits::Factor(unit, resultUnit), LengthUnits::Name(resultUnit).c_str());
+        return Formatted("Height(%.2f%s)->Distance(%.2f%s)", height, CSettingsStore::GetUnitName(unit).c_str(),
+            distance * CSettingsStore::GetUnitFactor(unit, resultUnit),
+            CSettingsStore::GetUnitName(resultUnit).c_str());
     }
     const LengthUnit unit = settings.UnitDistance;
-    return Formatted("Distance(%.2f%s)->Height(%.2f%s)", distance, LengthUnits::Name(unit).c_str(),
-        height * LengthUnits::Factor(unit, resultUnit), LengthUnits::Name(resultUnit).c_str());
+    return Formatted("Distance(%.2f%s)->Height(%.2f%s)", distance, CSettingsStore::GetUnitName(unit).c_str(),
+        height * CSettingsStore::GetUnitFactor(unit, resultUnit), CSettingsStore::GetUnitName(resultUnit).c_str());
 }
 
 std::string MeasurementText::Angles(double top, double bottom)

@@ -86,18 +86,19 @@ void DrawLabel(CDC& dc, const char* text, int left, int top, int right)
 }
 
 void CCalibrationScreen::Draw(CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, int viewWidth,
-    int viewHeight, const char* sizeSource, bool displaySize)
+    int viewHeight, const char* sizeSource, bool displaySize, int controlSide)
 {
     DrawScale(dc, card, viewWidth);
     DrawCard(dc, card);
     DrawTexts(dc, card, screenWidth, screenHeight, sizeSource);
-    DrawControls(dc, viewWidth, viewHeight, displaySize);
+    DrawControls(dc, viewWidth, viewHeight, displaySize, controlSide);
 }
 
-CCalibrationScreen::Control CCalibrationScreen::ControlAt(CPoint tap, int viewWidth, int viewHeight, bool displaySize)
+CCalibrationScreen::Control CCalibrationScreen::ControlAt(
+    CPoint tap, int viewWidth, int viewHeight, bool displaySize, int controlSide)
 {
     for (const DrawnControl& shown : Shown(displaySize)) {
-        if (DrawnButton::Contains(ControlRect(shown.control, viewWidth, viewHeight), tap))
+        if (DrawnButton::Contains(ControlRect(shown.control, viewWidth, viewHeight, controlSide), tap))
             return shown.control;
     }
     return Control::None;
@@ -168,23 +169,23 @@ void CCalibrationScreen::DrawTexts(
     }
 }
 
-void CCalibrationScreen::DrawControls(CDC& dc, int viewWidth, int viewHeight, bool displaySize)
+void CCalibrationScreen::DrawControls(CDC& dc, int viewWidth, int viewHeight, bool displaySize, int controlSide)
 {
     for (const DrawnControl& shown : Shown(displaySize))
-        DrawnButton::Draw(
-            dc, ControlRect(shown.control, viewWidth, viewHeight), shown.label, DrawnButton::kControlMargin);
+        DrawnButton::Draw(dc, ControlRect(shown.control, viewWidth, viewHeight, controlSide), shown.label,
+            DrawnButton::kControlMargin);
 }
 
 // OK and Cancel sit side by side at the bottom right, clear of the card's left part; "Display
 // size", wider for its label, on their left.
-CRect CCalibrationScreen::ControlRect(Control control, int viewWidth, int viewHeight)
+CRect CCalibrationScreen::ControlRect(Control control, int viewWidth, int viewHeight, int controlSide)
 {
     if (control == Control::DisplaySize) {
-        const CRect ok = ControlRect(Control::Ok, viewWidth, viewHeight);
-        const CRect extent = DrawnButton::Extent(kDisplaySizeWidth, DrawnButton::kControlHeight);
+        const CRect ok = ControlRect(Control::Ok, viewWidth, viewHeight, controlSide);
+        const CRect extent = DrawnButton::Extent(kDisplaySizeWidth, DrawnButton::kControlHeight, controlSide);
         const int right = ok.left - DrawnButton::kControlMargin - 1;
         return { right - extent.Width() + 1, ok.top, right, ok.bottom };
     }
     const int fromCorner = control == Control::Cancel ? 0 : 1;
-    return DrawnButton::InCorner(fromCorner, viewWidth, viewHeight);
+    return DrawnButton::InCorner(fromCorner, viewWidth, viewHeight, controlSide);
 }

@@ -13,17 +13,18 @@ class CCalibrationScreen {
 public:
     enum class Control { None, Ok, Cancel, DisplaySize };
 
-    // `sizeSource`, when given, ends the top line: where the size in use comes from.
+    // `sizeSource`, when given, ends the top line: where the size in use comes from. The controls
+    // grow to `controlSide` where a finger works the screen.
     static void Draw(CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, int viewWidth,
-        int viewHeight, const char* sizeSource = nullptr, bool displaySize = false);
+        int viewHeight, const char* sizeSource = nullptr, bool displaySize = false, int controlSide = 0);
     // The drawn control under a tap, if any.
-    static Control ControlAt(CPoint tap, int viewWidth, int viewHeight, bool displaySize = false);
+    static Control ControlAt(CPoint tap, int viewWidth, int viewHeight, bool displaySize = false, int controlSide = 0);
 
 private:
     static void DrawCard(CDC& dc, const CardCalibration& card);
     static void DrawScale(CDC& dc, const CardCalibration& card, int viewWidth);
     static void DrawTexts(
         CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, const char* sizeSource);
-    static void DrawControls(CDC& dc, int viewWidth, int viewHeight, bool displaySize);
-    static CRect ControlRect(Control control, int viewWidth, int viewHeight);
+    static void DrawControls(CDC& dc, int viewWidth, int viewHeight, bool displaySize, int controlSide);
+    static CRect ControlRect(Control control, int viewWidth, int viewHeight, int controlSide);
 };

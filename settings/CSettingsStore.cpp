@@ -248,8 +248,6 @@ bool CSettingsStore::ForgetLevelZero(const std::string& sensor)
 
 std::string CSettingsStore::GetProgramDirectory() { return ::GetProgramDirectory(); }
 
-std::string CSettingsStore::DirectoryOf(const std::string& fileName) { return ::DirectoryOf(fileName); }
-
 std::string CSettingsStore::GetUnitName(LengthUnit unit) { return LengthUnits::Name(unit); }
 
 double CSettingsStore::GetUnitFactor(LengthUnit from, LengthUnit to) { return LengthUnits::Factor(from, to); }

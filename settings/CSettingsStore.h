@@ -65,7 +65,6 @@ public:
     // The entry points these have always had; the paths live in the platform and the
     // units in LengthUnits.
     static std::string GetProgramDirectory();
-    static std::string DirectoryOf(const std::string& fileName);
     static std::string GetUnitName(LengthUnit unit);
     static double GetUnitFactor(LengthUnit from, LengthUnit to);
 };

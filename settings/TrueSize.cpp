@@ -1,5 +1,6 @@
 #include "settings/TrueSize.h"
 
+#include "platform/core/Diagonal.h"
 #include "settings/CSettingsStore.h"
 #include "settings/DisplayKeyName.h"
 
@@ -15,7 +16,7 @@ bool IsPositiveFinite(double value) { return std::isfinite(value) && value > 0.0
 double DisplayPixels(const ScreenFacts& screen)
 {
     const double scale = screen.display ? screen.display->pixelsPerScreenPixel : 1.0;
-    return std::hypot(static_cast<double>(screen.width), static_cast<double>(screen.height)) * scale;
+    return Diagonal(screen.width, screen.height) * scale;
 }
 
 // The diagonal of `screen` when its display's pixels are `pitch` millimetres, and back.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <string_view>
 
 namespace {
@@ -21,6 +22,7 @@ PlatformSession::Display TestDisplay()
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    RunSettings::Set(RunSettings::FromEnvironment(std::cerr));
     PlatformSession session(argc, argv, TestDisplay());
     // The tests read what every context drew, as --trace does.
     RecordDrawing(true);

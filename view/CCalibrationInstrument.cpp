@@ -64,8 +64,8 @@ void CCalibrationInstrument::Draw(CDC& dc)
     const ScreenFacts screen = Host().Screen();
     // Without a display (headless) the size can only be the stored one or the default.
     const char* source = screen.display ? SourceName(Host().ScreenTrueSize().source) : nullptr;
-    CCalibrationScreen::Draw(
-        dc, *m_card, screen.width, screen.height, client.Width(), client.Height(), source, OffersDisplaySize());
+    CCalibrationScreen::Draw(dc, *m_card, screen.width, screen.height, client.Width(), client.Height(), source,
+        OffersDisplaySize(), Host().FingerPixels());
 }
 
 // Where a record outranks the size the display reports plausibly, a tap goes back to that size.
@@ -80,7 +80,8 @@ bool CCalibrationInstrument::OnTap(CPoint point)
     if (!m_card)
         return false;
     const CRect client = Host().ViewClient();
-    switch (CCalibrationScreen::ControlAt(point, client.Width(), client.Height(), OffersDisplaySize())) {
+    switch (CCalibrationScreen::ControlAt(
+        point, client.Width(), client.Height(), OffersDisplaySize(), Host().FingerPixels())) {
     case CCalibrationScreen::Control::Ok:
         Confirm();
         break;

@@ -1,6 +1,7 @@
 #include "view/CGradixView.h"
 
 #include "dialogs/CScreenSizeDlg.h"
+#include "platform/dialogs/MessageBox.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CurrentDisplay.h"
 #include "platform/window/HotKeys.h"
@@ -152,7 +153,7 @@ void CGradixView::OnOverlay() { OpenOverlay(COverlay::Closing::KeepsProgram); }
 void CGradixView::OpenOverlay(COverlay::Closing closing)
 {
     if (!m_pOverlay)
-        m_pOverlay = std::make_unique<COverlay>(closing);
+        m_pOverlay = std::make_unique<COverlay>(closing, [this] { return ScreenSize(); });
     m_pOverlay->Open();
 }
 
@@ -345,6 +346,8 @@ CRect CGradixView::ViewClient() const
 void CGradixView::StartTimer(UINT milliseconds) { SetTimer(kInstrumentTimer, milliseconds, nullptr); }
 
 void CGradixView::StopTimer() { KillTimer(kInstrumentTimer); }
+
+void CGradixView::ShowMessage(const std::string& text) { AfxMessageBox(text); }
 
 void CGradixView::OnTimer(UINT_PTR id)
 {

@@ -38,7 +38,8 @@ public:
     void OpenOverlay(COverlay::Closing closing);
 
     int Mode() const { return m_nMode; }
-    double ScreenInches() const { return m_dScreenInches; }
+    // The true size in use, as the instruments ask for it.
+    TrueSize ScreenTrueSize() const override;
     static int HotKeyHeld() { return s_bHotKeyHeld; }
 
 protected:
@@ -63,7 +64,6 @@ private:
     CSize ScreenSize() const override;
     CRect FrameArea() const override;
     CRect FrameClient() const override;
-    TrueSize ScreenTrueSize() const override;
     int FingerPixels() const override;
     int PixelsForMm(double mm) const override;
     double ScreenPixelMm() const override;
@@ -75,6 +75,7 @@ private:
     void SwitchTo(int mode) override { SetMode(mode); }
     void StartTimer(UINT milliseconds) override;
     void StopTimer() override;
+    void ShowMessage(const std::string& text) override;
 
     std::vector<std::unique_ptr<CInstrument>> m_instruments;
     std::unique_ptr<COverlay> m_pOverlay;

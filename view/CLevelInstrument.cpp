@@ -1,7 +1,6 @@
 #include "view/CLevelInstrument.h"
 
 #include "dialogs/SaveFailure.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/sensor/TiltSensor.h"
 #include "platform/session/Haptics.h"
 #include "platform/session/KeepAwake.h"
@@ -19,7 +18,7 @@ bool CLevelInstrument::Prepare(UINT)
     std::string error;
     if (m_screen.Open(error))
         return true;
-    AfxMessageBox("Level needs an accelerometer, and none was found: " + error);
+    Host().ShowMessage("Level needs an accelerometer, and none was found: " + error);
     return false;
 }
 
@@ -76,4 +75,8 @@ bool CLevelInstrument::OnKeyUp(UINT key)
     return true;
 }
 
-TiltSightLook CLevelInstrument::Look() const { return { Host().FingerPixels() > 0, Host().ScreenPixelMm() }; }
+TiltSightLook CLevelInstrument::Look() const
+{
+    const int finger = Host().FingerPixels();
+    return { finger > 0, Host().ScreenPixelMm(), finger };
+}

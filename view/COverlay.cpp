@@ -1,18 +1,18 @@
 #include "view/COverlay.h"
 
 #include "platform/core/AppIdentity.h"
+#include "platform/core/Diagonal.h"
 #include "platform/core/KeyCodes.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CObjectSelection.h"
 #include "platform/gdi/DrawnButton.h"
 #include "platform/overlay/OnTopAdvice.h"
 #include "platform/window/CWinApp.h"
-#include "platform/window/SystemMetrics.h"
 #include "scales/CProtractor.h"
 #include "scales/CStraightRuler.h"
 #include "settings/TrueSize.h"
 
-#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -52,8 +52,9 @@ const char* ControlLabel(OverlayLayout::Control control)
 
 }
 
-COverlay::COverlay(Closing closing)
+COverlay::COverlay(Closing closing, std::function<CSize()> deviceScreen)
     : m_closing(closing)
+    , m_deviceScreen(std::move(deviceScreen))
     , m_pWindow(std::make_unique<OverlayWindow>(static_cast<OverlayClient&>(*this), Title()))
 {
 }
@@ -77,10 +78,11 @@ void COverlay::Open()
 // where only a diagonal is known (stored or the default), it is the handheld screen's.
 double COverlay::PixelsPerInch() const
 {
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
+    const CSize screen = m_deviceScreen();
+    const int width = screen.cx;
+    const int height = screen.cy;
     const TrueSize size = CTrueSize::Decide(ScreenFacts { width, height, m_pWindow->Display() });
-    return std::hypot(static_cast<double>(width), static_cast<double>(height)) / CTrueSize::Usable(size.inches);
+    return Diagonal(width, height) / CTrueSize::Usable(size.inches);
 }
 
 void COverlay::LayOut()

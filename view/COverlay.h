@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/CSize.h"
 #include "platform/overlay/OverlayWindow.h"
 #include "view/OverlayLayout.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +17,8 @@ public:
     // What closing the overlay does besides: nothing, or end the program it alone was showing.
     enum class Closing { KeepsProgram, EndsProgram };
 
-    explicit COverlay(Closing closing);
+    // `deviceScreen` gives the device screen's size in pixels whenever the overlay lays out.
+    COverlay(Closing closing, std::function<CSize()> deviceScreen);
     ~COverlay() override;
 
     // Shows the overlay, laid out for the display it is on; again after it was closed.
@@ -41,6 +44,7 @@ private:
     bool RunControl(OverlayLayout::Control control);
 
     Closing m_closing;
+    std::function<CSize()> m_deviceScreen;
     std::unique_ptr<OverlayWindow> m_pWindow;
     OverlayLayout m_layout;
     bool m_bProtractor { false };

@@ -1,11 +1,12 @@
 #include "view/CPictureInstrument.h"
 
-#include "platform/core/Module.h"
 #include "scales/CPictureScreen.h"
+#include "settings/CSettingsStore.h"
 
 // The picture fills the main frame's client area, not only the view's.
 void CPictureInstrument::Draw(CDC& dc)
 {
     const CRect client = Host().FrameClient();
-    CPictureScreen::Draw(dc, GetProgramDirectory() + CPictureScreen::kPictureFileName, client.Width(), client.Height());
+    CPictureScreen::Draw(
+        dc, CSettingsStore::GetProgramDirectory() + CPictureScreen::kPictureFileName, client.Width(), client.Height());
 }

@@ -1,7 +1,6 @@
 #include "view/CTiltSightInstrument.h"
 
 #include "dialogs/SaveFailure.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/session/Haptics.h"
 #include "platform/session/KeepAwake.h"
 
@@ -18,7 +17,7 @@ bool CTiltSightInstrument::Prepare(UINT)
     std::string error;
     if (m_screen.Open(error))
         return true;
-    AfxMessageBox("Tilt sight needs an accelerometer, and none was found: " + error);
+    Host().ShowMessage("Tilt sight needs an accelerometer, and none was found: " + error);
     return false;
 }
 
@@ -76,4 +75,8 @@ bool CTiltSightInstrument::OnKeyUp(UINT key)
     return true;
 }
 
-TiltSightLook CTiltSightInstrument::Look() const { return { Host().FingerPixels() > 0, Host().ScreenPixelMm() }; }
+TiltSightLook CTiltSightInstrument::Look() const
+{
+    const int finger = Host().FingerPixels();
+    return { finger > 0, Host().ScreenPixelMm(), finger };
+}

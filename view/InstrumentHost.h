@@ -4,6 +4,8 @@
 #include "platform/core/Types.h"
 #include "settings/TrueSize.h"
 
+#include <string>
+
 // What an instrument may ask of the view that shows it.
 class InstrumentHost {
 public:
@@ -36,6 +38,8 @@ public:
     // Calls the shown instrument's OnTimer every `milliseconds` until stopped.
     virtual void StartTimer(UINT milliseconds) = 0;
     virtual void StopTimer() = 0;
+    // Tells the user `text` and waits until it is acknowledged.
+    virtual void ShowMessage(const std::string& text) = 0;
 
 protected:
     ~InstrumentHost() = default;

@@ -1,5 +1,6 @@
 #include "view/OverlayLayout.h"
 
+#include "platform/core/Diagonal.h"
 #include "platform/core/Truncate.h"
 #include "platform/gdi/DrawnButton.h"
 
@@ -37,8 +38,7 @@ OverlayLayout OverlayLayout::For(double pixelsPerInch, int availableHeight, bool
         layout.note = CRect { 0, layout.bar.bottom, kNoteWidth, layout.bar.bottom + noteHeight };
     if (withProtractor)
         layout.protractor = CRect { kStripWidth, 0, kStripWidth + layout.Radius() + kLabelRoom, 2 * layout.Radius() };
-    layout.rulerDiagonalInches
-        = std::hypot(static_cast<double>(kStripWidth), static_cast<double>(height)) / pixelsPerInch;
+    layout.rulerDiagonalInches = Diagonal(kStripWidth, height) / pixelsPerInch;
     return layout;
 }
 

@@ -24,7 +24,10 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -45,8 +48,6 @@ struct Run {
     bool quit { false };
     int quitCode { 0 };
 };
-
-Run s_run;
 
 const std::string& ProgramName() { return AppIdentity::Current().name; }
 
@@ -81,18 +82,18 @@ bool WriteTrace(const std::string& path)
     return static_cast<bool>(file);
 }
 
-int WriteOutputs()
+int WriteOutputs(const Run& run)
 {
     PaintPending();
-    int status = s_run.quitCode;
+    int status = run.quitCode;
     auto* screen = DeviceScreen::Instance();
-    if (!s_run.options.snapshot.empty()
-        && !(screen && screen->Snapshot().save(QString::fromStdString(s_run.options.snapshot), "PNG"))) {
-        std::cerr << ProgramName() << ": cannot write the snapshot '" << s_run.options.snapshot << "'\n";
+    if (!run.options.snapshot.empty()
+        && !(screen && screen->Snapshot().save(QString::fromStdString(run.options.snapshot), "PNG"))) {
+        std::cerr << ProgramName() << ": cannot write the snapshot '" << run.options.snapshot << "'\n";
         status = 1;
     }
-    if (!s_run.options.trace.empty() && !WriteTrace(s_run.options.trace)) {
-        std::cerr << ProgramName() << ": cannot write the trace '" << s_run.options.trace << "'\n";
+    if (!run.options.trace.empty() && !WriteTrace(run.options.trace)) {
+        std::cerr << ProgramName() << ": cannot write the trace '" << run.options.trace << "'\n";
         status = 1;
     }
     return status;
@@ -106,25 +107,25 @@ void RunEventsFor(int milliseconds)
     loop.exec();
 }
 
-void ApplyStylus(CView& view, const ScriptLine& line, size_t lineNumber)
+void ApplyStylus(Run& run, CView& view, const ScriptLine& line, size_t lineNumber)
 {
     const CPoint point = line.Point();
     if (line.action == ScriptLine::Action::Tap) {
-        s_run.stylusDown = true;
+        run.stylusDown = true;
         view.OnLButtonDown(0, point);
         return;
     }
-    if (!s_run.stylusDown)
+    if (!run.stylusDown)
         FailLine(lineNumber, "the stylus is up: 'tap X Y' puts it down before 'move' and 'up'");
     if (line.action == ScriptLine::Action::Move) {
         view.OnMouseMove(MK_LBUTTON, point);
         return;
     }
-    s_run.stylusDown = false;
+    run.stylusDown = false;
     view.OnLButtonUp(0, point);
 }
 
-void ApplyToProgram(const ScriptLine& line, size_t lineNumber)
+void ApplyToProgram(Run& run, const ScriptLine& line, size_t lineNumber)
 {
     auto* frame = MainFrame();
     CView* view = frame ? frame->GetActiveView() : nullptr;
@@ -137,7 +138,7 @@ void ApplyToProgram(const ScriptLine& line, size_t lineNumber)
     case ScriptLine::Action::Tap:
     case ScriptLine::Action::Move:
     case ScriptLine::Action::Up:
-        ApplyStylus(*view, line, lineNumber);
+        ApplyStylus(run, *view, line, lineNumber);
         break;
     case ScriptLine::Action::KeyDown:
     case ScriptLine::Action::KeyUp:
@@ -169,12 +170,12 @@ using DialogAction = std::function<bool(const std::vector<std::string>& words, s
 
 // The script's next line; false at its end. Standard input is taken a line at a time when the
 // line is due, so whoever writes it may change the world between two lines.
-bool NextLine(std::string& text)
+bool NextLine(Run& run, std::string& text)
 {
-    if (!s_run.fromInput) {
-        if (s_run.next >= s_run.lines.size())
+    if (!run.fromInput) {
+        if (run.next >= run.lines.size())
             return false;
-        text = s_run.lines[s_run.next++];
+        text = run.lines[run.next++];
         return true;
     }
     const ScriptInput::Result result = ScriptInput::NextLine(text);
@@ -184,16 +185,16 @@ bool NextLine(std::string& text)
     }
     if (result != ScriptInput::Result::Line)
         return false;
-    ++s_run.next;
+    ++run.next;
     return true;
 }
 
 // Runs lines until the script ends, Exit is chosen or, when a dialog is given, it closes.
-void RunLines(const DialogAction& dialog, const std::function<bool()>& dialogOpen)
+void RunLines(Run& run, const DialogAction& dialog, const std::function<bool()>& dialogOpen)
 {
     std::string text;
-    while (!s_run.quit && (!dialog || dialogOpen()) && NextLine(text)) {
-        const size_t lineNumber = s_run.next;
+    while (!run.quit && (!dialog || dialogOpen()) && NextLine(run, text)) {
+        const size_t lineNumber = run.next;
         std::string error;
         const auto line = ScriptLine::Parse(text, error);
         if (!line)
@@ -211,22 +212,24 @@ void RunLines(const DialogAction& dialog, const std::function<bool()>& dialogOpe
         } else {
             if (dialog)
                 FailLine(lineNumber, "a dialog is open; only 'dialog' lines act on it");
-            ApplyToProgram(*line, lineNumber);
+            ApplyToProgram(run, *line, lineNumber);
         }
         PaintPending();
     }
 }
 
 // Runs the script's lines on a modal dialog until it closes or they end.
-void ActOnDialog(CWnd& window, const std::function<bool()>& isOpen)
+void ActOnDialog(Run& run, CWnd& window, const std::function<bool()>& isOpen)
 {
     PaintPending();
     if (auto* dialog = dynamic_cast<CDialog*>(&window))
-        RunLines([dialog](const auto& words, auto& error) { return ApplyDialogScriptAction(*dialog, words, error); },
+        RunLines(
+            run, [dialog](const auto& words, auto& error) { return ApplyDialogScriptAction(*dialog, words, error); },
             isOpen);
     else if (auto* files = dynamic_cast<CFileDialog*>(&window))
         RunLines(
-            [files](const auto& words, auto& error) { return ApplyDialogScriptAction(*files, words, error); }, isOpen);
+            run, [files](const auto& words, auto& error) { return ApplyDialogScriptAction(*files, words, error); },
+            isOpen);
 }
 
 // The shell gives a window its size with its first configure, after which the window is
@@ -262,28 +265,45 @@ bool ReadScriptFile(const std::string& path, std::vector<std::string>& lines)
 // A run that acts out script lines: a quit is noted and ends the run once the line is done.
 class ScriptDriver : public HostDriver {
 public:
+    explicit ScriptDriver(Run run)
+        : m_run(std::move(run))
+    {
+    }
+    ~ScriptDriver() override
+    {
+        if (Installed() == this)
+            Install(nullptr);
+    }
+    ScriptDriver(const ScriptDriver&) = delete;
+    ScriptDriver& operator=(const ScriptDriver&) = delete;
+
     void NotifyQuit(int exitCode) override
     {
-        s_run.quit = true;
-        s_run.quitCode = exitCode;
+        m_run.quit = true;
+        m_run.quitCode = exitCode;
         ScriptInput::Stop();
     }
+
+protected:
+    Run m_run;
 };
 
 class HeadlessDriver : public ScriptDriver {
 public:
+    using ScriptDriver::ScriptDriver;
+
     int RunApplication() override
     {
-        RunLines({}, {});
-        return WriteOutputs();
+        RunLines(m_run, {}, {});
+        return WriteOutputs(m_run);
     }
 
     // Without a script nobody could close the dialog: the run ends with it shown.
     bool RunModal(CWnd& window, const std::function<bool()>& isOpen) override
     {
-        ActOnDialog(window, isOpen);
+        ActOnDialog(m_run, window, isOpen);
         if (isOpen())
-            EndProcess(WriteOutputs());
+            EndProcess(WriteOutputs(m_run));
         return true;
     }
 
@@ -298,16 +318,18 @@ public:
 // any dialog or message the script left open, to the person.
 class WindowScriptDriver : public ScriptDriver {
 public:
+    using ScriptDriver::ScriptDriver;
+
     int RunApplication() override
     {
         WaitForTheShellsSize();
-        RunLines({}, {});
-        return s_run.quit ? s_run.quitCode : QApplication::exec();
+        RunLines(m_run, {}, {});
+        return m_run.quit ? m_run.quitCode : QApplication::exec();
     }
 
     bool RunModal(CWnd& window, const std::function<bool()>& isOpen) override
     {
-        ActOnDialog(window, isOpen);
+        ActOnDialog(m_run, window, isOpen);
         return !isOpen();
     }
 
@@ -318,23 +340,22 @@ public:
 
 namespace Automation {
 
-bool Install(const RunOptions& options)
+std::optional<std::unique_ptr<HostDriver>> Install(const RunOptions& options)
 {
-    static HeadlessDriver s_driver;
-    static WindowScriptDriver s_windowDriver;
-    s_run = Run { options, {}, options.script == "-", 0, false, false, 0 };
+    Run run { options, {}, options.script == "-", 0, false, false, 0 };
     if (options.script.empty() && !options.headless)
-        return true;
-    if (!options.script.empty() && !s_run.fromInput && !ReadScriptFile(options.script, s_run.lines)) {
+        return std::unique_ptr<HostDriver>();
+    if (!options.script.empty() && !run.fromInput && !ReadScriptFile(options.script, run.lines)) {
         std::cerr << ProgramName() << ": cannot read the script '" << options.script << "'\n";
-        return false;
+        return std::nullopt;
     }
-    if (!options.headless) {
-        HostDriver::Install(&s_windowDriver);
-        return true;
-    }
-    HostDriver::Install(&s_driver);
-    return true;
+    std::unique_ptr<HostDriver> driver;
+    if (options.headless)
+        driver = std::make_unique<HeadlessDriver>(std::move(run));
+    else
+        driver = std::make_unique<WindowScriptDriver>(std::move(run));
+    HostDriver::Install(driver.get());
+    return driver;
 }
 
 }

@@ -1,5 +1,7 @@
 #include "platform/core/DisplayFacts.h"
 
+#include "platform/core/Diagonal.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -15,7 +17,7 @@ bool ParsePositive(std::string_view text, double& value)
 
 }
 
-double DisplayFacts::DiagonalPixels() const { return std::hypot(double(pixelWidth), double(pixelHeight)); }
+double DisplayFacts::DiagonalPixels() const { return Diagonal(pixelWidth, pixelHeight); }
 
 std::optional<MillimetreSize> ParseMillimetreSize(std::string_view text)
 {

@@ -3,8 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
+#include <ostream>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -37,11 +38,18 @@ std::optional<MillimetreSize> TestMillimetres(std::ostream& warnings)
     return size;
 }
 
-std::optional<RunSettings>& Stored()
+RunSettings& Stored()
 {
-    static std::optional<RunSettings> settings;
+    static RunSettings settings;
     return settings;
 }
+
+std::optional<std::string> Text(const std::optional<std::string_view>& value)
+{
+    return value ? std::optional<std::string>(*value) : std::nullopt;
+}
+
+bool IsNonEmpty(const std::optional<std::string_view>& text) { return text && !text->empty(); }
 
 }
 
@@ -50,15 +58,16 @@ RunSettings RunSettings::FromEnvironment(std::ostream& warnings)
     RunSettings settings;
     settings.zoom = ScaleFactor();
     settings.displayMillimetres = TestMillimetres(warnings);
+    settings.home = Text(Variable("HOME"));
+    settings.configHome = Text(Variable("XDG_CONFIG_HOME"));
     return settings;
+}
+
+bool RunSettings::EnvironmentHasDisplay()
+{
+    return IsNonEmpty(Variable("DISPLAY")) || IsNonEmpty(Variable("WAYLAND_DISPLAY"));
 }
 
 void RunSettings::Set(RunSettings settings) { Stored() = std::move(settings); }
 
-const RunSettings& RunSettings::Current()
-{
-    std::optional<RunSettings>& settings = Stored();
-    if (!settings)
-        settings = FromEnvironment(std::cerr);
-    return *settings;
-}
+const RunSettings& RunSettings::Current() { return Stored(); }

@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <optional>
+#include <string>
 
 // What one run was started with that the platform below the entry needs, as plain values:
 // built once from the command line and the environment, before any window exists.
@@ -14,13 +15,22 @@ struct RunSettings {
     bool nativeScreen { false };
     // Every device context keeps a trace of what it drew (--trace, and the tests).
     bool recordDrawing { false };
+    // --touch-size MM: the side of a finger's controls on any display (0 turns them off);
+    // nullopt leaves the choice to the display.
+    std::optional<double> touchSizeMm;
     // For tests only (TEST_DISPLAY_MM=WxH): the millimetres the display reports, in place of its own.
     std::optional<MillimetreSize> displayMillimetres;
+    // $HOME and $XDG_CONFIG_HOME as the environment has them, for the settings file's folder.
+    std::optional<std::string> home;
+    std::optional<std::string> configHome;
 
     // The environment's part, read here and nowhere else; a malformed value is warned of and ignored.
     static RunSettings FromEnvironment(std::ostream& warnings);
+    // Whether the environment names a display to show windows on ($DISPLAY or $WAYLAND_DISPLAY).
+    static bool EnvironmentHasDisplay();
 
+    // The entry (or a test program's main) makes the run's settings once and sets them here.
     static void Set(RunSettings settings);
-    // Until the entry sets them, those of the environment.
+    // Until they are set, the defaults.
     static const RunSettings& Current();
 };

@@ -11,25 +11,16 @@
 #include "platform/window/CWinApp.h"
 #include "platform/window/EmulatedScreen.h"
 #include "platform/window/PlatformSession.h"
-#include "platform/window/TouchTarget.h"
 #include "platform/window/WindowFit.h"
 #include "platform/window/WindowIdentity.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 
 namespace {
-
-bool HasDisplay()
-{
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
 
 std::unique_ptr<EmulatedScreen> ShowDeviceScreen(const RunOptions& options)
 {
@@ -79,6 +70,7 @@ RunSettings SettingsOf(const RunOptions& options)
     settings.nativeScreen = options.nativeScreen;
     // Drawing records its operations only for a trace that will be written.
     settings.recordDrawing = !options.trace.empty();
+    settings.touchSizeMm = options.touchSizeMm;
     return settings;
 }
 
@@ -89,7 +81,6 @@ void ApplyPlatformOptions(const RunOptions& options)
         SetRegistryFilePath(options.registry);
     if (!options.iioRoot.empty())
         Accelerometer::SetScanRoot(options.iioRoot);
-    TouchTarget::SetSizeMm(options.touchSizeMm);
     // Headless runs never play aloud: without a log they log to nowhere.
     if (options.headless)
         SetSoundLogPath(options.soundLog.empty() ? "/dev/null" : options.soundLog);
@@ -107,13 +98,14 @@ int AfxWinMain(CWinApp& app, const AppIdentity& identity, int argc, char** argv)
     if (parsed.exitCode)
         return *parsed.exitCode;
     const RunOptions& options = parsed.options;
-    if (!options.headless && !HasDisplay()) {
+    if (!options.headless && !RunSettings::EnvironmentHasDisplay()) {
         std::cerr << identity.name << ": no display found ($DISPLAY and $WAYLAND_DISPLAY are unset); "
                   << "run headless instead, e.g. " << identity.name << " --headless --snapshot " << identity.name
                   << ".png\n";
         return 2;
     }
-    if (!Automation::Install(options))
+    const auto driver = Automation::Install(options);
+    if (!driver)
         return 2;
     ApplyPlatformOptions(options);
 

@@ -5,8 +5,9 @@
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CPen.h"
+#include "platform/gdi/DevicePixelQueue.h"
+#include "platform/gdi/OperationTrace.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,10 +45,10 @@ public:
 
     CPoint MoveTo(int x, int y);
     CPoint MoveTo(CPoint point) { return MoveTo(point.x, point.y); }
-    BOOL LineTo(int x, int y);
-    BOOL LineTo(CPoint point) { return LineTo(point.x, point.y); }
-    BOOL Ellipse(int left, int top, int right, int bottom);
-    BOOL Ellipse(const CRect& rect) { return Ellipse(rect.left, rect.top, rect.right, rect.bottom); }
+    void LineTo(int x, int y);
+    void LineTo(CPoint point) { LineTo(point.x, point.y); }
+    void Ellipse(int left, int top, int right, int bottom);
+    void Ellipse(const CRect& rect) { Ellipse(rect.left, rect.top, rect.right, rect.bottom); }
 
     // Each returns the object it replaces; the context's own stock pen and brush
     // (black 1-pixel solid pen, white brush) are returned like any other.
@@ -72,21 +73,21 @@ public:
 
     // A paint that the display shows enlarged `ratio` times (a whole number) can also draw at the
     // display's own pixels: DrawAtDevicePixels. 1 unless set.
-    void SetDevicePixelRatio(int ratio);
-    int DevicePixelRatio() const { return m_nDeviceRatio; }
+    void SetDevicePixelRatio(int ratio) { m_atDevicePixels.SetRatio(ratio); }
+    int DevicePixelRatio() const { return m_atDevicePixels.Ratio(); }
     // `drawing` draws on a context whose pixels are the display's own. At a ratio of 1 it draws on
     // this context at once; otherwise it waits for DevicePicture.
-    void DrawAtDevicePixels(std::function<void(CDC&)> drawing);
+    void DrawAtDevicePixels(DevicePixelQueue::Drawing drawing);
     // This context's picture enlarged by the ratio, pixel for pixel, with the drawings that waited
     // drawn over it, its device pixel ratio set; a null image when none waited.
     QImage DevicePicture();
 
     CPen* CurrentPen() const { return m_pPen; }
     CBrush* CurrentBrush() const { return m_pBrush; }
-    const std::vector<std::string>& Trace() const { return m_trace; }
+    const std::vector<std::string>& Trace() const { return m_trace.Lines(); }
 
     // Whether contexts record their operations: the run's setting, off unless a trace is asked for.
-    static bool IsTraceRecording();
+    static bool IsTraceRecording() { return OperationTrace::IsRecording(); }
 
     static int LiveMemoryDCCount();
 
@@ -113,7 +114,6 @@ private:
     CPoint m_ptCurrent;
     COLORREF m_textColor { RGB(0, 0, 0) };
     bool m_bMemory { false };
-    int m_nDeviceRatio { 1 };
-    std::vector<std::function<void(CDC&)>> m_atDevicePixels;
-    std::vector<std::string> m_trace;
+    DevicePixelQueue m_atDevicePixels;
+    OperationTrace m_trace;
 };

@@ -6,8 +6,6 @@
 
 namespace {
 
-int s_nMinimumSide = 0;
-
 void DrawLine(CDC& dc, int x1, int y1, int x2, int y2)
 {
     dc.MoveTo(x1, y1);
@@ -33,18 +31,15 @@ void DrawnButton::Outline(CDC& dc, const CRect& rect)
     DrawLine(dc, rect.left, rect.top, rect.left, rect.bottom + 1);
 }
 
-void DrawnButton::SetMinimumSide(int pixels) { s_nMinimumSide = std::max(pixels, 0); }
-
-int DrawnButton::MinimumSide() { return s_nMinimumSide; }
-
-CRect DrawnButton::Extent(int width, int height)
+CRect DrawnButton::Extent(int width, int height, int minimumSide)
 {
-    return { 0, 0, std::max(width, s_nMinimumSide), std::max(height, s_nMinimumSide) };
+    return { 0, 0, std::max(width, minimumSide), std::max(height, minimumSide) };
 }
 
-CRect DrawnButton::InCorner(int index, int width, int height, int margin, int viewWidth, int viewHeight)
+CRect DrawnButton::InCorner(
+    int index, int width, int height, int margin, int viewWidth, int viewHeight, int minimumSide)
 {
-    const CRect size = Extent(width, height);
+    const CRect size = Extent(width, height, minimumSide);
     const int top = viewHeight - size.Height() - margin;
     const int left = viewWidth - (index + 1) * (size.Width() + margin);
     return { left, top, left + size.Width() - 1, top + size.Height() - 1 };

@@ -19,20 +19,16 @@ public:
     static constexpr int kControlMargin = 4;
 
     static void Draw(CDC& dc, const CRect& rect, const std::string& label, int margin);
-    // Where a finger works the screen, a button is at least `pixels` on each side; 0 leaves
-    // buttons at the sizes their screens give them.
-    static void SetMinimumSide(int pixels);
-    // The side SetMinimumSide asked for: 0 where no finger works the screen.
-    static int MinimumSide();
-    // A button of `width` x `height`, grown to the minimum side, as { 0, 0, width, height }.
-    static CRect Extent(int width, int height);
+    // A button of `width` x `height` as { 0, 0, width, height }, grown to `minimumSide` on each
+    // side: where a finger works the screen, the side it needs; 0 leaves the size as given.
+    static CRect Extent(int width, int height, int minimumSide);
     // The `index`th of a row of `width` x `height` buttons (grown as Extent grows them) along a
     // view's bottom right, counted from the corner, `margin` from the edges and from each other.
-    static CRect InCorner(int index, int width, int height, int margin, int viewWidth, int viewHeight);
+    static CRect InCorner(int index, int width, int height, int margin, int viewWidth, int viewHeight, int minimumSide);
     // The same for the drawn screens' controls of the usual size and gap.
-    static CRect InCorner(int index, int viewWidth, int viewHeight)
+    static CRect InCorner(int index, int viewWidth, int viewHeight, int minimumSide)
     {
-        return InCorner(index, kControlWidth, kControlHeight, kControlMargin, viewWidth, viewHeight);
+        return InCorner(index, kControlWidth, kControlHeight, kControlMargin, viewWidth, viewHeight, minimumSide);
     }
     // Whether a tap lands on the button: its last pixels are its edges.
     static bool Contains(const CRect& rect, CPoint tap);

@@ -1,12 +1,12 @@
 #include "platform/registry/Registry.h"
 
 #include "platform/core/AppIdentity.h"
+#include "platform/core/RunSettings.h"
 #include "platform/registry/RegistryFile.h"
 #include "platform/registry/RegistryMessages.h"
 #include "platform/registry/RegistryStorage.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -54,17 +54,17 @@ std::string HomeDirectory()
     const passwd* user = ::getpwuid(::getuid());
     if (user && IsUsableHome(user->pw_dir))
         return user->pw_dir;
-    const char* home = std::getenv("HOME");
-    return IsUsableHome(home) ? home : "";
+    const std::optional<std::string>& home = RunSettings::Current().home;
+    return home && IsUsableHome(home->c_str()) ? *home : "";
 }
 
 // A relative XDG_CONFIG_HOME is invalid by the base directory rules and so ignored. Empty when
 // there is no folder to keep the settings in.
 std::string ConfigDirectory()
 {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config && config[0] == '/')
-        return config;
+    const std::optional<std::string>& config = RunSettings::Current().configHome;
+    if (config && config->starts_with('/'))
+        return *config;
     const std::string home = HomeDirectory();
     return home.empty() ? home : home + "/.config";
 }

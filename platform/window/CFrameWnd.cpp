@@ -82,8 +82,9 @@ void CFrameWnd::FollowScreen()
 int CFrameWnd::OnCreate(CREATESTRUCT*)
 {
     m_pView = m_createView ? m_createView() : nullptr;
-    if (!m_pView || !m_pView->Create(this, m_pDocument))
+    if (!m_pView)
         return -1;
+    m_pView->Create(this, m_pDocument);
     static_cast<QVBoxLayout*>(Widget()->layout())->addWidget(m_pView->Widget(), 1);
     return 0;
 }

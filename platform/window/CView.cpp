@@ -72,7 +72,7 @@ std::optional<QImage> PixelsUnder(QPainter& painter, QSize size)
 CView::CView() = default;
 CView::~CView() = default;
 
-BOOL CView::Create(CFrameWnd* frame, CDocument* document)
+void CView::Create(CFrameWnd* frame, CDocument* document)
 {
     m_pDocument = document;
     m_pFrame = frame;
@@ -81,7 +81,6 @@ BOOL CView::Create(CFrameWnd* frame, CDocument* document)
     widget->setAttribute(Qt::WA_OpaquePaintEvent);
     AttachWidget(widget);
     Invalidate();
-    return TRUE;
 }
 
 void CView::Activate(BOOL activate)

@@ -17,7 +17,7 @@ public:
     CView();
     ~CView() override;
 
-    BOOL Create(CFrameWnd* frame, CDocument* document);
+    void Create(CFrameWnd* frame, CDocument* document);
     CDocument* GetDocument() const { return m_pDocument; }
     // The frame the view was created in; null before Create.
     CFrameWnd* GetParentFrame() const { return m_pFrame; }

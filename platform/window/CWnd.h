@@ -2,6 +2,8 @@
 
 #include "platform/core/Types.h"
 #include "platform/window/CCmdTarget.h"
+#include "platform/window/KeyReceiver.h"
+#include "platform/window/WidgetOwner.h"
 
 #include <cstddef>
 #include <map>
@@ -14,17 +16,14 @@ class QWidget;
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOW = 5;
 constexpr UINT SWP_FRAMECHANGED = 0x0020;
-// The mouse message's flag for the stylus held down.
-constexpr UINT MK_LBUTTON = 0x0001;
 // Shorter timer periods are raised to this many milliseconds, so a timer never spins.
 constexpr UINT USER_TIMER_MINIMUM = 0x0A;
-constexpr UINT SIZE_RESTORED = 0;
 // The setting change a handheld's shell announces when its screen turns or changes size.
 constexpr UINT SETTINGCHANGE_RESET = 0x3002;
 
 // A window on the device screen. Geometry is in device-screen pixels; the window's
 // client area starts at its top-left corner (handheld windows have no border).
-class CWnd : public CCmdTarget {
+class CWnd : public CCmdTarget, public KeyReceiver, public WidgetOwner {
 public:
     CWnd();
     ~CWnd() override;
@@ -57,16 +56,16 @@ public:
 
     // Input as the platform delivers it; the defaults do nothing. A move comes only while the
     // stylus is down, with MK_LBUTTON in `flags`; OnLButtonUp ends it.
-    virtual void OnLButtonDown(UINT flags, CPoint point);
-    virtual void OnMouseMove(UINT flags, CPoint point);
-    virtual void OnLButtonUp(UINT flags, CPoint point);
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
     virtual void OnTimer(UINT_PTR id);
-    virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
-    virtual LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    LRESULT OnHotKey(WPARAM wParam, LPARAM lParam) override;
     // The window's client area is now cx x cy pixels: at creation, when its frame lays it out
     // anew, when the screen takes a new size.
-    virtual void OnSize(UINT nType, int cx, int cy);
+    void OnSize(UINT nType, int cx, int cy) override;
     // The display showing the screen changed (another display, its geometry, its pixel ratio);
     // cx x cy is its size in its own pixels, nImageDepth its bits per pixel.
     virtual void OnDisplayChange(UINT nImageDepth, int cx, int cy);
@@ -86,7 +85,7 @@ public:
     // Lets go of the widget without destroying it, for another window object to take over.
     QWidget* DetachWidget();
     // Called by the widget when it paints; clears the invalid mark.
-    virtual void PaintWidget() { m_bInvalid = FALSE; }
+    void PaintWidget() override { m_bInvalid = FALSE; }
 
 protected:
     // The platform's default handling of the current message: nothing further here.

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/core/DisplayFacts.h"
+#include "platform/window/DisplayFactsOf.h"
 
 #include <optional>
-
-class QScreen;
 
 // The display that shows the device screen's window, as far as the window system tells;
 // nullopt without a display: headless runs and before the device screen exists.
@@ -12,8 +11,8 @@ class QScreen;
 // (a compositor's headless output reports none).
 std::optional<DisplayFacts> CurrentDisplayFacts();
 
-// The same facts of any `display`, for a window of its own on it (the desktop overlay).
-DisplayFacts DisplayFactsOf(const QScreen& display);
+// DisplayFactsOf gives the same facts of any display, for a window of its own on it (the
+// desktop overlay).
 
 // --screen native: the device screen is the display itself, whose size follows the display's,
 // never a person's resizing.

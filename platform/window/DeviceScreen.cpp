@@ -2,8 +2,8 @@
 
 #include "platform/core/AppIdentity.h"
 #include "platform/gdi/DefaultFont.h"
-#include "platform/window/CurrentDisplay.h"
 #include "platform/window/DesktopFullScreen.h"
+#include "platform/window/DisplayFactsOf.h"
 #include "platform/window/InputPanel.h"
 #include "platform/window/Keyboard.h"
 #include "platform/window/ScreenLimits.h"
@@ -43,6 +43,8 @@ DeviceScreen::DeviceScreen(int width, int height)
     , m_pDesktopFullScreen(std::make_unique<DesktopFullScreen>(*this))
 {
     s_pInstance = this;
+    // The controls take their size from the display the screen is shown on, from the start.
+    TouchTarget::Follow(ShownDisplay(), std::nullopt);
     setMinimumSize(ScreenLimits::kMinSide, ScreenLimits::kMinSide);
     setMaximumSize(ScreenLimits::kMaxSide, ScreenLimits::kMaxSide);
     resize(width, height);
@@ -68,6 +70,16 @@ DeviceScreen::~DeviceScreen()
 }
 
 DeviceScreen* DeviceScreen::Instance() { return s_pInstance; }
+
+std::optional<DisplayFacts> DeviceScreen::ShownDisplay() const
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return std::nullopt;
+    const QScreen* display = screen();
+    if (!display)
+        return std::nullopt;
+    return DisplayFactsOf(*display);
+}
 
 QRect DeviceScreen::WorkArea() const
 {
@@ -147,7 +159,7 @@ void DeviceScreen::Notify(Change change)
 // Another display may ask for another touch size, which the task bar takes first.
 void DeviceScreen::NotifyDisplayChanged()
 {
-    TouchTarget::Follow(CurrentDisplayFacts(), std::nullopt);
+    TouchTarget::Follow(ShownDisplay(), std::nullopt);
     FollowShell();
     LayOutTaskBar();
     Notify(Change::DisplayChanged);
@@ -198,8 +210,7 @@ void DeviceScreen::FollowShell()
     if (!window)
         return;
     const bool phoneShell = QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
-        && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        && TouchTarget::IsPhone(CurrentDisplayFacts());
+        && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && TouchTarget::IsPhone(ShownDisplay());
     // A window made frameless for another reason (--screen native) stays so.
     if (phoneShell == m_bTitleDropped || (phoneShell && window->flags().testFlag(Qt::FramelessWindowHint)))
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/DisplayFacts.h"
+
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -7,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DesktopFullScreen;
@@ -29,6 +32,9 @@ public:
     ~DeviceScreen() override;
 
     static DeviceScreen* Instance();
+
+    // The display showing the screen, as far as the window system tells; nullopt offscreen.
+    std::optional<DisplayFacts> ShownDisplay() const;
 
     // The part of the screen below the task bar, where the shell places windows.
     QRect WorkArea() const;

@@ -1,5 +1,7 @@
 #include "platform/window/DisplaySize.h"
 
+#include "platform/core/Diagonal.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -62,7 +64,7 @@ DisplaySizeCheck CheckReportedSize(const ReportedDisplaySize& r)
     double heightMm = r.heightMm;
     if (!SameAspect(widthMm, heightMm, r.pixelWidth, r.pixelHeight))
         std::swap(widthMm, heightMm);
-    const double pitch = std::hypot(widthMm, heightMm) / std::hypot(r.pixelWidth, r.pixelHeight);
+    const double pitch = Diagonal(widthMm, heightMm) / Diagonal(r.pixelWidth, r.pixelHeight);
     const double dpi = kMmPerInch / pitch;
     if (dpi < kMinDpi || dpi > kMaxDpi)
         return { DensityOutOfRange, std::nullopt };

@@ -20,7 +20,7 @@ public:
     // Answers a message box in the person's place. False leaves the box on the screen.
     virtual bool AnswerMessage(const std::string& text) = 0;
 
-    // Null until a driver is installed; the driver outlives every window.
+    // Null until a driver is installed; whoever installs one takes it out again before it ends.
     static void Install(HostDriver* driver);
     static HostDriver* Installed();
 };

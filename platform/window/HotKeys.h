@@ -3,7 +3,7 @@
 #include "platform/core/KeyCodes.h"
 #include "platform/core/Types.h"
 
-class CWnd;
+class KeyReceiver;
 
 constexpr UINT MOD_WIN = 0x0008;
 constexpr UINT MOD_KEYUP = 0x1000;
@@ -11,5 +11,5 @@ constexpr UINT MOD_KEYUP = 0x1000;
 // While registered, the key reaches `window` as hotkey messages (OnHotKey) instead of
 // key down and key up: lParam holds the modifiers in its low 16 bits, MOD_KEYUP set on
 // a release, and the virtual key in its high 16 bits. Results are as the platform's.
-BOOL RegisterHotKey(CWnd* window, int id, UINT modifiers, UINT virtualKey);
-BOOL UnregisterHotKey(CWnd* window, int id);
+BOOL RegisterHotKey(KeyReceiver* window, int id, UINT modifiers, UINT virtualKey);
+BOOL UnregisterHotKey(KeyReceiver* window, int id);

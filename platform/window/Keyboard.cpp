@@ -1,7 +1,7 @@
 #include "platform/window/Keyboard.h"
 
-#include "platform/window/CWnd.h"
 #include "platform/window/HotKeys.h"
+#include "platform/window/KeyReceiver.h"
 #include "platform/window/ReleaseWait.h"
 #include "platform/window/VirtualKeys.h"
 
@@ -13,13 +13,13 @@
 namespace {
 
 struct HotKey {
-    CWnd* window;
+    KeyReceiver* window;
     int id;
     UINT modifiers;
 };
 
 std::map<UINT, HotKey> s_hotKeys;
-CWnd* s_pKeyTarget = nullptr;
+KeyReceiver* s_pKeyTarget = nullptr;
 std::vector<Keyboard::Accelerator> s_accelerators;
 std::function<void(UINT)> s_routeCommand;
 ReleaseWait s_releaseWait([](UINT virtualKey) { Keyboard::DeliverKey(virtualKey, false); });
@@ -41,7 +41,7 @@ bool DeliverAccelerator(UINT virtualKey)
 
 }
 
-BOOL RegisterHotKey(CWnd* window, int id, UINT modifiers, UINT virtualKey)
+BOOL RegisterHotKey(KeyReceiver* window, int id, UINT modifiers, UINT virtualKey)
 {
     if (s_hotKeys.contains(virtualKey))
         return FALSE;
@@ -49,7 +49,7 @@ BOOL RegisterHotKey(CWnd* window, int id, UINT modifiers, UINT virtualKey)
     return TRUE;
 }
 
-BOOL UnregisterHotKey(CWnd* window, int id)
+BOOL UnregisterHotKey(KeyReceiver* window, int id)
 {
     return std::erase_if(s_hotKeys, [&](const auto& entry) {
         return entry.second.window == window && entry.second.id == id;
@@ -58,7 +58,7 @@ BOOL UnregisterHotKey(CWnd* window, int id)
 
 namespace Keyboard {
 
-void SetKeyTarget(CWnd* window) { s_pKeyTarget = window; }
+void SetKeyTarget(KeyReceiver* window) { s_pKeyTarget = window; }
 
 void SetAccelerators(std::initializer_list<Accelerator> ctrlKeys, std::function<void(UINT)> routeCommand)
 {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class CWnd;
+class KeyReceiver;
 class QKeyEvent;
 
 // Turns key presses into the handheld's key messages: registered hardware buttons become
@@ -18,7 +18,7 @@ struct Accelerator {
     UINT command;
 };
 
-void SetKeyTarget(CWnd* window);
+void SetKeyTarget(KeyReceiver* window);
 void SetAccelerators(std::initializer_list<Accelerator> ctrlKeys, std::function<void(UINT)> routeCommand);
 void DeliverKey(UINT virtualKey, bool down);
 // Every key: one without a code of its own arrives as VK_UNNAMED. A release is passed on

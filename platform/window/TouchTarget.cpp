@@ -1,8 +1,7 @@
 #include "platform/window/TouchTarget.h"
 
+#include "platform/core/RunSettings.h"
 #include "platform/core/Truncate.h"
-#include "platform/gdi/DrawnButton.h"
-#include "platform/window/CurrentDisplay.h"
 
 #include <cmath>
 #include <utility>
@@ -12,13 +11,10 @@ namespace {
 // Keeps a size that the pixels already reach, up to rounding, from taking a pixel more.
 constexpr double kRoundingSlack = 1e-6;
 
-std::optional<double> s_sizeMm;
-
-// The screen followed last, and the size worked out for it.
+// The screen followed last.
 struct Followed {
     std::optional<DisplayFacts> display;
     std::optional<double> calibratedPitch;
-    int pixels { 0 };
 };
 
 std::optional<Followed> s_followed;
@@ -31,15 +27,8 @@ int PixelsForMm(const std::optional<DisplayFacts>& display, std::optional<double
 const Followed& FollowedScreen()
 {
     if (!s_followed)
-        TouchTarget::Follow(CurrentDisplayFacts(), std::nullopt);
+        TouchTarget::Follow(std::nullopt, std::nullopt);
     return *s_followed;
-}
-
-void WorkOut(Followed followed)
-{
-    followed.pixels = TouchTarget::Pixels(followed.display, followed.calibratedPitch, s_sizeMm);
-    DrawnButton::SetMinimumSide(followed.pixels);
-    s_followed = std::move(followed);
 }
 
 }
@@ -74,19 +63,16 @@ int TouchTarget::Pixels(
     return PixelsForMm(display, calibratedPitch, mm);
 }
 
-void TouchTarget::SetSizeMm(std::optional<double> sizeMm)
-{
-    s_sizeMm = sizeMm;
-    if (s_followed)
-        WorkOut(*s_followed);
-}
-
 void TouchTarget::Follow(const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch)
 {
-    WorkOut({ display, calibratedPitch });
+    s_followed = Followed { display, calibratedPitch };
 }
 
-int TouchTargetPixels() { return FollowedScreen().pixels; }
+int TouchTargetPixels()
+{
+    const Followed& followed = FollowedScreen();
+    return TouchTarget::Pixels(followed.display, followed.calibratedPitch, RunSettings::Current().touchSizeMm);
+}
 
 int TouchPixelsForMm(double mm)
 {

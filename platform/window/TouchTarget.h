@@ -33,17 +33,15 @@ double DevicePixelMm(const std::optional<DisplayFacts>& display, std::optional<d
 int Pixels(
     const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch, std::optional<double> sizeMm);
 
-// --touch-size MM for the rest of the run; nullopt leaves the choice to the display.
-void SetSizeMm(std::optional<double> sizeMm);
-
-// Works the size out once for a new screen: the display showing it and its calibrated pitch.
-// Drawn buttons take it too.
+// The screen the size is worked out for from now on: the display showing it and its calibrated
+// pitch, with the run's --touch-size.
 void Follow(const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch);
 
 }
 
 // The size worked out for the display showing the device screen now: 0 when controls keep their
-// size. Until a screen is followed, it is worked out for the display Qt tells of, once.
+// size. The device screen follows the display it is shown on from its start; without one, no
+// display is known.
 int TouchTargetPixels();
 
 // The device-screen pixels that `mm` millimetres span on the display showing the screen now,

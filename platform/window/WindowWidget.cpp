@@ -1,8 +1,8 @@
 #include "platform/window/WindowWidget.h"
 
 #include "platform/core/Truncate.h"
-#include "platform/window/CWnd.h"
 #include "platform/window/Keyboard.h"
+#include "platform/window/WidgetOwner.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-WindowWidget::WindowWidget(CWnd* owner, QWidget* parent)
+WindowWidget::WindowWidget(WidgetOwner* owner, QWidget* parent)
     : QWidget(parent)
     , m_pOwner(owner)
 {

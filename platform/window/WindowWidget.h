@@ -6,13 +6,13 @@
 
 #include <optional>
 
-class CWnd;
+class WidgetOwner;
 
 // The widget behind a program window: forwards paints, sizes, the stylus and touches (down,
 // moves while down, up), and keys to it.
 class WindowWidget : public QWidget {
 public:
-    WindowWidget(CWnd* owner, QWidget* parent);
+    WindowWidget(WidgetOwner* owner, QWidget* parent);
 
     // `point`, of the stylus event being handled, in units of 1/`ratio` of a pixel: the one under
     // the stylus as finely as the window system told it; nothing for a point it did not deliver.
@@ -33,7 +33,7 @@ private:
     // The stylus's point in the window's pixels, its position kept for FineDevicePoint.
     CPoint Stylus(const QPointF& position);
 
-    CWnd* m_pOwner;
+    WidgetOwner* m_pOwner;
     // The stylus is down: a press was delivered and its release was not yet.
     bool m_stylusDown { false };
     // The finger that is the stylus, the first of a touch; -1 when no touch is down.

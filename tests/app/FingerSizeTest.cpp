@@ -12,6 +12,7 @@
 #include "res/resource.h"
 #include "tests/ShellFixture.h"
 #include "tests/helpers/DialogCancelling.h"
+#include "tests/helpers/TouchSize.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -175,7 +176,7 @@ protected:
     void SetUp() override
     {
         if (OnOffscreenDisplay())
-            TouchTarget::SetSizeMm(TouchTarget::kPhoneMm);
+            SetTouchSizeMm(TouchTarget::kPhoneMm);
         HostDriver::Install(&m_driver);
         StartProgram(kScreenWidth, kScreenHeight);
         QApplication::processEvents();
@@ -186,7 +187,7 @@ protected:
     {
         ShellFixture::TearDown();
         HostDriver::Install(nullptr);
-        TouchTarget::SetSizeMm(std::nullopt);
+        SetTouchSizeMm(std::nullopt);
     }
 
     QWidget* Bar() { return Frame().CommandBar().Widget(); }

@@ -7,6 +7,7 @@
 #include "res/resource.h"
 #include "tests/ShellFixture.h"
 #include "tests/helpers/DialogCancelling.h"
+#include "tests/helpers/TouchSize.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -90,13 +91,13 @@ private:
 
 class KeyboardShownTest : public ShellFixture, public testing::WithParamInterface<KeyboardCase> {
 protected:
-    void SetUp() override { TouchTarget::SetSizeMm(TouchTarget::kPhoneMm); }
+    void SetUp() override { SetTouchSizeMm(TouchTarget::kPhoneMm); }
 
     void TearDown() override
     {
         ShellFixture::TearDown();
         HostDriver::Install(nullptr);
-        TouchTarget::SetSizeMm(std::nullopt);
+        SetTouchSizeMm(std::nullopt);
     }
 };
 

@@ -230,7 +230,7 @@ TEST(CSettingsStoreDirectory, KeepsEverythingUpToTheLastSeparator)
     const std::vector<std::pair<std::string, std::string>> cases { { "/usr/lib/gradix/gradix", "/usr/lib/gradix/" },
         { "/gradix", "/" }, { "lib/", "lib/" }, { "gradix", "" }, { "", "" }, { "\\Windows\\prog.exe", "" } };
     for (const auto& [fileName, directory] : cases)
-        EXPECT_EQ(CSettingsStore::DirectoryOf(fileName), directory) << fileName;
+        EXPECT_EQ(DirectoryOf(fileName), directory) << fileName;
 }
 
 TEST(CSettingsStoreDirectory, IsTheDirectoryOfTheRunningProgram)

@@ -169,7 +169,7 @@ TEST_P(ScreenSizeTest, TheViewReadsTheStoredDiagonal)
     if (!GetParam().stored.empty())
         StoreScreenSize(GetParam().stored);
     CGradixView view;
-    EXPECT_EQ(view.ScreenInches(), GetParam().expected);
+    EXPECT_EQ(view.ScreenTrueSize().inches, GetParam().expected);
     EXPECT_EQ(view.Mode(), ModePicture);
 }
 

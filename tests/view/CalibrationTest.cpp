@@ -56,12 +56,12 @@ TEST_P(CalibrationTest, ConfirmingStoresTheCardsDiagonalAndCancellingStoresNothi
     EXPECT_EQ(View().Mode(), ModeRuler);
     const auto stored = StoredBytes(CSettingsStore::kScreenSizeValue);
     if (!row.saved) {
-        EXPECT_EQ(View().ScreenInches(), CTrueSize::DefaultInches());
+        EXPECT_EQ(View().ScreenTrueSize().inches, CTrueSize::DefaultInches());
         EXPECT_FALSE(stored);
         return;
     }
     const float expected = static_cast<float>(53.98 / 25.4 * DiagonalPixels(row.width, row.height) / row.cardWidth);
-    EXPECT_EQ(View().ScreenInches(), static_cast<double>(expected));
+    EXPECT_EQ(View().ScreenTrueSize().inches, static_cast<double>(expected));
     EXPECT_EQ(stored, BytesOf(expected));
     EXPECT_EQ(StoredBytes("MountainHeight"), BytesOf(12.0));
 }
@@ -112,7 +112,7 @@ TEST_F(CalibrationShellTest, AFailedSaveSaysSoAndStaysOnTheCalibration)
     SetMessageBoxHandler(nullptr);
     EXPECT_EQ(messages, std::vector<std::string> { SaveFailure::kText });
     EXPECT_EQ(View().Mode(), ModeCalibrate);
-    EXPECT_EQ(View().ScreenInches(), CTrueSize::DefaultInches());
+    EXPECT_EQ(View().ScreenTrueSize().inches, CTrueSize::DefaultInches());
 }
 
 // Through the real pointer path: the widget gets the mouse, the view the stylus's down, moves and up.

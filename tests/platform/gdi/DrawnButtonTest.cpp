@@ -17,16 +17,12 @@ struct ButtonRow {
 
 void PrintTo(const ButtonRow& row, std::ostream* out) { *out << row.name; }
 
-class DrawnButtonTest : public testing::TestWithParam<ButtonRow> {
-protected:
-    void TearDown() override { DrawnButton::SetMinimumSide(0); }
-};
+class DrawnButtonTest : public testing::TestWithParam<ButtonRow> { };
 
 // A button grows only where a finger needs it, and its label stays in the middle of its height.
 TEST_P(DrawnButtonTest, GrowsToTheMinimumSideWithItsLabelCentred)
 {
-    DrawnButton::SetMinimumSide(GetParam().minimumSide);
-    const CRect extent = DrawnButton::Extent(64, 24);
+    const CRect extent = DrawnButton::Extent(64, 24, GetParam().minimumSide);
     EXPECT_EQ(extent, GetParam().extent);
     CDC dc;
     DrawnButton::Draw(dc, { 10, 20, 10 + extent.Width() - 1, 20 + extent.Height() - 1 }, "OK", 4);

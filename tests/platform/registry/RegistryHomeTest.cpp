@@ -4,6 +4,7 @@
 #include "platform/registry/Registry.h"
 
 #include "platform/core/AppIdentity.h"
+#include "platform/core/RunSettings.h"
 #include "tests/TempDirectory.h"
 #include "tests/helpers/RegistrySave.h"
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -94,6 +96,7 @@ protected:
         std::FILE* pathFile = std::fopen(m_directory.File("path").c_str(), "w");
         SetEnvironment("XDG_CONFIG_HOME", GetParam().configHome);
         SetEnvironment("HOME", GetParam().home);
+        RunSettings::Set(RunSettings::FromEnvironment(std::cerr));
         if (!pathFile || (GetParam().user == User::Unlisted && ::setuid(kUnlistedUser) != 0))
             return kCannotBecomeUser;
         AppIdentity identity;

@@ -1,6 +1,7 @@
 #include "platform/window/TouchTarget.h"
 #include "platform/gdi/DrawnButton.h"
 #include "platform/window/DisplaySize.h"
+#include "tests/helpers/TouchSize.h"
 
 #include <gtest/gtest.h>
 
@@ -95,13 +96,13 @@ TEST(TouchTargetFollow, TheSizeWorkedOutIsWhatEveryControlAsks)
 {
     TouchTarget::Follow(Info(kPinePhone), std::nullopt);
     EXPECT_EQ(TouchTargetPixels(), 38);
-    EXPECT_EQ(DrawnButton::Extent(10, 10).Width(), 38);
-    TouchTarget::SetSizeMm(9.0);
+    EXPECT_EQ(DrawnButton::Extent(10, 10, TouchTargetPixels()).Width(), 38);
+    SetTouchSizeMm(9.0);
     EXPECT_EQ(TouchTargetPixels(), 48);
-    TouchTarget::SetSizeMm(std::nullopt);
+    SetTouchSizeMm(std::nullopt);
     TouchTarget::Follow(std::nullopt, std::nullopt);
     EXPECT_EQ(TouchTargetPixels(), 0);
-    EXPECT_EQ(DrawnButton::Extent(10, 10).Width(), 10);
+    EXPECT_EQ(DrawnButton::Extent(10, 10, TouchTargetPixels()).Width(), 10);
 }
 
 }
