@@ -218,19 +218,40 @@ void OverlayWidget::mousePressEvent(QMouseEvent* event)
     if (!pane)
         return;
     const CPoint point { upright.x() - m_panes[*pane].area.left, upright.y() - m_panes[*pane].area.top };
+    // A window manager asked to move the window on the press waits for a release that a quick
+    // click has already sent, and the window then follows the pointer until the next click.
     if (m_client.OnPanePress(*pane, point, left ? OverlayButton::Left : OverlayButton::Right)) {
-        if (!windowHandle()->startSystemMove())
-            m_dragOffset = event->globalPosition().toPoint() - pos();
+        if (left)
+            m_movePress = event->globalPosition().toPoint();
         return;
     }
     if (left)
         m_pressedPane = pane;
 }
 
+// The move starts once the pointer has moved with the button held; on X11 it is counted from
+// the press, so the strip stays where it was held.
+void OverlayWidget::StartMove(QPoint pointer)
+{
+    const QPoint pressedAt = *m_movePress;
+    m_movePress.reset();
+    const bool started
+        = OnX11() ? X11Desktop::StartMove(*windowHandle(), pressedAt) : windowHandle()->startSystemMove();
+    if (!started) {
+        m_dragOffset = pressedAt - pos();
+        move(pointer - *m_dragOffset);
+    }
+}
+
 void OverlayWidget::mouseMoveEvent(QMouseEvent* event)
 {
+    const QPoint pointer = event->globalPosition().toPoint();
+    if (m_movePress && pointer != *m_movePress) {
+        StartMove(pointer);
+        return;
+    }
     if (m_dragOffset) {
-        move(event->globalPosition().toPoint() - *m_dragOffset);
+        move(pointer - *m_dragOffset);
         return;
     }
     if (!m_pressedPane || *m_pressedPane >= m_panes.size())
@@ -243,6 +264,7 @@ void OverlayWidget::mouseMoveEvent(QMouseEvent* event)
 void OverlayWidget::mouseReleaseEvent(QMouseEvent*)
 {
     m_pressedPane.reset();
+    m_movePress.reset();
     m_dragOffset.reset();
 }
 
