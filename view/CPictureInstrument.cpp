@@ -7,5 +7,7 @@
 void CPictureInstrument::Draw(CDC& dc)
 {
     const CRect client = Host().FrameClient();
-    CPictureScreen::Draw(dc, GetProgramDirectory() + CPictureScreen::kPictureFileName, client.Width(), client.Height());
+    const CRect view = Host().ViewClient();
+    CPictureScreen::DrawStartScreen(dc, GetProgramDirectory() + CPictureScreen::kPictureFileName,
+        { client.Width(), client.Height(), view.Width(), view.Height(), Host().ToolButtonsShown() });
 }
