@@ -2,6 +2,7 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/overlay/QuarterTurn.h"
+#include "platform/overlay/SwayDesktop.h"
 #include "platform/overlay/X11Desktop.h"
 #include "platform/window/VirtualKeys.h"
 
@@ -173,10 +174,22 @@ void OverlayWidget::showEvent(QShowEvent* event)
         connect(windowHandle(), &QWindow::screenChanged, this, [this] {
             WatchDisplay();
             m_client.OnOverlayDisplayChanged();
+            KeepWholeOnDisplay();
         });
         WatchDisplay();
     }
     QTimer::singleShot(0, this, [this] { Redraw(); });
+}
+
+// Sway keeps a floating window's corner when it shrinks, so one moved to a smaller output and laid
+// out anew for it would hang off the output's top; only sway itself can place it again, once the
+// new size has reached it with the next frames.
+void OverlayWidget::KeepWholeOnDisplay()
+{
+    constexpr int kFramesMilliseconds = 200;
+    if (QGuiApplication::platformName() != QLatin1String("wayland") || !SwayDesktop::Running())
+        return;
+    QTimer::singleShot(kFramesMilliseconds, this, [this] { SwayDesktop::CentreWindow(windowTitle().toStdString()); });
 }
 
 void OverlayWidget::WatchDisplay()

@@ -46,6 +46,7 @@ private:
     std::optional<std::size_t> PaneAt(QPoint upright) const;
     QPoint ToUpright(QPoint shown) const;
     void WatchDisplay();
+    void KeepWholeOnDisplay();
     void StartMove(QPoint pointer);
 
     OverlayClient& m_client;
