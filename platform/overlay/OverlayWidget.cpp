@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,6 +25,25 @@ const QRgb kUndrawnPixel = qRgb(GetRValue(kUndrawnColor), GetGValue(kUndrawnColo
 // A white veil a third opaque, premultiplied: black marks stay legible on a dark desktop.
 const QRgb kVeilPixel = qPremultiply(qRgba(255, 255, 255, 84));
 const QRgb kOpaqueWhitePixel = qRgb(255, 255, 255);
+
+// Ink this dark needs a light edge to be seen over a dark window.
+constexpr int kDarkestUnedgedGrey = 160;
+
+bool IsDarkInk(QRgb pixel) { return pixel != kUndrawnPixel && qGray(pixel) < kDarkestUnedgedGrey; }
+
+// Whether an undrawn pixel touches dark ink: it becomes the ink's thin light edge, so the marks,
+// labels and lines read over black, white and busy windows alike.
+bool BesideDarkInk(const QImage& drawn, int x, int y)
+{
+    for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, drawn.height() - 1); ++ny) {
+        const auto* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(ny));
+        for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, drawn.width() - 1); ++nx) {
+            if (IsDarkInk(row[nx]))
+                return true;
+        }
+    }
+    return false;
+}
 
 bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
@@ -122,10 +142,11 @@ QImage OverlayWidget::DrawPane(const OverlayPane& pane, std::size_t index) const
     if (pane.background == PaneBackground::Veiled)
         background = m_bSeeThrough ? kVeilPixel : kOpaqueWhitePixel;
     for (int y = 0; y < picture.height(); ++y) {
+        const auto* drawnRow = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < picture.width(); ++x) {
-            if (row[x] == kUndrawnPixel)
-                row[x] = background;
+            if (drawnRow[x] == kUndrawnPixel)
+                row[x] = BesideDarkInk(drawn, x, y) ? kOpaqueWhitePixel : background;
         }
     }
     return picture;
