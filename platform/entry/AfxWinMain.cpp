@@ -14,6 +14,7 @@
 #include "platform/window/TouchTarget.h"
 #include "platform/window/WindowFit.h"
 #include "platform/window/WindowIdentity.h"
+#include "platform/window/XwaylandOverlay.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -93,6 +94,8 @@ void ApplyPlatformOptions(const RunOptions& options)
     // Headless runs never play aloud: without a log they log to nowhere.
     if (options.headless)
         SetSoundLogPath(options.soundLog.empty() ? "/dev/null" : options.soundLog);
+    if (options.overlay && !options.headless && XwaylandOverlay::Preferred())
+        XwaylandOverlay::UseX11();
     // Qt zooms the windows by its scale factor.
     if (Zooms(options))
         qputenv("QT_SCALE_FACTOR", QByteArray::number(options.zoom));
