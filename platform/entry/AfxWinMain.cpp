@@ -126,6 +126,7 @@ int AfxWinMain(CWinApp& app, const AppIdentity& identity, int argc, char** argv)
     if (WindowTooLargeForDisplay(options))
         return 2;
     auto screen = ShowDeviceScreen(options);
+    ApplyWindowIcon(identity);
     app.m_strCmdLineFile = options.documentFile;
     app.m_bOverlay = options.overlay;
     CFileDialog::InstallAsOpenFilePrompt();
