@@ -1,7 +1,9 @@
 #!/bin/sh
 # Takes the README's pictures of the desktop overlay: gradix --overlay with its protractor over
 # another program (ImageMagick's display showing its logo) on an X server of its own with
-# openbox, with a compositing manager (docs/overlay-x11.png) and without (docs/overlay-x11-opaque.png).
+# openbox, with a compositing manager (docs/overlay-x11.png) and without (docs/overlay-x11-opaque.png),
+# and with a compositing manager over a dark terminal's text (docs/overlay-x11-dark.png) and over a
+# white page of text (docs/overlay-x11-light.png).
 #   sh tools/make_overlay_shots.sh [path/to/gradix]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,7 +21,14 @@ window() { # title: its id once shown
     timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1
 }
 
-shoot() { # name compositor(yes|no)
+# A screen of text in the given colours, as a terminal or a page shows it.
+text_screen() { # file background ink
+    lines=""
+    for n in $(seq 40); do lines="$lines$(printf 'line %02d: gradix --overlay --registry ~/.config/gradix.reg  # measuring over text' "$n")\n"; done
+    convert -size 1280x800 "xc:$2" -fill "$3" -font DejaVu-Sans-Mono -pointsize 14 -annotate +10+20 "$lines" "$1"
+}
+
+shoot() { # name compositor(yes|no) [picture below]
     rm -f "$work/display"
     Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3>"$work/display" >/dev/null 2>&1 &
     server=$!
@@ -29,7 +38,11 @@ shoot() { # name compositor(yes|no)
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; do sleep 0.1; done
     hsetroot -solid '#3a6ea5' >/dev/null
     [ "$2" = yes ] && background xcompmgr
-    background display -geometry +330+150 -resize 160% -title picture logo:
+    if [ $# -ge 3 ]; then
+        background display -geometry +0+0 -title picture "$3"
+    else
+        background display -geometry +330+150 -resize 160% -title picture logo:
+    fi
     window '^picture$' >/dev/null
     TEST_DISPLAY_MM=300x188 "$gradix" --overlay --registry "$work/registry.reg" >/dev/null 2>&1 &
     overlay_pid=$!
@@ -51,3 +64,7 @@ shoot() { # name compositor(yes|no)
 
 shoot overlay-x11 yes
 shoot overlay-x11-opaque no
+text_screen "$work/dark.png" black '#c8c8c8'
+text_screen "$work/light.png" white '#202020'
+shoot overlay-x11-dark yes "$work/dark.png"
+shoot overlay-x11-light yes "$work/light.png"

@@ -31,3 +31,8 @@ for screen in 240x320 480x640; do
         "dialog select 1015 1" "dialog select 1016 4" "dialog ok" \
         "tap 200 120" "tap 30 200" "tap 200 250" "tap 30 210"
 done
+# The start screen in a tiled desktop window, full screen on a monitor, and on a landscape phone.
+rm -f "$work/registry.reg"
+shoot start 1280x773
+shoot start 1280x1024 "command 32775"
+shoot start 720x360

@@ -69,6 +69,7 @@ private:
     double ScreenPixelMm() const override;
     void SetScreenTrueSize(TrueSize size) override;
     CRect ViewClient() const override;
+    bool ToolButtonsShown() const override { return !IsFullScreen(); }
     int DevicePixelRatio() const override { return CView::DevicePixelRatio(); }
     CPoint DevicePoint(CPoint point) const override { return CView::DevicePoint(point); }
     void Repaint(bool now) override;

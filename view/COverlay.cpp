@@ -7,7 +7,9 @@
 #include "platform/gdi/CObjectSelection.h"
 #include "platform/gdi/DrawnButton.h"
 #include "platform/overlay/OnTopAdvice.h"
+#include "platform/registry/Registry.h"
 #include "platform/window/CWinApp.h"
+#include "platform/window/XwaylandOverlay.h"
 #include "scales/CProtractor.h"
 #include "scales/CStraightRuler.h"
 #include "settings/TrueSize.h"
@@ -66,6 +68,14 @@ COverlay::~COverlay() = default;
 
 void COverlay::Open()
 {
+    // A window of this program on GNOME's or KDE's Wayland hands the overlay to an X11 client of
+    // its own, which those desktops keep on top.
+    const OverlayDesktop desktop = m_pWindow->Desktop();
+    const bool keepsNoWaylandWindowOnTop
+        = desktop == OverlayDesktop::GnomeWayland || desktop == OverlayDesktop::KdeWayland;
+    if (m_closing == Closing::KeepsProgram && keepsNoWaylandWindowOnTop && XwaylandOverlay::Preferred()
+        && XwaylandOverlay::StartOwnProcess(RegistryFilePath()))
+        return;
     if (!m_bAdvised) {
         m_noteLines = WrapWords(OnTopAdvice(m_pWindow->Desktop(), Title()), kNoteLineCharacters);
         m_bAdvised = true;

@@ -7,6 +7,7 @@
 void CPictureInstrument::Draw(CDC& dc)
 {
     const CRect client = Host().FrameClient();
-    CPictureScreen::Draw(
-        dc, CSettingsStore::GetProgramDirectory() + CPictureScreen::kPictureFileName, client.Width(), client.Height());
+    const CRect view = Host().ViewClient();
+    CPictureScreen::DrawStartScreen(dc, CSettingsStore::GetProgramDirectory() + CPictureScreen::kPictureFileName,
+        { client.Width(), client.Height(), view.Width(), view.Height(), Host().ToolButtonsShown() });
 }

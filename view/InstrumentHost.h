@@ -26,6 +26,8 @@ public:
     virtual double ScreenPixelMm() const = 0;
     virtual void SetScreenTrueSize(TrueSize size) = 0;
     virtual CRect ViewClient() const = 0;
+    // Whether the command bar's tool buttons show (not in full screen).
+    virtual bool ToolButtonsShown() const = 0;
     // The display's own pixels along one of the view's: a whole number, 1 where the view is not
     // shown enlarged by one.
     virtual int DevicePixelRatio() const = 0;

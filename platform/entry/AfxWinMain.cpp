@@ -13,6 +13,7 @@
 #include "platform/window/PlatformSession.h"
 #include "platform/window/WindowFit.h"
 #include "platform/window/WindowIdentity.h"
+#include "platform/window/XwaylandOverlay.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -84,6 +85,8 @@ void ApplyPlatformOptions(const RunOptions& options)
     // Headless runs never play aloud: without a log they log to nowhere.
     if (options.headless)
         SetSoundLogPath(options.soundLog.empty() ? "/dev/null" : options.soundLog);
+    if (options.overlay && !options.headless && XwaylandOverlay::Preferred())
+        XwaylandOverlay::UseX11();
     // Qt zooms the windows by its scale factor.
     if (Zooms(options))
         qputenv("QT_SCALE_FACTOR", QByteArray::number(options.zoom));
@@ -115,6 +118,7 @@ int AfxWinMain(CWinApp& app, const AppIdentity& identity, int argc, char** argv)
     if (WindowTooLargeForDisplay(options))
         return 2;
     auto screen = ShowDeviceScreen(options);
+    ApplyWindowIcon(identity);
     app.m_strCmdLineFile = options.documentFile;
     app.m_bOverlay = options.overlay;
     CFileDialog::InstallAsOpenFilePrompt();

@@ -4,9 +4,11 @@
 #include "platform/gdi/JpegEnd.h"
 #include "platform/gdi/Rasterizer.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -49,6 +51,42 @@ struct KeptPicture {
 
 KeptPicture s_kept;
 
+struct KeptPart {
+    std::string path;
+    FileStamp stamp;
+    QRect source;
+    QSize size;
+    QImage decoded;
+};
+
+KeptPart s_keptPart;
+
+// Only a plain file is read whole: a device or a pipe under the picture's name could be endless.
+QByteArray PlainFileContents(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QImage DecodePart(const std::string& path, const QRect& source, const QSize& size)
+{
+    QByteArray data = PlainFileContents(path);
+    if (data.isEmpty() || IsCutShortJpeg(data))
+        return {};
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    if (!QRect(QPoint(0, 0), reader.size()).contains(source))
+        return {};
+    reader.setClipRect(source);
+    reader.setScaledSize(size);
+    QImage image;
+    if (!reader.read(&image) || image.size() != size)
+        return {};
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
 QImage Stretched(const QImage& picture, int width, int height)
 {
     // A picture of the screen's own size and pixel layout is shown as it is, without a second copy.
@@ -74,11 +112,9 @@ std::unique_ptr<CBitmap> BitmapOf(const QImage& image)
 // A JPEG cut short counts as not decodable: the picture it would show is not the file's.
 std::unique_ptr<CBitmap> SHLoadImageFile(const std::string& path)
 {
-    // Only a plain file is read whole: a device or a pipe under the picture's name could be endless.
-    QFile file(QString::fromStdString(path));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+    const QByteArray data = PlainFileContents(path);
+    if (data.isEmpty())
         return nullptr;
-    const QByteArray data = file.readAll();
     auto bitmap = std::make_unique<CBitmap>();
     if (IsCutShortJpeg(data) || !bitmap->LoadFromData(data))
         return nullptr;
@@ -103,4 +139,27 @@ std::unique_ptr<CBitmap> SHLoadImageFile(const std::string& path, int width, int
     if (s_kept.scaled.width() != width || s_kept.scaled.height() != height)
         s_kept.scaled = Stretched(s_kept.decoded, width, height);
     return BitmapOf(s_kept.scaled.isNull() ? s_kept.decoded : s_kept.scaled);
+}
+
+CSize SHImageFileSize(const std::string& path)
+{
+    if (!QFileInfo(QString::fromStdString(path)).isFile())
+        return {};
+    const QSize size = QImageReader(QString::fromStdString(path)).size();
+    return size.isValid() ? CSize { size.width(), size.height() } : CSize {};
+}
+
+std::unique_ptr<CBitmap> SHLoadImageFilePart(const std::string& path, const CRect& source, int width, int height)
+{
+    FileStamp stamp;
+    const QRect part(source.left, source.top, source.Width(), source.Height());
+    const QSize size(width, height);
+    if (!StampOf(path, stamp) || part.isEmpty() || size.isEmpty()
+        || std::int64_t { width } * height > kMostScaledPixels) {
+        s_keptPart = {};
+        return nullptr;
+    }
+    if (s_keptPart.path != path || !(s_keptPart.stamp == stamp) || s_keptPart.source != part || s_keptPart.size != size)
+        s_keptPart = { path, stamp, part, size, DecodePart(path, part, size) };
+    return s_keptPart.decoded.isNull() ? nullptr : BitmapOf(s_keptPart.decoded);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/core/CSize.h"
+#include "platform/core/Types.h"
+
 #include <memory>
 #include <string>
 
@@ -15,3 +18,13 @@ std::unique_ptr<CBitmap> SHLoadImageFile(const std::string& path);
 // change time differs, which one stat tells; null when missing or not decodable. The bitmap shares the kept
 // pixels.
 std::unique_ptr<CBitmap> SHLoadImageFile(const std::string& path, int width, int height);
+
+// The picture file's size in its own pixels, read from its header alone; 0 x 0 when it is missing or
+// not a picture.
+CSize SHImageFileSize(const std::string& path);
+
+// The part `source` of the picture file (in its own pixels), decoded straight at width x height and
+// smoothly scaled: a JPEG is decoded at the nearest smaller scale of its own that is not below that
+// size, so the whole picture is never held. Kept per file, part and size as the stretched one is;
+// null when missing, cut short, not decodable, or the part or the size is empty.
+std::unique_ptr<CBitmap> SHLoadImageFilePart(const std::string& path, const CRect& source, int width, int height);

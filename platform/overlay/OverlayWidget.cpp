@@ -2,6 +2,7 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/overlay/QuarterTurn.h"
+#include "platform/overlay/SwayDesktop.h"
 #include "platform/overlay/X11Desktop.h"
 #include "platform/window/VirtualKeys.h"
 
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,6 +25,25 @@ const QRgb kUndrawnPixel = qRgb(GetRValue(kUndrawnColor), GetGValue(kUndrawnColo
 // A white veil a third opaque, premultiplied: black marks stay legible on a dark desktop.
 const QRgb kVeilPixel = qPremultiply(qRgba(255, 255, 255, 84));
 const QRgb kOpaqueWhitePixel = qRgb(255, 255, 255);
+
+// Ink this dark needs a light edge to be seen over a dark window.
+constexpr int kDarkestUnedgedGrey = 160;
+
+bool IsDarkInk(QRgb pixel) { return pixel != kUndrawnPixel && qGray(pixel) < kDarkestUnedgedGrey; }
+
+// Whether an undrawn pixel touches dark ink: it becomes the ink's thin light edge, so the marks,
+// labels and lines read over black, white and busy windows alike.
+bool BesideDarkInk(const QImage& drawn, int x, int y)
+{
+    for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, drawn.height() - 1); ++ny) {
+        const auto* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(ny));
+        for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, drawn.width() - 1); ++nx) {
+            if (IsDarkInk(row[nx]))
+                return true;
+        }
+    }
+    return false;
+}
 
 bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
@@ -121,10 +142,11 @@ QImage OverlayWidget::DrawPane(const OverlayPane& pane, std::size_t index) const
     if (pane.background == PaneBackground::Veiled)
         background = m_bSeeThrough ? kVeilPixel : kOpaqueWhitePixel;
     for (int y = 0; y < picture.height(); ++y) {
+        const auto* drawnRow = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < picture.width(); ++x) {
-            if (row[x] == kUndrawnPixel)
-                row[x] = background;
+            if (drawnRow[x] == kUndrawnPixel)
+                row[x] = BesideDarkInk(drawn, x, y) ? kOpaqueWhitePixel : background;
         }
     }
     return picture;
@@ -173,10 +195,22 @@ void OverlayWidget::showEvent(QShowEvent* event)
         connect(windowHandle(), &QWindow::screenChanged, this, [this] {
             WatchDisplay();
             m_client.OnOverlayDisplayChanged();
+            KeepWholeOnDisplay();
         });
         WatchDisplay();
     }
     QTimer::singleShot(0, this, [this] { Redraw(); });
+}
+
+// Sway keeps a floating window's corner when it shrinks, so one moved to a smaller output and laid
+// out anew for it would hang off the output's top; only sway itself can place it again, once the
+// new size has reached it with the next frames.
+void OverlayWidget::KeepWholeOnDisplay()
+{
+    constexpr int kFramesMilliseconds = 200;
+    if (QGuiApplication::platformName() != QLatin1String("wayland") || !SwayDesktop::Running())
+        return;
+    QTimer::singleShot(kFramesMilliseconds, this, [this] { SwayDesktop::CentreWindow(windowTitle().toStdString()); });
 }
 
 void OverlayWidget::WatchDisplay()
@@ -218,19 +252,40 @@ void OverlayWidget::mousePressEvent(QMouseEvent* event)
     if (!pane)
         return;
     const CPoint point { upright.x() - m_panes[*pane].area.left, upright.y() - m_panes[*pane].area.top };
+    // A window manager asked to move the window on the press waits for a release that a quick
+    // click has already sent, and the window then follows the pointer until the next click.
     if (m_client.OnPanePress(*pane, point, left ? OverlayButton::Left : OverlayButton::Right)) {
-        if (!windowHandle()->startSystemMove())
-            m_dragOffset = event->globalPosition().toPoint() - pos();
+        if (left)
+            m_movePress = event->globalPosition().toPoint();
         return;
     }
     if (left)
         m_pressedPane = pane;
 }
 
+// The move starts once the pointer has moved with the button held; on X11 it is counted from
+// the press, so the strip stays where it was held.
+void OverlayWidget::StartMove(QPoint pointer)
+{
+    const QPoint pressedAt = *m_movePress;
+    m_movePress.reset();
+    const bool started
+        = OnX11() ? X11Desktop::StartMove(*windowHandle(), pressedAt) : windowHandle()->startSystemMove();
+    if (!started) {
+        m_dragOffset = pressedAt - pos();
+        move(pointer - *m_dragOffset);
+    }
+}
+
 void OverlayWidget::mouseMoveEvent(QMouseEvent* event)
 {
+    const QPoint pointer = event->globalPosition().toPoint();
+    if (m_movePress && pointer != *m_movePress) {
+        StartMove(pointer);
+        return;
+    }
     if (m_dragOffset) {
-        move(event->globalPosition().toPoint() - *m_dragOffset);
+        move(pointer - *m_dragOffset);
         return;
     }
     if (!m_pressedPane || *m_pressedPane >= m_panes.size())
@@ -243,6 +298,7 @@ void OverlayWidget::mouseMoveEvent(QMouseEvent* event)
 void OverlayWidget::mouseReleaseEvent(QMouseEvent*)
 {
     m_pressedPane.reset();
+    m_movePress.reset();
     m_dragOffset.reset();
 }
 

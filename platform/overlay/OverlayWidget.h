@@ -46,6 +46,8 @@ private:
     std::optional<std::size_t> PaneAt(QPoint upright) const;
     QPoint ToUpright(QPoint shown) const;
     void WatchDisplay();
+    void KeepWholeOnDisplay();
+    void StartMove(QPoint pointer);
 
     OverlayClient& m_client;
     bool m_bSeeThrough;
@@ -54,6 +56,8 @@ private:
     QImage m_picture;
     // The pane a left press went to, while the button stays down.
     std::optional<std::size_t> m_pressedPane;
+    // Where the strip was pressed, until the pointer moves with the button held.
+    std::optional<QPoint> m_movePress;
     // Where the window is held, while it is dragged without the desktop's help.
     std::optional<QPoint> m_dragOffset;
     QScreen* m_pWatchedDisplay { nullptr };

@@ -1,6 +1,7 @@
 #include "platform/overlay/X11Desktop.h"
 
 #include <QGuiApplication>
+#include <QPoint>
 #include <QRegion>
 #include <QTransform>
 #include <QWindow>
@@ -46,4 +47,30 @@ void X11Desktop::SetInputShape(const QWindow& window, const QRegion& region)
     XShapeCombineRectangles(display, static_cast<Window>(window.winId()), ShapeInput, 0, 0, rectangles.data(),
         static_cast<int>(rectangles.size()), ShapeSet, Unsorted);
     XFlush(display);
+}
+
+bool X11Desktop::StartMove(const QWindow& window, const QPoint& pressed)
+{
+    Display* display = X11Display();
+    if (!display)
+        return false;
+    constexpr long kMove = 8;
+    constexpr long kLeftButton = 1;
+    constexpr long kFromApplication = 1;
+    const QPoint native = pressed * window.devicePixelRatio();
+    XEvent message {};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = static_cast<Window>(window.winId());
+    message.xclient.message_type = XInternAtom(display, "_NET_WM_MOVERESIZE", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = native.x();
+    message.xclient.data.l[1] = native.y();
+    message.xclient.data.l[2] = kMove;
+    message.xclient.data.l[3] = kLeftButton;
+    message.xclient.data.l[4] = kFromApplication;
+    // The window manager grabs the pointer itself, which the client's implicit grab would refuse.
+    XUngrabPointer(display, CurrentTime);
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    XFlush(display);
+    return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/gdi/DefaultFont.h"
 #include "platform/window/DesktopFullScreen.h"
 #include "platform/window/DisplayFactsOf.h"
+#include "platform/window/DisplayRequests.h"
 #include "platform/window/InputPanel.h"
 #include "platform/window/Keyboard.h"
 #include "platform/window/ScreenLimits.h"
@@ -29,14 +30,13 @@ QString TaskBarStyle() { return QStringLiteral("background: %1; color: white;").
 QLabel* MakeTaskBarLabel(QWidget* parent, const QString& text)
 {
     auto* label = new QLabel(text, parent);
-    label->setFont(DefaultFont());
     label->setStyleSheet(TaskBarStyle());
     return label;
 }
 
 }
 
-DeviceScreen::DeviceScreen(int width, int height)
+DeviceScreen::DeviceScreen(int width, int height, Text text)
     : m_pTaskBar(new QWidget(this))
     , m_pTitle(MakeTaskBarLabel(m_pTaskBar, {}))
     , m_pInputPanelButton(MakeTaskBarLabel(m_pTaskBar, QStringLiteral("\u2328")))
@@ -52,6 +52,10 @@ DeviceScreen::DeviceScreen(int width, int height)
     setPalette(QPalette(Qt::white));
     setWindowTitle(QString::fromStdString(AppIdentity::Current().title));
 
+    if (text == Text::AtOnce)
+        SetTaskBarText();
+    else
+        m_pTaskBar->hide();
     LayOutTaskBar();
     m_pTaskBar->setAutoFillBackground(true);
     m_pTaskBar->setStyleSheet(TaskBarStyle());
@@ -89,10 +93,27 @@ QRect DeviceScreen::WorkArea() const
 
 int DeviceScreen::TaskBarHeight() const { return TouchChrome::BarHeight(kTaskBarHeight); }
 
+void DeviceScreen::ShowBeforeText()
+{
+    show();
+    SendRequestsToDisplay();
+    SetTaskBarText();
+    LayOutTaskBar();
+    m_pTaskBar->show();
+}
+
+void DeviceScreen::SetTaskBarText()
+{
+    m_bTextSet = true;
+    m_pTitle->setFont(DefaultFont());
+}
+
 // Where a finger works the screen, the keyboard button's picture grows with the bar.
 void DeviceScreen::LayOutTaskBar()
 {
     m_pTaskBar->setGeometry(0, 0, width(), TaskBarHeight());
+    if (!m_bTextSet)
+        return;
     const int picture = TouchChrome::PictureSide(0);
     QFont font = DefaultFont();
     if (picture == 0) {

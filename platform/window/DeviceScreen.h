@@ -28,7 +28,10 @@ public:
     enum class Change { Resized, DisplayChanged };
     using Subscriber = std::function<void(Change)>;
 
-    DeviceScreen(int width, int height);
+    // When the task bar's text is set: at once, or only once the window is shown (ShowBeforeText).
+    enum class Text { AtOnce, AfterShowing };
+
+    DeviceScreen(int width, int height, Text text = Text::AtOnce);
     ~DeviceScreen() override;
 
     static DeviceScreen* Instance();
@@ -36,6 +39,10 @@ public:
     // The display showing the screen, as far as the window system tells; nullopt offscreen.
     std::optional<DisplayFacts> ShownDisplay() const;
 
+    // Shows the window before any of its text is measured, then the task bar with its text: the
+    // font database, the dearest part of a start, is read once the window is on its way to the
+    // display, so it shows as soon as a bare window would.
+    void ShowBeforeText();
     // The part of the screen below the task bar, where the shell places windows.
     QRect WorkArea() const;
     void SetTaskBarVisible(bool visible);
@@ -73,6 +80,7 @@ protected:
 private:
     int TaskBarHeight() const;
     void LayOutTaskBar();
+    void SetTaskBarText();
     void Notify(Change change);
     void WatchDisplay(QScreen* display);
     void FollowShell();
@@ -90,4 +98,5 @@ private:
     QPointer<QScreen> m_pWatchedDisplay;
     // The title bar was dropped for a phone's shell, and comes back when the window leaves it.
     bool m_bTitleDropped { false };
+    bool m_bTextSet { false };
 };

@@ -63,12 +63,13 @@ private:
 }
 
 EmulatedScreen::EmulatedScreen(int width, int height, Showing showing)
-    : m_pScreen(std::make_unique<DeviceScreen>(width, height))
+    : m_pScreen(std::make_unique<DeviceScreen>(
+        width, height, showing == Showing::Window ? DeviceScreen::Text::AfterShowing : DeviceScreen::Text::AtOnce))
 {
     if (showing == Showing::Hidden)
         return;
     if (showing == Showing::Window)
-        m_pScreen->show();
+        m_pScreen->ShowBeforeText();
     else if (QGuiApplication::platformName() == QLatin1String("wayland"))
         new FullScreenOnceShown(*m_pScreen);
     else

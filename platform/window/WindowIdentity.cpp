@@ -20,6 +20,11 @@ void ApplyWindowIdentity(const AppIdentity& identity)
     QCoreApplication::setApplicationName(id);
     if (!qEnvironmentVariableIsSet(kInstanceNameVariable))
         qputenv(kInstanceNameVariable, id.toLocal8Bit());
+}
+
+void ApplyWindowIcon(const AppIdentity& identity)
+{
+    const QString id = QString::fromStdString(identity.desktopFileId);
     const QIcon builtIn(QStringLiteral(":/icons/%1.png").arg(identity.iconId));
     QApplication::setWindowIcon(QIcon::fromTheme(id, builtIn));
 }

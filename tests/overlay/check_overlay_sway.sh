@@ -4,7 +4,8 @@
 #   sh check_overlay_sway.sh GRADIX
 # The overlay sends an input region of its strip and controls alone (the protocol log), the red
 # shows through its veil and beside its strip, its centimetre measures the display's true size
-# within 1%, and moved to the other output it is drawn again to the same true size there.
+# within 1%, and moved to the other output it lies wholly on it, drawn again to the same true
+# size there.
 # Headless sway has no pointer or keyboard to drag or turn it with; the X11 test does those.
 # KEEP_SHOTS=DIR keeps the screenshots. Exits 77 (skipped) when sway cannot run here.
 set -u
@@ -96,6 +97,10 @@ swaymsg '[title="^Gradix overlay$"] move to output HEADLESS-2' >/dev/null
 for _ in $(seq 100); do [ "$(grep -c set_input_region "$work/protocol.log")" -ge 2 ] && break; sleep 0.1; done
 sleep 1
 set -- $(overlay_rect)
+echo "on the second output at $1,$2, $3 x $4"
+# Whole on the second output, which spans 1280,0 to 1920,400 in the layout's coordinates.
+[ "$1" -ge 1280 ] && [ "$2" -ge 0 ] && [ $(($1 + $3)) -le 1920 ] && [ $(($2 + $4)) -le 400 ] ||
+    fail "the overlay is not whole on the second output: at $1,$2, $3 x $4"
 x=$((($1 - 1280) * 2)) y=$(($2 * 2))
 top=$((y < 0 ? 0 : y))
 ruler_and_bar=$(grep -o 'wl_region@[0-9]*\.add(0, 0, 200, [0-9]*)' "$work/protocol.log" | tail -n 1 | sed 's/.*, \([0-9]*\))$/\1/')

@@ -7,7 +7,8 @@
 # opaque:     without a compositor the strip is opaque white instead of black and the protractor
 #             its lines alone; the rest holds the same.
 # Both over a red root window (hsetroot); both then drag it and nudge it with an arrow; then the
-# first turns it with R and ends it with Escape, the second with a right click and Close.
+# first turns it with R and ends it with Escape, the second with a right click and Close; a quick
+# click on the strip, then a move, leaves it where it is.
 # KEEP_SHOTS=DIR keeps the screenshots. Exits 77 (skipped) when a tool cannot run here.
 set -u
 mode=$1
@@ -151,11 +152,20 @@ xdotool windowactivate --sync "$overlay" key Right
 settle
 set -- $(geometry "$overlay")
 [ "$1" -eq $((left + 1)) ] || fail "Right moved it to $1, not $((left + 1))"
+left=$1
+# A click with no time between press and release, then a move without the button: a click is
+# never the start of a drag, so the strip stays (and R and the right click below still turn it).
+xdotool mousemove $((left + 100)) $((top + 300)) click 1 sleep 0.2 mousemove $((left + 140)) $((top + 330)) \
+    sleep 0.2 mousemove $((left + 170)) $((top + 360))
+settle
+set -- $(geometry "$overlay")
+[ "$1" -eq "$left" ] && [ "$2" -eq "$top" ] || fail "a quick click glued the strip to the pointer: at $1,$2, not $left,$top"
+echo "a quick click left the strip in its place"
 # Turned and ended by the keys with a compositor, by a right click and Close without one.
 if [ "$mode" = composited ]; then
     xdotool key r
 else
-    xdotool mousemove $((left + 1 + 100)) $((top + 200)) click 3
+    xdotool mousemove $((left + 100)) $((top + 200)) click 3
 fi
 settle
 set -- $(geometry "$overlay")

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -213,4 +214,95 @@ TEST(PictureScreen, ReadsAPictureRewrittenInPlaceAgain)
     EXPECT_LT(shown.red(), 50);
 }
 
+}
+
+struct StartScreenRow {
+    const char* name;
+    StartScreenFrame frame;
+    bool keepsShape;
+};
+
+void PrintTo(const StartScreenRow& row, std::ostream* out) { *out << row.name; }
+
+class StartScreenShape : public testing::TestWithParam<StartScreenRow> { };
+
+// The start picture, 3 x 4, with its top band pointing at the tool buttons.
+constexpr double kStartShape = 3.0 / 4.0;
+constexpr double kStartShapeWithoutBand = 240.0 / 296.0;
+
+std::vector<BitmapRecord> StartScreenBitmaps(const StartScreenFrame& frame)
+{
+    CDC dc(nullptr);
+    CPictureScreen::DrawStartScreen(dc, kStartPicture, frame);
+    std::vector<BitmapRecord> bitmaps;
+    for (const TraceRecord& record : DecodeTrace(dc.Trace())) {
+        if (record.kind == "bitmap")
+            bitmaps.push_back(record.bitmap);
+    }
+    return bitmaps;
+}
+
+TEST_P(StartScreenShape, KeepsThePicturesShapeOnWideScreensAndFillsTheView)
+{
+    const StartScreenRow& row = GetParam();
+    const std::vector<BitmapRecord> bitmaps = StartScreenBitmaps(row.frame);
+    ASSERT_FALSE(bitmaps.empty());
+    const BitmapRecord& picture = bitmaps.front();
+    EXPECT_EQ(picture.top, 0);
+    if (!row.keepsShape) {
+        // The handheld's shapes: the whole picture stretched over the frame, as it always was.
+        EXPECT_EQ(bitmaps.size(), 1u);
+        EXPECT_EQ(picture.left, 0);
+        EXPECT_EQ(picture.width, row.frame.frameWidth);
+        EXPECT_EQ(picture.height, row.frame.frameHeight);
+        return;
+    }
+    // Nothing of the picture falls below the view, so no line of it is cut.
+    EXPECT_EQ(picture.height, row.frame.viewHeight);
+    const double shape = row.frame.toolButtonsShown ? kStartShape : kStartShapeWithoutBand;
+    EXPECT_NEAR(static_cast<double>(picture.width) / picture.height, shape, 0.01);
+    EXPECT_LE(std::abs(2 * picture.left + picture.width - row.frame.viewWidth), 1) << "centred";
+    // Its edge columns drawn out to the view's sides.
+    ASSERT_EQ(bitmaps.size(), 3u);
+    EXPECT_EQ(bitmaps[1].left, 0);
+    EXPECT_EQ(bitmaps[1].width, picture.left);
+    EXPECT_EQ(bitmaps[2].left, picture.left + picture.width);
+    EXPECT_EQ(bitmaps[2].left + bitmaps[2].width, row.frame.viewWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, StartScreenShape,
+    testing::Values(StartScreenRow { "Handheld", { 240, 294, 240, 268, true }, false },
+        StartScreenRow { "HandheldFullScreen", { 240, 320, 240, 320, false }, false },
+        StartScreenRow { "LargerHandheld", { 480, 614, 480, 588, true }, false },
+        StartScreenRow { "PhonePortrait", { 360, 684, 360, 640, true }, false },
+        StartScreenRow { "PhoneLandscape", { 720, 334, 720, 297, true }, true },
+        StartScreenRow { "TiledDesktopWindow", { 1280, 747, 1280, 721, true }, true },
+        StartScreenRow { "FullScreenDesktop", { 1280, 1024, 1280, 1024, false }, true },
+        StartScreenRow { "FullScreenLandscapePhone", { 720, 360, 720, 360, false }, true }),
+    [](const testing::TestParamInfo<StartScreenRow>& info) { return info.param.name; });
+
+// The top band, orange, says to tap a tool button above: on a wide screen it shows only while
+// they do. The handheld's own full screen stretches the whole picture, band and all.
+TEST(StartScreen, PointsAtTheToolButtonsOnlyWhileTheyShow)
+{
+    for (const bool shown : { true, false }) {
+        QImage screen(720, 360, QImage::Format_RGB32);
+        CDC dc(&screen);
+        CPictureScreen::DrawStartScreen(dc, kStartPicture, { 720, 360, 720, 360, shown });
+        const QColor top = screen.pixelColor(232, 4);
+        const bool orange = top.red() > 200 && top.green() < 150 && top.blue() < 100;
+        EXPECT_EQ(orange, shown) << top.name().toStdString();
+    }
+}
+
+TEST(StartScreen, DrawsNothingForAMissingPictureOrAnEmptyView)
+{
+    const auto drawn = [](const std::string& path, const StartScreenFrame& frame) {
+        CDC dc(nullptr);
+        CPictureScreen::DrawStartScreen(dc, path, frame);
+        return dc.Trace().size();
+    };
+    EXPECT_EQ(drawn(kStartPicture + ".missing", { 240, 294, 240, 268, true }), 0u);
+    EXPECT_EQ(drawn(kStartPicture, { 240, 0, 240, 0, true }), 0u);
+    EXPECT_EQ(drawn(kStartPicture, { -5, 294, -5, 268, true }), 0u);
 }

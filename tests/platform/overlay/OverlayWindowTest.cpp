@@ -95,6 +95,17 @@ TEST_F(OverlayWindowTest, DrawingIsOpaqueTheStripVeiledAndTheRestClear)
     EXPECT_TRUE(window.SeeThrough());
 }
 
+// The black line keeps a one-pixel opaque white edge above and below it, so it reads over a dark
+// window; a pixel further off is the veil again.
+TEST_F(OverlayWindowTest, DarkInkKeepsAThinWhiteEdge)
+{
+    const QImage picture = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(picture.pixel(5, 9), qRgba(255, 255, 255, 255));
+    EXPECT_EQ(picture.pixel(5, 11), qRgba(255, 255, 255, 255));
+    EXPECT_EQ(qAlpha(picture.pixel(5, 8)), 84);
+    EXPECT_EQ(qAlpha(picture.pixel(5, 12)), 84);
+}
+
 struct TurnCase {
     std::string name;
     int turns;
