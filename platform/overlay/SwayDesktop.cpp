@@ -1,12 +1,13 @@
 #include "platform/overlay/SwayDesktop.h"
 
+#include <QString>
+
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -14,11 +15,8 @@ namespace {
 
 constexpr std::uint32_t kRunCommand = 0;
 
-const char* SocketPath()
-{
-    const char* path = std::getenv("SWAYSOCK");
-    return path && *path ? path : nullptr;
-}
+// The desktop's own variables are read through Qt, as the overlay's other desktop checks are.
+std::string SocketPath() { return qEnvironmentVariable("SWAYSOCK").toStdString(); }
 
 // Sway's criteria take the title as a regular expression in double quotes.
 std::string ExactTitle(const std::string& title)
@@ -47,15 +45,15 @@ bool WriteAll(int socket, const std::vector<char>& bytes)
 // One message of sway's (i3's) IPC: the magic, the payload's length and type, the payload.
 bool RunCommand(const std::string& command)
 {
-    const char* path = SocketPath();
+    const std::string path = SocketPath();
     sockaddr_un address {};
-    if (!path || std::strlen(path) >= sizeof(address.sun_path))
+    if (path.empty() || path.size() >= sizeof(address.sun_path))
         return false;
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket < 0)
         return false;
     address.sun_family = AF_UNIX;
-    std::strcpy(address.sun_path, path);
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     std::vector<char> message { 'i', '3', '-', 'i', 'p', 'c' };
     const auto append = [&message](std::uint32_t value) {
         const auto* bytes = reinterpret_cast<const char*>(&value);
@@ -75,7 +73,7 @@ bool RunCommand(const std::string& command)
 
 }
 
-bool SwayDesktop::Running() { return SocketPath() != nullptr; }
+bool SwayDesktop::Running() { return !SocketPath().empty(); }
 
 bool SwayDesktop::CentreWindow(const std::string& title)
 {
