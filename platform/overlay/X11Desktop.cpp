@@ -6,9 +6,11 @@
 #include <QTransform>
 #include <QWindow>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/shape.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,26 @@ Display* X11Display()
 {
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->display() : nullptr;
+}
+
+// Whether the window manager lists `atom` among what it supports (_NET_SUPPORTED on the root).
+bool ManagerSupports(Display* display, Atom atom)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", False);
+    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 4096, False, XA_ATOM, &type, &format,
+            &count, &remaining, &data)
+            != Success
+        || !data)
+        return false;
+    const auto* atoms = reinterpret_cast<const Atom*>(data);
+    const bool found = format == 32 && std::find(atoms, atoms + count, atom) != atoms + count;
+    XFree(data);
+    return found;
 }
 
 }
@@ -54,6 +76,10 @@ bool X11Desktop::StartMove(const QWindow& window, const QPoint& pressed)
     Display* display = X11Display();
     if (!display)
         return false;
+    const Atom moveResize = XInternAtom(display, "_NET_WM_MOVERESIZE", False);
+    // Without a window manager that moves windows for us, the caller drags the window itself.
+    if (!ManagerSupports(display, moveResize))
+        return false;
     constexpr long kMove = 8;
     constexpr long kLeftButton = 1;
     constexpr long kFromApplication = 1;
@@ -61,7 +87,7 @@ bool X11Desktop::StartMove(const QWindow& window, const QPoint& pressed)
     XEvent message {};
     message.xclient.type = ClientMessage;
     message.xclient.window = static_cast<Window>(window.winId());
-    message.xclient.message_type = XInternAtom(display, "_NET_WM_MOVERESIZE", False);
+    message.xclient.message_type = moveResize;
     message.xclient.format = 32;
     message.xclient.data.l[0] = native.x();
     message.xclient.data.l[1] = native.y();
