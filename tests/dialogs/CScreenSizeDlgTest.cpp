@@ -3,6 +3,7 @@
 #include "dialogs/ScreenSizeDlgIds.h"
 #include "platform/automation/DialogProbe.h"
 #include "platform/window/EmulatedScreen.h"
+#include "platform/window/TouchTarget.h"
 #include "tests/dialogs/DlgTestSupport.h"
 #include "tests/helpers/FailingFileCall.h"
 #include "tests/helpers/TemporaryRegistry.h"
@@ -273,5 +274,68 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CScreenSizeDlgInUse,
         InUseCase { "PhoneAsItReportsItself", kPhone, { kPhoneWindowInches, TrueSizeSource::Display }, IDC_CUSTOM_SIZE,
             5.98632f }),
     [](const testing::TestParamInfo<InUseCase>& info) { return info.param.name; });
+
+// Where a finger works the screen of a display that reports its size, a standard size more
+// than a tenth from the display's own diagonal is asked about first; a Cancel there leaves the
+// dialog open with nothing stored. Headless, on a desktop, and for a custom or near size, OK
+// stores at once, as ever.
+struct AskCase {
+    std::string name;
+    ScreenFacts screen;
+    bool finger;
+    std::vector<std::string> choice;
+    int answer;
+    std::vector<std::string> asked;
+    std::optional<float> stored;
+};
+
+void PrintTo(const AskCase& row, std::ostream* stream) { *stream << row.name; }
+
+const std::string kAsk37 = "This display reports 5.99 inches. Draw the rulers for 3.7 inches?";
+// A 3.9-inch handheld at scale 1: 600 pixels across its diagonal.
+const ScreenFacts kSmallPhone { 360, 480, DisplayFacts { "Maker|Small|1", 360, 480, 1.0, 3.9 * 25.4 / 600 } };
+
+class CScreenSizeDlgAsks : public CScreenSizeDlgTest, public testing::WithParamInterface<AskCase> {
+protected:
+    void TearDown() override
+    {
+        SetMessageBoxHandler({});
+        TouchTarget::Follow(std::nullopt, std::nullopt);
+    }
+};
+
+TEST_P(CScreenSizeDlgAsks, BeforeAStandardSizeFarFromTheDisplaysOwn)
+{
+    const AskCase& row = GetParam();
+    TouchTarget::Follow(row.finger ? row.screen.display : std::nullopt, std::nullopt);
+    TouchTarget::SetSizeMm(row.finger && !row.screen.display ? std::optional(7.0) : std::nullopt);
+    std::vector<std::string> asked;
+    SetMessageBoxHandler([&](const std::string& text) {
+        asked.push_back(text);
+        return row.answer;
+    });
+    CScreenSizeDlg dialog(nullptr, row.screen, TrueSize { 3.5, TrueSizeSource::Stored });
+    ASSERT_TRUE(dialog.Create());
+    for (const std::string& line : row.choice)
+        Act(dialog, line);
+    Act(dialog, "ok");
+    TouchTarget::SetSizeMm(std::nullopt);
+    EXPECT_EQ(asked, row.asked);
+    EXPECT_EQ(dialog.GetResult(), row.stored ? IDOK : 0);
+    if (row.stored)
+        EXPECT_EQ(StoredScreenSize(), LittleEndian(std::bit_cast<std::uint32_t>(*row.stored)));
+    else
+        EXPECT_EQ(StoredScreenSize(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, CScreenSizeDlgAsks,
+    testing::Values(AskCase { "PhoneConfirmed", kPhone, true, { "click 1001" }, IDOK, { kAsk37 }, 3.7f },
+        AskCase { "PhoneCancelled", kPhone, true, { "click 1001" }, IDCANCEL, { kAsk37 }, std::nullopt },
+        AskCase { "PhoneCustomSize", kPhone, true, { "click 1003", "set 1004 5.99" }, IDCANCEL, {}, 5.99f },
+        AskCase { "PhoneWithoutFingerControls", kPhone, false, { "click 1001" }, IDCANCEL, {}, 3.7f },
+        AskCase { "StandardSizeNearTheDisplays", kSmallPhone, true, { "click 1001" }, IDCANCEL, {}, 3.7f },
+        AskCase {
+            "HeadlessWithFingerControls", { 240, 320, std::nullopt }, true, { "click 1001" }, IDCANCEL, {}, 3.7f }),
+    [](const testing::TestParamInfo<AskCase>& info) { return info.param.name; });
 
 }
