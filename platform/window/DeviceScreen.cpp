@@ -6,6 +6,7 @@
 #include "platform/window/DesktopFullScreen.h"
 #include "platform/window/InputPanel.h"
 #include "platform/window/Keyboard.h"
+#include "platform/window/ModalLoop.h"
 #include "platform/window/ScreenLimits.h"
 #include "platform/window/ShellColours.h"
 #include "platform/window/TouchChrome.h"
@@ -59,6 +60,7 @@ DeviceScreen::DeviceScreen(int width, int height)
     layout->addWidget(m_pInputPanelButton);
     TouchChrome::FitControl(m_pInputPanelButton);
     m_pInputPanelButton->installEventFilter(this);
+    ModalLoop::LeaveLive(m_pInputPanelButton);
 }
 
 DeviceScreen::~DeviceScreen()

@@ -184,6 +184,50 @@ TEST_F(InputPanelWindowTest, TheKeyboardButtonTogglesTheKeyboardAndATapIntoAnEdi
     EXPECT_EQ(WaitForCalls(log, 4), "ready\nSetVisible true\nSetVisible false\nSetVisible true\n");
 }
 
+struct ClosingCase {
+    const char* name;
+    const char* script; // opens the dialog and makes its edit ready
+    const char* editX;
+    const char* editY;
+    const char* closeX; // the button that closes it
+    const char* closeY;
+};
+
+void PrintTo(const ClosingCase& row, std::ostream* out) { *out << row.name; }
+
+class KeyboardClosingTest : public InputPanelWindowTest, public testing::WithParamInterface<ClosingCase> { };
+
+// The dialog that called the keyboard up takes it away when a tap on its button closes it, and
+// the task bar's keyboard button answers while the dialog is open.
+TEST_P(KeyboardClosingTest, TheDialogHidesTheKeyboardItShowed)
+{
+    if (!StartKeyboard())
+        GTEST_SKIP() << "the stand-in keyboard did not start (python3-dbus and python3-gi installed?): "
+                     << m_keyboard.readAllStandardError().toStdString();
+    const std::string log = Log().toStdString();
+    Start({ "--script", "-" });
+    const QImage before = SteadyScreen(ShowsTaskBar);
+    m_program.write(GetParam().script);
+    ASSERT_TRUE(m_program.waitForBytesWritten(kProgramMilliseconds));
+    SteadyScreen([&before](const QImage& shot) { return shot != before; });
+
+    ASSERT_EQ(Run("xdotool", { "mousemove", kKeyboardX, kKeyboardY, "click", "1" }), 0);
+    EXPECT_EQ(WaitForCalls(log, 2), "ready\nSetVisible true\n");
+    ASSERT_EQ(Run("xdotool", { "mousemove", kKeyboardX, kKeyboardY, "click", "1" }), 0);
+    EXPECT_EQ(WaitForCalls(log, 3), "ready\nSetVisible true\nSetVisible false\n");
+
+    ASSERT_EQ(Run("xdotool", { "mousemove", GetParam().editX, GetParam().editY, "click", "1" }), 0);
+    EXPECT_EQ(WaitForCalls(log, 4), "ready\nSetVisible true\nSetVisible false\nSetVisible true\n");
+    ASSERT_EQ(Run("xdotool", { "mousemove", GetParam().closeX, GetParam().closeY, "click", "1" }), 0);
+    EXPECT_EQ(WaitForCalls(log, 5), "ready\nSetVisible true\nSetVisible false\nSetVisible true\nSetVisible false\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, KeyboardClosingTest,
+    testing::Values(ClosingCase { "ScreenSizeSet", "command 32773\ndialog click 1003\n", kEditX, kEditY, "41", "181" },
+        ClosingCase { "ScreenSizeCancel", "command 32773\ndialog click 1003\n", kEditX, kEditY, "103", "181" },
+        ClosingCase { "ConfigureOk", "command 32778\ndialog set 1011 100\n", "96", "80", "30", "206" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Nothing answers on the bus: the button does nothing, says nothing, and the window goes on.
 TEST_F(InputPanelWindowTest, WithoutAKeyboardOnTheBusTheButtonDoesNothing)
 {
