@@ -84,6 +84,8 @@ BOOL CScreenSizeDlg::OnInitDialog()
     CAdaptiveDialog::OnInitDialog();
     LoadSizeInUse();
     UpdateData(FALSE);
+    // "Custom size" opens checked with its edit disabled; a finger goes for the edit.
+    TapEnables(IDC_CUSTOM_INCHES, IDC_CUSTOM_SIZE);
     return TRUE;
 }
 

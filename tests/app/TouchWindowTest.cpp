@@ -228,6 +228,26 @@ INSTANTIATE_TEST_SUITE_P(Buttons, KeyboardClosingTest,
         ClosingCase { "ConfigureOk", "command 32778\ndialog set 1011 100\n", "96", "80", "30", "206" }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Screen Set opens on "Custom size" with its edit disabled; a finger's tap into the edit
+// chooses "Custom size" and brings the keyboard, so that the script's next line can type.
+TEST_F(InputPanelWindowTest, ATapIntoTheDisabledCustomEditChoosesCustomSize)
+{
+    if (!StartKeyboard())
+        GTEST_SKIP() << "the stand-in keyboard did not start (python3-dbus and python3-gi installed?): "
+                     << m_keyboard.readAllStandardError().toStdString();
+    Start({ "--screen", "300x460", "--touch-size", "7", "--script", "-" });
+    const QImage before = SteadyScreen(ShowsTaskBar);
+    m_program.write("command 32773\n");
+    ASSERT_TRUE(m_program.waitForBytesWritten(kProgramMilliseconds));
+    SteadyScreen([&before](const QImage& shot) { return shot != before; });
+
+    ASSERT_EQ(Run("xdotool", { "mousemove", "60", "289", "click", "1" }), 0);
+    EXPECT_EQ(WaitForCalls(Log().toStdString(), 2), "ready\nSetVisible true\n");
+    m_program.write("dialog set 1004 5.5\ndialog ok\ncommand 32772\n");
+    ASSERT_TRUE(m_program.waitForFinished(kProgramMilliseconds));
+    EXPECT_EQ(m_program.exitCode(), 0) << m_program.readAllStandardError().toStdString();
+}
+
 // Nothing answers on the bus: the button does nothing, says nothing, and the window goes on.
 TEST_F(InputPanelWindowTest, WithoutAKeyboardOnTheBusTheButtonDoesNothing)
 {

@@ -2,11 +2,16 @@
 
 #include "dialogs/ScreenSizeDlgIds.h"
 #include "platform/automation/DialogProbe.h"
+#include "platform/core/NumberText.h"
+#include "platform/dialogs/DialogWidget.h"
 #include "platform/window/EmulatedScreen.h"
 #include "platform/window/TouchTarget.h"
 #include "tests/dialogs/DlgTestSupport.h"
 #include "tests/helpers/FailingFileCall.h"
 #include "tests/helpers/TemporaryRegistry.h"
+
+#include <QApplication>
+#include <QMouseEvent>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -111,6 +116,50 @@ TEST_F(CScreenSizeDlgTest, OnlyCustomSizeEnablesTheEditWhichKeepsItsText)
     EXPECT_EQ(EnabledText(m_dialog, IDC_CUSTOM_INCHES), "disabled");
     EXPECT_EQ(m_dialog.GetDlgItemText(IDC_CUSTOM_INCHES), "7.5");
 }
+
+// Where a finger works the screen, a tap into the disabled edit is a tap on "Custom size" first;
+// the edit, enabled by it, takes the tap and the focus. Elsewhere the disabled edit ignores it.
+struct TapCase {
+    std::string name;
+    float stored;
+    bool finger;
+    std::vector<int> checked;
+    std::string enabled;
+};
+
+void PrintTo(const TapCase& row, std::ostream* stream) { *stream << row.name; }
+
+class CScreenSizeDlgEditTap : public CScreenSizeDlgTest, public testing::WithParamInterface<TapCase> {
+protected:
+    void TearDown() override { TouchTarget::SetSizeMm(std::nullopt); }
+};
+
+TEST_P(CScreenSizeDlgEditTap, ActsAsATapOnCustomSizeFirst)
+{
+    const TapCase& row = GetParam();
+    TouchTarget::SetSizeMm(row.finger ? 7.0 : 0.0);
+    StoreBytes(kScreenSize, LittleEndian(std::bit_cast<std::uint32_t>(row.stored)));
+    Open();
+    QWidget* edit = m_dialog.Window()->Control(IDC_CUSTOM_INCHES);
+    ASSERT_FALSE(edit->isEnabled());
+    const QPointF inside(4, 4);
+    for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+        QMouseEvent tap(type, inside, edit->mapToGlobal(inside), Qt::LeftButton,
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &tap);
+    }
+    EXPECT_THAT(CheckedButtons(), testing::ElementsAreArray(row.checked));
+    EXPECT_EQ(EnabledText(m_dialog, IDC_CUSTOM_INCHES), row.enabled);
+    EXPECT_EQ(edit->window()->focusWidget() == edit, row.finger);
+    EXPECT_EQ(m_dialog.GetDlgItemText(IDC_CUSTOM_INCHES), FormatNumber(row.stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, CScreenSizeDlgEditTap,
+    testing::Values(TapCase { "CustomCheckedFinger", 5.0f, true, { IDC_CUSTOM_SIZE }, "enabled" },
+        TapCase { "StandardCheckedFinger", 4.0f, true, { IDC_CUSTOM_SIZE }, "enabled" },
+        TapCase { "CustomCheckedDesktop", 5.0f, false, { IDC_CUSTOM_SIZE }, "disabled" },
+        TapCase { "StandardCheckedDesktop", 4.0f, false, { IDC_STANDARD_40 }, "disabled" }),
+    [](const testing::TestParamInfo<TapCase>& info) { return info.param.name; });
 
 struct CustomCase {
     std::string name;
