@@ -6,7 +6,7 @@
 namespace {
 
 QPointer<QWidget> s_pModal;
-constexpr const char* kLiveProperty = "gradixLiveUnderModal";
+constexpr const char* kLiveProperty = "liveUnderModal";
 
 bool IsInputEvent(QEvent::Type type)
 {
