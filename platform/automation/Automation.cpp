@@ -167,9 +167,10 @@ void ResizeScreen(CSize size)
 // Acts out one 'dialog' line on the open dialog; false with `error` set when it does not apply.
 using DialogAction = std::function<bool(const std::vector<std::string>& words, std::string& error)>;
 
-// The script's next line; false at its end. Standard input is taken a line at a time when the
-// line is due, so whoever writes it may change the world between two lines.
-bool NextLine(std::string& text)
+// The script's next line; false at its end, or once `wanted` turns false while standard input
+// is awaited. Standard input is taken a line at a time when the line is due, so whoever
+// writes it may change the world between two lines.
+bool NextLine(std::string& text, const std::function<bool()>& wanted)
 {
     if (!s_run.fromInput) {
         if (s_run.next >= s_run.lines.size())
@@ -177,7 +178,7 @@ bool NextLine(std::string& text)
         text = s_run.lines[s_run.next++];
         return true;
     }
-    const ScriptInput::Result result = ScriptInput::NextLine(text);
+    const ScriptInput::Result result = ScriptInput::NextLine(text, wanted);
     if (result == ScriptInput::Result::Failed) {
         std::cerr << ProgramName() << ": cannot read the script '-'\n";
         EndProcess(2);
@@ -192,7 +193,7 @@ bool NextLine(std::string& text)
 void RunLines(const DialogAction& dialog, const std::function<bool()>& dialogOpen)
 {
     std::string text;
-    while (!s_run.quit && (!dialog || dialogOpen()) && NextLine(text)) {
+    while (!s_run.quit && (!dialog || dialogOpen()) && NextLine(text, dialogOpen)) {
         const size_t lineNumber = s_run.next;
         std::string error;
         const auto line = ScriptLine::Parse(text, error);

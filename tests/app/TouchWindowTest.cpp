@@ -103,6 +103,28 @@ TEST_F(TouchWindowTest, AWindowWaitingForItsScriptStaysLive)
     EXPECT_EQ(m_program.exitCode(), 0);
 }
 
+// A dialog that the script opened and a tap on SET closed is closed for the script too: the
+// tool buttons answer again and the script's next command is no dialog line.
+TEST_F(TouchWindowTest, ADialogClosedByATapIsClosedForTheScript)
+{
+    Start({ "--script", "-" });
+    const QImage start = SteadyScreen(ShowsTaskBar);
+    m_program.write("command 32773\n");
+    ASSERT_TRUE(m_program.waitForBytesWritten(kProgramMilliseconds));
+    const QImage dialog = SteadyScreen([&start](const QImage& shot) { return shot != start; });
+    ASSERT_NE(dialog, start) << "Screen Set never opened";
+
+    ASSERT_EQ(Run("xdotool", { "mousemove", "41", "181", "click", "1" }), 0);
+    const QImage closed = SteadyScreen([&dialog](const QImage& shot) { return shot != dialog; });
+    ASSERT_EQ(Run("xdotool", { "mousemove", kHouseX, kHouseY, "click", "1" }), 0);
+    EXPECT_NE(SteadyScreen([&closed](const QImage& shot) { return shot != closed; }), closed)
+        << "the house button did not answer after the dialog closed";
+
+    m_program.write("command 32776\ncommand 32772\n");
+    ASSERT_TRUE(m_program.waitForFinished(kProgramMilliseconds));
+    EXPECT_EQ(m_program.exitCode(), 0) << m_program.readAllStandardError().toStdString();
+}
+
 std::string ReadAll(const std::string& path)
 {
     std::ifstream file(path);
