@@ -4,13 +4,13 @@
 #include "platform/gdi/DefaultFont.h"
 #include "platform/gdi/DrawingTrace.h"
 #include "platform/gdi/LabelCache.h"
+#include "platform/gdi/LineBreaking.h"
 #include "platform/gdi/Rasterizer.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QString>
-#include <QTextLayout>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -71,20 +71,14 @@ QFont FontOf(const CFont* font)
     return qfont;
 }
 
-// The text broken into lines that fit `width`, between words where it can be, inside a long word where not.
+// The text broken into lines that fit `width`, between words; an empty text is one empty line.
 std::vector<std::string> BreakLines(const std::string& text, int width, const QFont& font)
 {
-    QTextLayout layout(QString::fromStdString(text), font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    std::vector<std::string> lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(std::max(width, 1));
-        lines.push_back(layout.text().mid(line.textStart(), line.textLength()).trimmed().toStdString());
-    }
-    layout.endLayout();
+    const QFontMetrics metrics(font);
+    std::vector<std::string> lines = BreakBetweenWords(text, width,
+        [&metrics](const std::string& piece) { return metrics.horizontalAdvance(QString::fromStdString(piece)); });
+    if (lines.empty())
+        lines.emplace_back();
     return lines;
 }
 }
