@@ -36,6 +36,7 @@ constexpr UINT kHintMilliseconds = 2000;
 constexpr char kSwipeHint[] = "Swipe down here to leave full screen";
 constexpr int kHintMargin = 2;
 constexpr int kHintHeight = 16;
+constexpr int kHintBand = kHintHeight + 2 * kHintMargin;
 
 // The commands that show an instrument, once it is ready.
 struct ModeCommand {
@@ -119,28 +120,33 @@ int CGradixView::SetMode(int mode)
     return 1;
 }
 
+// While the hint shows, the screen's drawing moves down below it, so that it covers nothing.
 void CGradixView::OnDraw(CDC* pDC)
 {
+    const bool hint = ShowsSwipeHint();
+    if (hint)
+        pDC->SetViewportOrg(0, kHintBand);
     if (CInstrument* instrument = InstrumentFor(m_nMode))
         instrument->Draw(*pDC);
-    DrawSwipeHint(*pDC);
+    pDC->SetViewportOrg(0, 0);
+    if (!hint)
+        return;
+    CRect rect { kHintMargin, kHintMargin, ViewClient().right, kHintMargin + kHintHeight };
+    pDC->SetTextColor(RGB(0, 0, 0));
+    pDC->DrawText(kSwipeHint, &rect, DT_SINGLELINE);
 }
 
 // The hint's two seconds start with the first paint of full screen, when the user first sees it.
-void CGradixView::DrawSwipeHint(CDC& dc)
+bool CGradixView::ShowsSwipeHint()
 {
     if (!IsFullScreen() || TouchTargetPixels() == 0)
-        return;
+        return false;
     if (!m_bSwipeHintGiven) {
         m_bSwipeHintGiven = true;
         m_bSwipeHintShown = true;
         SetTimer(kHintTimer, kHintMilliseconds, nullptr);
     }
-    if (!m_bSwipeHintShown)
-        return;
-    CRect rect { kHintMargin, kHintMargin, ViewClient().right, kHintMargin + kHintHeight };
-    dc.SetTextColor(RGB(0, 0, 0));
-    dc.DrawText(kSwipeHint, &rect, DT_SINGLELINE);
+    return m_bSwipeHintShown;
 }
 
 void CGradixView::OnOverlay() { OpenOverlay(COverlay::Closing::KeepsProgram); }

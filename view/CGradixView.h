@@ -53,7 +53,7 @@ private:
     void LeaveFullScreen();
     bool IsFullScreen() const;
     void Tap(CPoint point);
-    void DrawSwipeHint(CDC& dc);
+    bool ShowsSwipeHint();
     void FollowScreen();
 
     void OnScreenSet();

@@ -118,18 +118,23 @@ CPoint CDC::MoveTo(int x, int y)
 
 BOOL CDC::LineTo(int x, int y)
 {
-    const CPoint end { x, y };
+    const CPoint start = Placed(m_ptCurrent);
+    const CPoint end = Placed({ x, y });
     if (IsTraceRecording())
-        m_trace.push_back(DrawingTrace::Line(m_ptCurrent, end, m_pPen->Style(), m_pPen->Color()));
+        m_trace.push_back(DrawingTrace::Line(start, end, m_pPen->Style(), m_pPen->Color()));
     if (Rasterizer* raster = RasterOverBackground())
-        raster->DrawLine(m_ptCurrent, end, m_pPen->Style(), m_pPen->Color());
-    m_ptCurrent = end;
+        raster->DrawLine(start, end, m_pPen->Style(), m_pPen->Color());
+    m_ptCurrent = { x, y };
     return TRUE;
 }
 
+CPoint CDC::SetViewportOrg(int x, int y) { return std::exchange(m_ptOrigin, CPoint { x, y }); }
+
+CPoint CDC::Placed(CPoint point) const { return { point.x + m_ptOrigin.x, point.y + m_ptOrigin.y }; }
+
 BOOL CDC::Ellipse(int left, int top, int right, int bottom)
 {
-    const CRect box { left, top, right, bottom };
+    const CRect box { left + m_ptOrigin.x, top + m_ptOrigin.y, right + m_ptOrigin.x, bottom + m_ptOrigin.y };
     if (IsTraceRecording())
         m_trace.push_back(DrawingTrace::Ellipse(box, m_pPen->Color(), m_pBrush->Color()));
     const COLORREF brush = m_pBrush->Color();
@@ -180,8 +185,10 @@ int CDC::DrawText(const std::string& text, CRect* rect, UINT format)
     return top - rect->top;
 }
 
-int CDC::DrawLine(const std::string& text, const CRect& rect, UINT format)
+int CDC::DrawLine(const std::string& text, const CRect& logical, UINT format)
 {
+    const CRect rect { logical.left + m_ptOrigin.x, logical.top + m_ptOrigin.y, logical.right + m_ptOrigin.x,
+        logical.bottom + m_ptOrigin.y };
     if (IsTraceRecording())
         m_trace.push_back(DrawingTrace::Text(rect, format, m_textColor, text));
     const QFont font = FontOf(m_pFont);
@@ -222,6 +229,8 @@ BOOL CDC::DeleteDC()
 BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, int sourceWidth,
     int sourceHeight, DWORD rop)
 {
+    x += m_ptOrigin.x;
+    y += m_ptOrigin.y;
     if (IsTraceRecording())
         m_trace.push_back(DrawingTrace::Bitmap(x, y, width, height));
     const QImage* pixels = source ? source->Target() : nullptr;
@@ -240,10 +249,16 @@ void CDC::SetDevicePixelRatio(int ratio) { m_nDeviceRatio = std::max(ratio, 1); 
 
 void CDC::DrawAtDevicePixels(std::function<void(CDC&)> drawing)
 {
-    if (m_nDeviceRatio == 1)
+    if (m_nDeviceRatio == 1) {
         drawing(*this);
-    else
-        m_atDevicePixels.push_back(std::move(drawing));
+        return;
+    }
+    // The drawing waits; the origin it was asked with goes with it, in the display's pixels.
+    const CPoint origin { m_ptOrigin.x * m_nDeviceRatio, m_ptOrigin.y * m_nDeviceRatio };
+    m_atDevicePixels.push_back([origin, drawing = std::move(drawing)](CDC& fine) {
+        fine.SetViewportOrg(origin.x, origin.y);
+        drawing(fine);
+    });
 }
 
 QImage CDC::DevicePicture()

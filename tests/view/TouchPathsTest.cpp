@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -105,6 +106,43 @@ TEST_F(TouchPathsTest, TheFirstFullScreenSaysHowToLeaveItForTwoSeconds)
     EXPECT_NE(
         Run(std::string(kProtractorFullScreen) + "tap 120 3\nmove 120 40\nup 120 40\n", {}).snapshot.pixelColor(120, 1),
         kTaskBar);
+}
+
+// The rows a trace line draws on: a line's two ends, a text's or ellipse's top and bottom.
+struct Rows {
+    int top;
+    int bottom;
+};
+
+Rows RowsOf(const std::string& line)
+{
+    std::istringstream words(line);
+    std::string kind;
+    int numbers[4] {};
+    words >> kind >> numbers[0] >> numbers[1] >> numbers[2] >> numbers[3];
+    if (kind == "bitmap")
+        return { numbers[1], numbers[1] + numbers[3] };
+    return { std::min(numbers[1], numbers[3]), std::max(numbers[1], numbers[3]) };
+}
+
+// While the hint shows, the screen's drawing lies below it: the hint covers nothing.
+TEST_F(TouchPathsTest, TheHintCoversNothingOfTheScreen)
+{
+    const std::string hint = "\"Swipe down here to leave full screen\"";
+    for (const char* screen : { "command 32776\n", "command 32777\n", "command 32782\n", kFourPoints }) {
+        const std::string trace = Run(std::string(screen) + "command 32775\n").trace;
+        std::istringstream lines(trace);
+        int hintBottom = -1;
+        int drawingTop = 1 << 20;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.ends_with(hint))
+                hintBottom = RowsOf(line).bottom;
+            else
+                drawingTop = std::min(drawingTop, RowsOf(line).top);
+        }
+        ASSERT_GT(hintBottom, 0) << screen << trace;
+        EXPECT_GE(drawingTop, hintBottom) << screen << trace;
+    }
 }
 
 TEST_F(TouchPathsTest, TheDrawnUndoDoesWhatButtonTwoDoes)

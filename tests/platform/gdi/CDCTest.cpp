@@ -103,6 +103,22 @@ TEST(CDCLines, LineToMovesTheCurrentPositionAndLeavesTheEndUnpainted)
     EXPECT_EQ(Picture(image, { { qRgb(255, 255, 255), '.' }, { qRgb(0, 0, 0), '#' } }), Rows({ ".####.", "....#." }));
 }
 
+// The viewport's origin moves what is drawn after it is set, and the current position stays the
+// drawing's own.
+TEST(CDCOrigin, MovesEveryLaterDrawing)
+{
+    QImage image = WhiteImage(6, 4);
+    CDC dc(&image);
+    EXPECT_EQ(dc.SetViewportOrg(1, 2), (CPoint { 0, 0 }));
+    dc.MoveTo(0, 0);
+    dc.LineTo(3, 0);
+    EXPECT_EQ(dc.MoveTo(0, 1), (CPoint { 3, 0 }));
+    dc.LineTo(3, 1);
+    EXPECT_EQ(dc.SetViewportOrg(0, 0), (CPoint { 1, 2 }));
+    EXPECT_EQ(Picture(image, { { qRgb(255, 255, 255), '.' }, { qRgb(0, 0, 0), '#' } }),
+        Rows({ "......", "......", ".###..", ".###.." }));
+}
+
 TEST(CDCSelection, SelectObjectReturnsTheObjectItReplaces)
 {
     CDC dc;
