@@ -86,11 +86,11 @@ void DrawLabel(CDC& dc, const char* text, int left, int top, int right)
 }
 
 void CCalibrationScreen::Draw(CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, int viewWidth,
-    int viewHeight, const char* sizeSource, bool displaySize)
+    int viewHeight, const char* sizeSource, bool displaySize, bool finger)
 {
     DrawScale(dc, card, viewWidth);
     DrawCard(dc, card);
-    DrawTexts(dc, card, screenWidth, screenHeight, sizeSource);
+    DrawTexts(dc, card, screenWidth, screenHeight, sizeSource, finger);
     DrawControls(dc, viewWidth, viewHeight, displaySize);
 }
 
@@ -141,7 +141,7 @@ void CCalibrationScreen::DrawScale(CDC& dc, const CardCalibration& card, int vie
 }
 
 void CCalibrationScreen::DrawTexts(
-    CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, const char* sizeSource)
+    CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, const char* sizeSource, bool finger)
 {
     const float stored = card.StoredDiagonal();
     const ScreenCalibration ruler(screenWidth, screenHeight, stored);
@@ -154,15 +154,22 @@ void CCalibrationScreen::DrawTexts(
     }
     dc.SetTextColor(kTextColour);
     DrawLabel(dc, status, 0, 0, screenWidth);
-    const char* const instructions[] = {
+    const char* const keys[] = {
         "Hold a bank card to the left",
         "edge; move the blue edge onto",
         "its right side: tap, or arrows",
         "(left/right 1 px, up/down 10).",
         "Enter: OK   Escape: Cancel",
     };
+    const char* const touch[] = {
+        "Hold a bank card to the left",
+        "edge; tap the card's right side,",
+        "or put a finger on the blue",
+        "edge and slide it there.",
+        "Then tap OK, or Cancel.",
+    };
     int top = kInstructionsTop;
-    for (const char* line : instructions) {
+    for (const char* line : finger ? touch : keys) {
         DrawLabel(dc, line, kInstructionIndent, top, screenWidth);
         top += kTextRowHeight;
     }

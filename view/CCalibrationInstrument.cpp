@@ -64,8 +64,8 @@ void CCalibrationInstrument::Draw(CDC& dc)
     const ScreenFacts screen = Host().Screen();
     // Without a display (headless) the size can only be the stored one or the default.
     const char* source = screen.display ? SourceName(Host().ScreenTrueSize().source) : nullptr;
-    CCalibrationScreen::Draw(
-        dc, *m_card, screen.width, screen.height, client.Width(), client.Height(), source, OffersDisplaySize());
+    CCalibrationScreen::Draw(dc, *m_card, screen.width, screen.height, client.Width(), client.Height(), source,
+        OffersDisplaySize(), Host().FingerPixels() > 0);
 }
 
 // Where a record outranks the size the display reports plausibly, a tap goes back to that size.
