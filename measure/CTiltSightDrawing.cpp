@@ -37,8 +37,6 @@ constexpr double kInstructionDigitMm = 3.0;
 // The widest live angle, which the live print must fit across the screen.
 constexpr const char* kWidestAngle = "-90.00\"";
 constexpr int kFingerMargin = 6;
-// Digits no screen needs taller, in pixels; a pixel size with no millimetres stops here.
-constexpr int kLargestDigits = 400;
 constexpr int kFingerGap = 6;
 
 constexpr const char* kSetUpFirst = "Set up the known length with the tree button first.";
@@ -76,16 +74,6 @@ const char* Instruction(CTiltSight::Step step, bool finger)
     return "";
 }
 
-// The smallest pixel size whose digits are at least `mm` tall, within reason for a screen.
-int PixelSizeForDigits(double mm, double pixelMm)
-{
-    const int digits = std::clamp(Trunc(std::ceil(mm / pixelMm)), 1, kLargestDigits);
-    int size = digits;
-    while (CFont::DigitHeight(size) < digits && size < 2 * kLargestDigits)
-        ++size;
-    return size;
-}
-
 // The largest pixel size, from `least` up, at which `text` still fits `width`.
 int PixelSizeToFill(CDC& dc, const std::string& text, int width, int least)
 {
@@ -119,8 +107,8 @@ public:
     {
         if (!look.finger)
             return;
-        m_locked.CreatePixelFont(PixelSizeForDigits(kLockedDigitMm, look.pixelMm));
-        m_instruction.CreatePixelFont(PixelSizeForDigits(kInstructionDigitMm, look.pixelMm));
+        m_locked.CreatePixelFont(CFont::PixelSizeForDigits(kLockedDigitMm, look.pixelMm));
+        m_instruction.CreatePixelFont(CFont::PixelSizeForDigits(kInstructionDigitMm, look.pixelMm));
     }
 
     bool Finger() const { return m_look.finger; }
@@ -198,7 +186,7 @@ void DrawMark(CDC& dc, bool steady, const CRect& box)
 int DrawLargeAngle(Layout& layout, double degrees, bool steady, int top)
 {
     CDC& dc = layout.Dc();
-    const int least = PixelSizeForDigits(kLiveDigitMm, layout.Look().pixelMm);
+    const int least = CFont::PixelSizeForDigits(kLiveDigitMm, layout.Look().pixelMm);
     const int markSide = CFont::DigitHeight(least);
     const int size = PixelSizeToFill(dc, kWidestAngle, layout.Right() - layout.Left() - markSide - kFingerGap, least);
     CFont font(size);

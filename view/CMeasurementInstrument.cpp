@@ -5,6 +5,7 @@
 #include "platform/core/KeyCodes.h"
 #include "res/resource.h"
 #include "settings/CSettingsStore.h"
+#include "view/ArmsLengthPrint.h"
 
 #include <array>
 #include <optional>
@@ -24,7 +25,7 @@ std::array<CPoint, 4> PointsOf(const CSightSolver& solver)
 void CMeasurementInstrument::Draw(CDC& dc)
 {
     const CSize screen = Host().ScreenSize();
-    m_screen.Draw(dc, screen.cx, screen.cy);
+    m_screen.Draw(dc, screen.cx, screen.cy, ArmsLengthPixelSize(Host()));
     m_screen.DrawUndo(dc, Host().ViewClient().Height());
 }
 

@@ -145,6 +145,64 @@ TEST_F(TouchPathsTest, TheHintCoversNothingOfTheScreen)
     }
 }
 
+// The tallest run of rows with ink in columns [left, right) of a snapshot: a digit's or
+// capital's height where the columns hold one line of print.
+int TallestInk(const QImage& shot, int left, int right, int top, int bottom)
+{
+    int tallest = 0;
+    int run = 0;
+    for (int y = top; y < bottom; ++y) {
+        bool ink = false;
+        for (int x = left; x < right && !ink; ++x)
+            ink = qGray(shot.pixel(x, y)) < 128 || qRed(shot.pixel(x, y)) > 2 * qGreen(shot.pixel(x, y)) + 60;
+        run = ink ? run + 1 : 0;
+        tallest = std::max(tallest, run);
+    }
+    return tallest;
+}
+
+// Where a finger works the screen, the instruments are read at arm's length: the ruler's labels,
+// the measurement's lines and the protractor's reading have digits of 2.5 mm (10 reference
+// pixels of 0.26 mm), the handheld's print elsewhere; the inch labels end clear of their marks.
+TEST_F(TouchPathsTest, NumbersAreReadableAtArmsLength)
+{
+    const QStringList finger { "--touch-size", "7", "--screen", "360x720" };
+    const QStringList handheld { "--screen", "360x720" };
+    constexpr int kDigits = 10;
+    // The centimetre labels' first digit, the measurement's first letters and the reading's
+    // opening bracket, below the task and command bars.
+    const struct {
+        const char* name;
+        std::string script;
+        int left;
+        int right;
+        int top;
+        int bottom;
+    } rows[] = {
+        { "ruler labels", "command 32776\n", 56, 62, 90, 400 },
+        { "measurement lines", kFourPoints, 0, 8, 60, 140 },
+        { "protractor reading", "command 32777\ntap 200 100\n", 0, 4, 405, 440 },
+    };
+    for (const auto& row : rows) {
+        const int large = TallestInk(Run(row.script, finger).snapshot, row.left, row.right, row.top, row.bottom);
+        const int small = TallestInk(Run(row.script, handheld).snapshot, row.left, row.right, row.top, row.bottom);
+        EXPECT_GE(large, kDigits) << row.name;
+        EXPECT_LT(small, kDigits) << row.name;
+    }
+    std::istringstream ruler(Run("command 32776\n", finger).trace);
+    for (std::string line; std::getline(ruler, line);) {
+        std::istringstream words(line);
+        std::string kind;
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        words >> kind >> left >> top >> right;
+        if (line.ends_with(" inch\"")) {
+            EXPECT_LE(right, 360 - 45) << line;
+        }
+    }
+}
+
 TEST_F(TouchPathsTest, TheDrawnUndoDoesWhatButtonTwoDoes)
 {
     const Outcome button = Run(std::string(kFourPoints) + "press 2\nrelease 2\npress 2\nrelease 2\n");

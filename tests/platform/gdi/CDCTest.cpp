@@ -237,6 +237,20 @@ TEST(CDCText, ALargerFontDrawsTallerLinesUntilItsSelectionEnds)
     EXPECT_EQ(dc.GetTextWidth("20.00"), smallWidth);
 }
 
+// The print for a height in millimetres: the smallest pixel size whose digits reach it.
+TEST(CFontSize, TheSmallestWhoseDigitsReachTheMillimetres)
+{
+    const struct {
+        double mm;
+        double pixelMm;
+    } rows[] = { { 2.5, 25.4 / 96 }, { 2.5, 2 * 68.0 / 720 }, { 4.0, 2 * 68.0 / 720 }, { 8.0, 0.1 } };
+    for (const auto& row : rows) {
+        const int size = CFont::PixelSizeForDigits(row.mm, row.pixelMm);
+        EXPECT_GE(CFont::DigitHeight(size) * row.pixelMm, row.mm) << row.mm << " mm at " << row.pixelMm;
+        EXPECT_LT(CFont::DigitHeight(size - 1) * row.pixelMm, row.mm) << row.mm << " mm at " << row.pixelMm;
+    }
+}
+
 TEST(CDCText, RectanglesOutsideTheImageOrFarAwayPaintNothing)
 {
     QImage image = WhiteImage(20, 20, qRgb(1, 2, 3));
