@@ -132,6 +132,11 @@ void WindowWidget::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !m_stylusDown)
         return;
     m_stylusDown = false;
+    // Qt sends no move that stays on the same whole pixel, though the window system moved the
+    // stylus by a fraction (one display pixel at scale 2): the lift tells where it went.
+    const QPointF lifted = FinePosition(event->position(), event->scenePosition());
+    if (lifted != m_stylusPosition && ToCPoint(lifted) == ToCPoint(m_stylusPosition))
+        m_pOwner->OnMouseMove(MK_LBUTTON, Stylus(event->position(), event->scenePosition()));
     m_pOwner->OnLButtonUp(0, Stylus(event->position(), event->scenePosition()));
 }
 
