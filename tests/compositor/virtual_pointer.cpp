@@ -62,8 +62,8 @@ const wl_registry_listener kRegistryListener = { Global, GlobalRemoved };
 
 uint32_t s_time = 0;
 
-void Send(wl_display* display, wl_proxy* pointer, uint32_t request, uint32_t a, uint32_t b, uint32_t c = 0,
-    uint32_t d = 0)
+void Send(
+    wl_display* display, wl_proxy* pointer, uint32_t request, uint32_t a, uint32_t b, uint32_t c = 0, uint32_t d = 0)
 {
     s_time += kStepMilliseconds;
     if (request == kMotionAbsolute)
