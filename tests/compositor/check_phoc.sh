@@ -4,7 +4,7 @@
 #   sh check_phoc.sh plain|native|phone|truesize|calibrate GRADIX [xwayland]
 #   sh check_phoc.sh fingers TEST_APP [xwayland]
 #   sh check_phoc.sh native_xcb GRADIX
-#   sh check_phoc.sh pointer GRADIX VIRTUAL_POINTER
+#   sh check_phoc.sh pointer|screenset GRADIX VIRTUAL_POINTER
 # phoc runs with Xwayland off, or on when the third word is "xwayland", whatever the machine has
 # installed: with Xwayland on phoc shows a pointer, gives the window the focus and with it the
 # full screen it asks for, which it then scans out directly.
@@ -21,6 +21,8 @@
 #          calibration made upright measured again with the output turned (rotate=90).
 # pointer: on that panel at scales 2 and 3, taps and one-pixel drags of a virtual pointer put
 #          the card's edge on the output column under them (the third word is the pointer).
+# screenset: on that panel, Screen Set to a standard 3.7 inches, confirmed by the pointer on
+#          the question it asks, then a restart: the command bar's every control is on the output.
 # calibrate: on that panel, one right arrow on the calibration screen moves the card's right
 #          edge by one output pixel, though each of the program's pixels is 2 x 2 of them.
 # Exits 77 (skipped) when phoc cannot run here, saying why.
@@ -167,10 +169,45 @@ SESSION
         for shot in tap571:571 tap601:601 drag602:602 tap575:575 drag574:574; do
             edge=$(card_edge "$work/${shot%%:*}_$scale.png" "$row")
             echo "scale $scale, ${shot%%:*}: the card's edge starts at output column $edge"
-            [ -n "${KEEP_GOING:-}" ] || [ "$edge" -eq "${shot##*:}" ] || fail "at scale $scale, ${shot%%:*} put the card's edge on column $edge"
+            [ "$edge" -eq "${shot##*:}" ] || fail "at scale $scale, ${shot%%:*} put the card's edge on column $edge"
         done
     done
     echo "PASS: pointer"
+    exit 0
+fi
+
+if [ "$mode" = screenset ]; then
+    pointer=$3
+    write_config normal
+    printf 'wait 2000\ncommand 32773\ndialog click 1001\ndialog ok\n' >"$work/set37.txt"
+    # Screen Set to 3.7 inches asks first; the pointer taps the question's OK (at 150, 417 of
+    # the screen's pixels); then the program starts again with what was stored.
+    cat >"$work/session.sh" <<SESSION
+echo started >"$work/session.log"
+TEST_DISPLAY_MM=68x136 "$gradix" --registry "$work/set37.reg" --script "$work/set37.txt" 2>>"$work/gradix.err" &
+program=\$!
+sleep 4
+grim "$work/asked.png"
+"$pointer" 720 1440 300,834 down up 2>>"$work/session.log" || echo "pointer failed" >>"$work/session.log"
+sleep 1
+kill \$program
+wait \$program
+TEST_DISPLAY_MM=68x136 "$gradix" --registry "$work/set37.reg" 2>>"$work/gradix.err" &
+program=\$!
+sleep 4
+grim "$work/restarted.png"
+kill \$program
+SESSION
+    run_phoc
+    skip_unless_started
+    grep -q "pointer failed" "$work/session.log" && skip "the virtual pointer did not work: $(cat "$work/session.log")"
+    grep -qi "ScreenSize.*cd,cc,6c,40" "$work/set37.reg" || fail "Screen Set confirmed stored no 3.7 inches: $(cat "$work/set37.reg")"
+    # The house, the command bar's last control, shows its red roof on the output.
+    roof=$(convert "$work/restarted.png" -crop 720x160+0+40 +repage -format %c histogram:info:- |
+        awk 'toupper($0) ~ /#C0392B/ { sum += $1 } END { print sum + 0 }')
+    echo "after Screen Set to 3.7 inches and a restart, the house's roof shows $roof pixels"
+    [ "$roof" -gt 100 ] || fail "the command bar's last control is off the screen after Screen Set and a restart"
+    echo "PASS: screenset"
     exit 0
 fi
 
