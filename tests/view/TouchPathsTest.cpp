@@ -161,7 +161,7 @@ int TallestInk(const QImage& shot, int left, int right, int top, int bottom)
     return tallest;
 }
 
-// Where a finger works the screen, the instruments are read at arm's length: the ruler's labels,
+// Where a finger works the screen, the instruments are read at arm's length: the rulers' labels,
 // the measurement's lines and the protractor's reading have digits of 2.5 mm (10 reference
 // pixels of 0.26 mm), the handheld's print elsewhere; the inch labels end clear of their marks.
 TEST_F(TouchPathsTest, NumbersAreReadableAtArmsLength)
@@ -169,8 +169,8 @@ TEST_F(TouchPathsTest, NumbersAreReadableAtArmsLength)
     const QStringList finger { "--touch-size", "7", "--screen", "360x720" };
     const QStringList handheld { "--screen", "360x720" };
     constexpr int kDigits = 10;
-    // The centimetre labels' first digit, the measurement's first letters and the reading's
-    // opening bracket, below the task and command bars.
+    // The centimetre labels' first digit (the diagonal's "1 cm"), the measurement's first
+    // letters and the reading's opening bracket, below the task and command bars.
     const struct {
         const char* name;
         std::string script;
@@ -180,6 +180,7 @@ TEST_F(TouchPathsTest, NumbersAreReadableAtArmsLength)
         int bottom;
     } rows[] = {
         { "ruler labels", "command 32776\n", 56, 62, 90, 400 },
+        { "diagonal labels", "command 32780\n", 84, 90, 100, 140 },
         { "measurement lines", kFourPoints, 0, 8, 60, 140 },
         { "protractor reading", "command 32777\ntap 200 100\n", 0, 4, 405, 440 },
     };
