@@ -136,6 +136,12 @@ void CGradixView::OnDraw(CDC* pDC)
     pDC->DrawText(kSwipeHint, &rect, DT_SINGLELINE);
 }
 
+// While the hint shows, a point of the view is above the same point of the drawing by the hint's band.
+CPoint CGradixView::AsDrawn(CPoint point) const
+{
+    return m_bSwipeHintShown && IsFullScreen() ? CPoint { point.x, point.y - kHintBand } : point;
+}
+
 // The hint's two seconds start with the first paint of full screen, when the user first sees it.
 bool CGradixView::ShowsSwipeHint()
 {
@@ -182,6 +188,7 @@ void CGradixView::OnLButtonDown(UINT flags, CPoint point)
 // A tap that the instrument shown has no use for aims the protractor.
 void CGradixView::Tap(CPoint point)
 {
+    point = AsDrawn(point);
     CInstrument* instrument = InstrumentFor(m_nMode);
     if (!instrument || !instrument->OnTap(point))
         InstrumentFor(ModeProtractor)->OnTap(point);
@@ -193,7 +200,7 @@ void CGradixView::OnMouseMove(UINT flags, CPoint point)
         if (m_swipe.Move(point, TouchPixelsForMm(kSwipeDistanceMm)))
             LeaveFullScreen();
     } else if (CInstrument* instrument = InstrumentFor(m_nMode); instrument && (flags & MK_LBUTTON)) {
-        instrument->OnDrag(point);
+        instrument->OnDrag(AsDrawn(point));
     }
     CView::OnMouseMove(flags, point);
 }

@@ -54,6 +54,7 @@ private:
     bool IsFullScreen() const;
     void Tap(CPoint point);
     bool ShowsSwipeHint();
+    CPoint AsDrawn(CPoint point) const;
     void FollowScreen();
 
     void OnScreenSet();

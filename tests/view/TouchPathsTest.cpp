@@ -143,6 +143,9 @@ TEST_F(TouchPathsTest, TheHintCoversNothingOfTheScreen)
         ASSERT_GT(hintBottom, 0) << screen << trace;
         EXPECT_GE(drawingTop, hintBottom) << screen << trace;
     }
+    // A tap meanwhile lands on what is drawn under it: the protractor's ray ends at the finger.
+    const std::string aimed = Run(std::string(kProtractorFullScreen) + "tap 120 100\nup 120 100\n").trace;
+    EXPECT_NE(aimed.find(" 120 100 dash ff0000"), std::string::npos) << aimed;
 }
 
 // The tallest run of rows with ink in columns [left, right) of a snapshot: a digit's or
