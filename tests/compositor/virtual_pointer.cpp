@@ -44,6 +44,7 @@ const wl_message kManagerRequests[] = {
 const wl_interface kManagerInterface = { "zwlr_virtual_pointer_manager_v1", 2, 3, kManagerRequests, 0, nullptr };
 
 enum PointerRequest : uint32_t { kMotionAbsolute = 1, kButton = 2, kFrame = 4, kDestroy = 8 };
+constexpr uint32_t kManagerDestroy = 1;
 constexpr uint32_t kLeftButton = 0x110;
 constexpr int kStepMilliseconds = 100;
 constexpr int kSeatMilliseconds = 500;
@@ -93,6 +94,8 @@ int main(int argc, char** argv)
     wl_display_roundtrip(display);
     if (!s_manager) {
         std::fprintf(stderr, "virtual_pointer: the compositor offers no %s\n", kManagerInterface.name);
+        wl_registry_destroy(registry);
+        wl_display_disconnect(display);
         return 1;
     }
     wl_proxy* pointer = wl_proxy_marshal_flags(s_manager, 0, &kPointerInterface, 1, 0, nullptr, nullptr);
@@ -109,6 +112,8 @@ int main(int argc, char** argv)
             Send(display, pointer, kMotionAbsolute, x, y, width, height);
     }
     wl_proxy_marshal_flags(pointer, kDestroy, nullptr, 1, WL_MARSHAL_FLAG_DESTROY);
+    wl_proxy_marshal_flags(s_manager, kManagerDestroy, nullptr, 1, WL_MARSHAL_FLAG_DESTROY);
+    wl_registry_destroy(registry);
     wl_display_roundtrip(display);
     wl_display_disconnect(display);
     return 0;
