@@ -2,12 +2,18 @@
 
 #include "dialogs/SaveFailure.h"
 #include "dialogs/ScreenSizeDlgIds.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Truncate.h"
 #include "platform/dialogs/CDataExchange.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/window/TouchTarget.h"
 #include "settings/TrueSize.h"
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <span>
+#include <string>
 #include <utility>
 
 namespace {
@@ -17,6 +23,25 @@ constexpr std::array<float, 4> kStandardInches { 3.5f, 3.7f, 3.8f, 4.0f };
 constexpr int kCustomChoice = 4;
 constexpr int kMinimumInches = 2;
 constexpr int kMaximumInches = 15;
+// A standard size further than this from the display's own is more likely a slip of the finger
+// than a choice: it would make the rulers and every control a finger uses the wrong size.
+constexpr double kAskBeyondShare = 0.10;
+
+// The diagonal the display reports of itself, where it reports a plausible size.
+std::optional<double> ReportedInches(const ScreenFacts& screen)
+{
+    if (!screen.display || !screen.display->reportedPitch)
+        return std::nullopt;
+    return screen.display->DiagonalPixels() * *screen.display->reportedPitch / kMmPerInch;
+}
+
+std::string Question(double reported, float chosen)
+{
+    char reportedText[32];
+    std::snprintf(reportedText, sizeof reportedText, "%.2f", reported);
+    return "This display reports " + std::string(reportedText) + " inches. Draw the rulers for " + FormatNumber(chosen)
+        + " inches?";
+}
 
 }
 
@@ -59,6 +84,8 @@ BOOL CScreenSizeDlg::OnInitDialog()
     CAdaptiveDialog::OnInitDialog();
     LoadSizeInUse();
     UpdateData(FALSE);
+    // "Custom size" opens checked with its edit disabled; a finger goes for the edit.
+    TapEnables(IDC_CUSTOM_INCHES, IDC_CUSTOM_SIZE);
     return TRUE;
 }
 
@@ -88,11 +115,27 @@ float CScreenSizeDlg::ChosenDiagonal() const
     return standard ? kStandardInches[m_nSizeChoice] : m_fCustomInches;
 }
 
+// Where a finger works the screen, a standard size far from the display's own is asked about
+// before it is drawn; a change of mind leaves the dialog open.
+bool CScreenSizeDlg::StandardSizeMeant(float inches) const
+{
+    const bool standard = m_nSizeChoice >= 0 && m_nSizeChoice < static_cast<int>(kStandardInches.size());
+    const std::optional<double> reported = ReportedInches(m_screen);
+    if (!standard || !reported || TouchTargetPixels() == 0
+        || inches == static_cast<float>(CTrueSize::StatedInches(*m_inUse, m_screen)))
+        return true;
+    if (std::abs(inches / *reported - 1.0) <= kAskBeyondShare)
+        return true;
+    return AfxMessageBox(Question(*reported, inches), MB_OKCANCEL) == IDOK;
+}
+
 void CScreenSizeDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
     const float inches = ChosenDiagonal();
+    if (!StandardSizeMeant(inches))
+        return;
     m_stored = CTrueSize::StoreScreenSet(inches, m_screen, *m_inUse);
     if (!m_stored) {
         SaveFailure::Report();

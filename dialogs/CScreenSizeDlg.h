@@ -36,6 +36,7 @@ private:
     void LoadSizeInUse();
     void ChooseSize(float inches);
     float ChosenDiagonal() const;
+    bool StandardSizeMeant(float inches) const;
 
     ScreenFacts m_screen;
     std::optional<TrueSize> m_inUse;

@@ -71,9 +71,9 @@ public:
     {
         if (!look.finger)
             return;
-        m_label.CreatePixelFont(LargePrint::PixelSizeForDigits(kLabelDigitMm, look.pixelMm));
-        m_instruction.CreatePixelFont(LargePrint::PixelSizeForDigits(kInstructionDigitMm, look.pixelMm));
-        const int least = LargePrint::PixelSizeForDigits(kAngleDigitMm, look.pixelMm);
+        m_label.CreatePixelFont(CFont::PixelSizeForDigits(kLabelDigitMm, look.pixelMm));
+        m_instruction.CreatePixelFont(CFont::PixelSizeForDigits(kInstructionDigitMm, look.pixelMm));
+        const int least = CFont::PixelSizeForDigits(kAngleDigitMm, look.pixelMm);
         m_angle.CreatePixelFont(LargePrint::PixelSizeToFill(dc, kWidestAngle, m_right - m_left, least));
     }
 

@@ -20,9 +20,9 @@ void CMeasurement::Start(const MountainSettings& settings, CSize screen)
     m_bTypedLinesUntouched = settings.AngleMethod == AngleSource::Manual;
 }
 
-void CMeasurement::Draw(CDC& dc, CSize screen, int viewHeight, int fingerPixels)
+void CMeasurement::Draw(CDC& dc, CSize screen, int viewHeight, int fingerPixels, int printSize)
 {
-    m_screen.Draw(dc, screen.cx, screen.cy);
+    m_screen.Draw(dc, screen.cx, screen.cy, printSize);
     m_screen.DrawUndo(dc, viewHeight, fingerPixels);
 }
 

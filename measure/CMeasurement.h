@@ -15,7 +15,8 @@ class CMeasurement {
 public:
     // Seeds the solver with the known length, clears the points and places manual sight lines.
     void Start(const MountainSettings& settings, CSize screen);
-    void Draw(CDC& dc, CSize screen, int viewHeight, int fingerPixels);
+    // Its texts in print of `printSize` pixels where a finger works the screen; 0 keeps the handheld's.
+    void Draw(CDC& dc, CSize screen, int viewHeight, int fingerPixels, int printSize);
     // A tap on the drawn Undo takes back the newest point; any other places one. Where a finger
     // works the screen, a press `grabRadius` pixels or nearer the newest point takes hold of it.
     void OnTap(CPoint point, int viewHeight, int fingerPixels, int grabRadius);

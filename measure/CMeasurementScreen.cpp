@@ -4,6 +4,7 @@
 #include "measure/MeasurementText.h"
 #include "platform/core/KeyCodes.h"
 #include "platform/core/Saturate.h"
+#include "platform/gdi/CFont.h"
 #include "platform/gdi/CObjectSelection.h"
 #include "platform/gdi/Colours.h"
 #include "platform/gdi/DrawnButton.h"
@@ -27,6 +28,14 @@ void DrawLabel(CDC& dc, const std::string& text, CRect rect, COLORREF color)
 {
     dc.SetTextColor(color);
     dc.DrawText(text, &rect, DT_SINGLELINE);
+}
+
+// A text from `top` across `width`, wrapped; the top below it.
+int DrawWrapped(CDC& dc, const std::string& text, int top, int width, COLORREF color)
+{
+    dc.SetTextColor(color);
+    CRect rect { 0, top, width, top + 1 };
+    return top + dc.DrawText(text, &rect, DT_WORDBREAK);
 }
 
 // Wide enough that products of two coordinate differences cannot overflow however far the
@@ -69,17 +78,21 @@ CMeasurementScreen::CMeasurementScreen(CSightSolver& solver, const MountainSetti
 
 // A mark is tested by one coordinate: the right points by x, the left points by y. A line
 // comes with the mark of its left point, the result only with the mark of the last point.
-void CMeasurementScreen::Draw(CDC& dc, int screenWidth, int screenHeight)
+void CMeasurementScreen::Draw(CDC& dc, int screenWidth, int screenHeight, int printSize)
 {
     CBrush markBrush(kRed);
     CPen markPen(PS_SOLID, kHairlineWidth, kRed);
+    CFont print;
     CObjectSelection marks(dc);
+    if (printSize > 0 && print.CreatePixelFont(printSize))
+        marks.Select(print);
+    const TextRows rows { printSize, screenWidth };
     const CPoint topLeft = m_solver.TopLeft();
     const CPoint topRight = m_solver.TopRight();
     const CPoint bottomLeft = m_solver.BottomLeft();
     const CPoint bottomRight = m_solver.BottomRight();
 
-    DrawKnownLength(dc);
+    DrawKnownLength(dc, rows);
     if (topRight.x != 0) {
         marks.Select(markPen);
         marks.Select(markBrush);
@@ -96,12 +109,12 @@ void CMeasurementScreen::Draw(CDC& dc, int screenWidth, int screenHeight)
     }
     if (bottomLeft.y != 0) {
         DrawMark(dc, bottomLeft);
-        DrawResult(dc);
+        DrawResult(dc, rows);
         DrawSightLine(dc, bottomLeft, bottomRight, screenWidth, screenHeight);
     }
 }
 
-void CMeasurementScreen::DrawKnownLength(CDC& dc)
+void CMeasurementScreen::DrawKnownLength(CDC& dc, TextRows rows)
 {
     const bool heightKnown = m_solver.Known() == CSightSolver::KNOWN_HEIGHT;
     double known = 0.0;
@@ -109,11 +122,15 @@ void CMeasurementScreen::DrawKnownLength(CDC& dc)
         m_solver.GetHeight(&known);
     else
         m_solver.GetDistance(&known);
-    DrawLabel(dc, MeasurementText::KnownLength(heightKnown, known, m_settings), kResultRect, kBlack);
+    const std::string text = MeasurementText::KnownLength(heightKnown, known, m_settings);
+    if (rows.printSize > 0)
+        DrawWrapped(dc, text, kResultRect.top, rows.width, kBlack);
+    else
+        DrawLabel(dc, text, kResultRect, kBlack);
 }
 
 // Drawn over the known-length text, which it begins with and covers completely.
-void CMeasurementScreen::DrawResult(CDC& dc)
+void CMeasurementScreen::DrawResult(CDC& dc, TextRows rows)
 {
     double height = 0.0;
     double distance = 0.0;
@@ -124,8 +141,14 @@ void CMeasurementScreen::DrawResult(CDC& dc)
     const double top = m_solver.GetTopAngle();
     const double bottom = m_solver.GetBottomAngle();
     const bool heightKnown = m_solver.Known() == CSightSolver::KNOWN_HEIGHT;
-    DrawLabel(dc, MeasurementText::Result(heightKnown, height, distance, m_settings), kResultRect, kBlack);
-    DrawLabel(dc, MeasurementText::Angles(top, bottom), kAngleRect, kRed);
+    const std::string result = MeasurementText::Result(heightKnown, height, distance, m_settings);
+    const std::string angles = MeasurementText::Angles(top, bottom);
+    if (rows.printSize > 0) {
+        DrawWrapped(dc, angles, DrawWrapped(dc, result, kResultRect.top, rows.width, kBlack), rows.width, kRed);
+        return;
+    }
+    DrawLabel(dc, result, kResultRect, kBlack);
+    DrawLabel(dc, angles, kAngleRect, kRed);
 }
 
 void CMeasurementScreen::OnTap(CPoint point) { MeasurementSounds::For(AddPoint(point)); }

@@ -16,8 +16,9 @@ class CMeasurementScreen {
 public:
     CMeasurementScreen(CSightSolver& solver, const MountainSettings& settings);
 
-    // The screen's width and height are the whole device screen's, not the client area's.
-    void Draw(CDC& dc, int screenWidth, int screenHeight);
+    // The screen's width and height are the whole device screen's, not the client area's. With
+    // a `printSize`, the texts take that font, wrapped to the width, one below the other.
+    void Draw(CDC& dc, int screenWidth, int screenHeight, int printSize = 0);
     void OnTap(CPoint point);
     // Left, up, right and down (0x25 to 0x28) move the newest point one pixel; others do nothing.
     void OnDirectionKey(UINT virtualKey);
@@ -37,8 +38,14 @@ public:
 
 private:
     TapOutcome AddPoint(CPoint point);
-    void DrawKnownLength(CDC& dc);
-    void DrawResult(CDC& dc);
+    // Where the texts go: the handheld's rows, or rows as tall as a larger print wraps to.
+    struct TextRows {
+        int printSize;
+        int width;
+    };
+
+    void DrawKnownLength(CDC& dc, TextRows rows);
+    void DrawResult(CDC& dc, TextRows rows);
     std::optional<CRect> UndoRect(int viewHeight, int fingerPixels) const;
 
     CSightSolver& m_solver;

@@ -17,7 +17,6 @@ namespace {
 
 using Colours::kBlack;
 using Colours::kRed;
-using LargePrint::PixelSizeForDigits;
 using LargePrint::PixelSizeToFill;
 constexpr COLORREF kSteadyGreen = RGB(0, 160, 0);
 
@@ -94,8 +93,8 @@ public:
     {
         if (!look.finger)
             return;
-        m_locked.CreatePixelFont(PixelSizeForDigits(kLockedDigitMm, look.pixelMm));
-        m_instruction.CreatePixelFont(PixelSizeForDigits(kInstructionDigitMm, look.pixelMm));
+        m_locked.CreatePixelFont(CFont::PixelSizeForDigits(kLockedDigitMm, look.pixelMm));
+        m_instruction.CreatePixelFont(CFont::PixelSizeForDigits(kInstructionDigitMm, look.pixelMm));
     }
 
     bool Finger() const { return m_look.finger; }
@@ -173,7 +172,7 @@ void DrawMark(CDC& dc, bool steady, const CRect& box)
 int DrawLargeAngle(Layout& layout, double degrees, bool steady, int top)
 {
     CDC& dc = layout.Dc();
-    const int least = PixelSizeForDigits(kLiveDigitMm, layout.Look().pixelMm);
+    const int least = CFont::PixelSizeForDigits(kLiveDigitMm, layout.Look().pixelMm);
     const int markSide = CFont::DigitHeight(least);
     const int size = PixelSizeToFill(dc, kWidestAngle, layout.Right() - layout.Left() - markSide - kFingerGap, least);
     CFont font(size);

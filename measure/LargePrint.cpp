@@ -1,21 +1,8 @@
 #include "measure/LargePrint.h"
 
-#include "platform/core/Truncate.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CObjectSelection.h"
-
-#include <algorithm>
-#include <cmath>
-
-int LargePrint::PixelSizeForDigits(double mm, double pixelMm)
-{
-    const int digits = std::clamp(Trunc(std::ceil(mm / pixelMm)), 1, kLargestDigits);
-    int size = digits;
-    while (CFont::DigitHeight(size) < digits && size < 2 * kLargestDigits)
-        ++size;
-    return size;
-}
 
 int LargePrint::PixelSizeToFill(CDC& dc, const std::string& text, int width, int least)
 {

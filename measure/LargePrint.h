@@ -4,14 +4,9 @@
 
 class CDC;
 
-// Print sized for arm's length, where a finger works the screen.
+// Print sized for arm's length, where a finger works the screen (its least size from
+// CFont::PixelSizeForDigits).
 namespace LargePrint {
-
-// Digits no screen needs taller, in pixels; a pixel size with no millimetres stops here.
-constexpr int kLargestDigits = 400;
-
-// The smallest pixel size whose digits are at least `mm` tall, within reason for a screen.
-int PixelSizeForDigits(double mm, double pixelMm);
 
 // The largest pixel size, from `least` up, at which `text` still fits `width`.
 int PixelSizeToFill(CDC& dc, const std::string& text, int width, int least);

@@ -90,7 +90,7 @@ void CCalibrationScreen::Draw(CDC& dc, const CardCalibration& card, int screenWi
 {
     DrawScale(dc, card, viewWidth);
     DrawCard(dc, card);
-    DrawTexts(dc, card, screenWidth, screenHeight, sizeSource);
+    DrawTexts(dc, card, screenWidth, screenHeight, sizeSource, controlSide > 0);
     DrawControls(dc, viewWidth, viewHeight, displaySize, controlSide);
 }
 
@@ -142,7 +142,7 @@ void CCalibrationScreen::DrawScale(CDC& dc, const CardCalibration& card, int vie
 }
 
 void CCalibrationScreen::DrawTexts(
-    CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, const char* sizeSource)
+    CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, const char* sizeSource, bool finger)
 {
     const float stored = card.StoredDiagonal();
     const ScreenCalibration ruler(screenWidth, screenHeight, stored);
@@ -155,15 +155,22 @@ void CCalibrationScreen::DrawTexts(
     }
     dc.SetTextColor(kTextColour);
     DrawLabel(dc, status, 0, 0, screenWidth);
-    const char* const instructions[] = {
+    const char* const keys[] = {
         "Hold a bank card to the left",
         "edge; move the blue edge onto",
         "its right side: tap, or arrows",
         "(left/right 1 px, up/down 10).",
         "Enter: OK   Escape: Cancel",
     };
+    const char* const touch[] = {
+        "Hold a bank card to the left",
+        "edge; tap the card's right side,",
+        "or put a finger on the blue",
+        "edge and slide it there.",
+        "Then tap OK, or Cancel.",
+    };
     int top = kInstructionsTop;
-    for (const char* line : instructions) {
+    for (const char* line : finger ? touch : keys) {
         DrawLabel(dc, line, kInstructionIndent, top, screenWidth);
         top += kTextRowHeight;
     }

@@ -13,8 +13,9 @@ class CCalibrationScreen {
 public:
     enum class Control { None, Ok, Cancel, DisplaySize };
 
-    // `sizeSource`, when given, ends the top line: where the size in use comes from. The controls
-    // grow to `controlSide` where a finger works the screen.
+    // `sizeSource`, when given, ends the top line: where the size in use comes from. Where a
+    // finger works the screen, the controls grow to `controlSide` and the instructions name the
+    // finger's ways instead of the keys.
     static void Draw(CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, int viewWidth,
         int viewHeight, const char* sizeSource = nullptr, bool displaySize = false, int controlSide = 0);
     // The drawn control under a tap, if any.
@@ -24,7 +25,7 @@ private:
     static void DrawCard(CDC& dc, const CardCalibration& card);
     static void DrawScale(CDC& dc, const CardCalibration& card, int viewWidth);
     static void DrawTexts(
-        CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, const char* sizeSource);
+        CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, const char* sizeSource, bool finger);
     static void DrawControls(CDC& dc, int viewWidth, int viewHeight, bool displaySize, int controlSide);
     static CRect ControlRect(Control control, int viewWidth, int viewHeight, int controlSide);
 };

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr int kCentimetreLabelWidth = 50;
 constexpr int kCentimetreLabelHalfHeight = 10;
 constexpr int kInchLabelWidth = 35;
 constexpr int kInchLabelHeight = 20;
+constexpr int kLabelGap = 2;
 constexpr COLORREF kOrange = RGB(255, 102, 0);
 constexpr COLORREF kBlue = RGB(0, 102, 204);
 
@@ -35,10 +37,19 @@ void DrawSegment(CDC& dc, CPoint from, CPoint to)
     dc.LineTo(to);
 }
 
-void DrawLabel(CDC& dc, const char* format, int unit, CRect rect)
+// With `grow`, a label wider than its place (a larger print) grows away from its mark: a
+// centimetre label to the right, an inch label to the left.
+void DrawLabel(CDC& dc, const char* format, int unit, CRect rect, bool grow)
 {
     char text[32];
     std::snprintf(text, sizeof text, format, unit);
+    const int width = dc.GetTextWidth(text) + kLabelGap;
+    if (grow && width > rect.Width()) {
+        if (std::string_view(format).starts_with("inch"))
+            rect.left = Offset(rect.right, -width);
+        else
+            rect.right = Offset(rect.left, width);
+    }
     dc.DrawText(text, &rect, DT_SINGLELINE);
 }
 
@@ -64,7 +75,7 @@ struct CDiagonalRuler::Unit {
     float Yin;
 };
 
-void CDiagonalRuler::Draw(CDC& dc, int screenWidth, int screenHeight, double diagonalInches)
+void CDiagonalRuler::Draw(CDC& dc, int screenWidth, int screenHeight, double diagonalInches, bool growLabels)
 {
     CPen orangePen(PS_SOLID, 1, kOrange);
     CPen bluePen(PS_SOLID, 1, kBlue);
@@ -79,7 +90,7 @@ void CDiagonalRuler::Draw(CDC& dc, int screenWidth, int screenHeight, double dia
         DrawDiagonal(dc, geometry, screenWidth, screenHeight);
         for (int unit = 0; unit < kUnitCount; ++unit) {
             const Unit position = UnitPosition(geometry, screenHeight, unit);
-            DrawUnit(dc, geometry, position, unit);
+            DrawUnit(dc, geometry, position, unit, growLabels);
             DrawSubMarks(dc, geometry, position, screenHeight);
         }
     }
@@ -106,7 +117,7 @@ CDiagonalRuler::Unit CDiagonalRuler::UnitPosition(const Geometry& geometry, int 
     };
 }
 
-void CDiagonalRuler::DrawUnit(CDC& dc, const Geometry& geometry, const Unit& position, int unit)
+void CDiagonalRuler::DrawUnit(CDC& dc, const Geometry& geometry, const Unit& position, int unit, bool growLabels)
 {
     dc.SelectObject(geometry.orangePen);
     const int Ex = Trunc(geometry.S45 + position.Xcm);
@@ -117,8 +128,9 @@ void CDiagonalRuler::DrawUnit(CDC& dc, const Geometry& geometry, const Unit& pos
     DrawSegment(dc, { Trunc(position.Xin), Trunc(position.Yin) }, { Fx, Fy });
     DrawLabel(dc, "%d cm", unit,
         { Ex, Offset(Ey, -kCentimetreLabelHalfHeight), Offset(Ex, kCentimetreLabelWidth),
-            Offset(Ey, kCentimetreLabelHalfHeight) });
-    DrawLabel(dc, "inch %d", unit, { Offset(Fx, -kInchLabelWidth), Fy, Fx, Offset(Fy, kInchLabelHeight) });
+            Offset(Ey, kCentimetreLabelHalfHeight) },
+        growLabels);
+    DrawLabel(dc, "inch %d", unit, { Offset(Fx, -kInchLabelWidth), Fy, Fx, Offset(Fy, kInchLabelHeight) }, growLabels);
 }
 
 void CDiagonalRuler::DrawSubMarks(CDC& dc, const Geometry& geometry, const Unit& position, int screenHeight)

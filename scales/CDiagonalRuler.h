@@ -10,7 +10,8 @@ struct ScreenCalibration;
 // sub-marks blue; the platform clips what falls outside the view.
 class CDiagonalRuler {
 public:
-    static void Draw(CDC& dc, int screenWidth, int screenHeight, double diagonalInches);
+    // With `growLabels` (a larger print), a label wider than its place grows away from its mark.
+    static void Draw(CDC& dc, int screenWidth, int screenHeight, double diagonalInches, bool growLabels = false);
 
 private:
     struct Geometry;
@@ -18,6 +19,6 @@ private:
 
     static void DrawDiagonal(CDC& dc, const Geometry& geometry, int screenWidth, int screenHeight);
     static Unit UnitPosition(const Geometry& geometry, int screenHeight, int unit);
-    static void DrawUnit(CDC& dc, const Geometry& geometry, const Unit& position, int unit);
+    static void DrawUnit(CDC& dc, const Geometry& geometry, const Unit& position, int unit, bool growLabels);
     static void DrawSubMarks(CDC& dc, const Geometry& geometry, const Unit& position, int screenHeight);
 };

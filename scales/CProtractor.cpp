@@ -5,6 +5,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CObjectSelection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -65,11 +66,11 @@ std::int32_t RiseToTap(int radius, CPoint tap)
 
 }
 
-void CProtractor::Draw(CDC& dc, int screenWidth, int radius, CPoint lastTap)
+void CProtractor::Draw(CDC& dc, int screenWidth, int radius, CPoint lastTap, bool wholeReading)
 {
     DrawDisc(dc, screenWidth, radius);
     DrawMarks(dc, radius);
-    DrawRay(dc, radius, lastTap);
+    DrawRay(dc, radius, lastTap, wholeReading);
 }
 
 std::string CProtractor::Reading(int radius, CPoint tap)
@@ -111,7 +112,7 @@ void CProtractor::DrawMarks(CDC& dc, int radius)
     }
 }
 
-void CProtractor::DrawRay(CDC& dc, int radius, CPoint tap)
+void CProtractor::DrawRay(CDC& dc, int radius, CPoint tap, bool wholeReading)
 {
     CPen rayPen(PS_DASH, 1, kRayColor);
     {
@@ -119,16 +120,17 @@ void CProtractor::DrawRay(CDC& dc, int radius, CPoint tap)
         selection.Select(rayPen);
         dc.MoveTo(0, radius);
         dc.LineTo(tap);
-        DrawReading(dc, radius, tap);
+        DrawReading(dc, radius, tap, wholeReading);
     }
     rayPen.DeleteObject();
 }
 
-void CProtractor::DrawReading(CDC& dc, int radius, CPoint tap)
+void CProtractor::DrawReading(CDC& dc, int radius, CPoint tap, bool wholeReading)
 {
     const std::string text = Reading(radius, tap);
     const bool tapAboveBaseLine = RiseToTap(radius, tap) > 0;
     const int top = radius + (tapAboveBaseLine ? kReadingBelowTop : kReadingAboveTop);
-    CRect rect { 0, top, kReadingWidth, radius + kReadingBottom };
+    const int width = wholeReading ? std::max(kReadingWidth, dc.GetTextWidth(text)) : kReadingWidth;
+    CRect rect { 0, top, width, radius + kReadingBottom };
     dc.DrawText(text, &rect, DT_SINGLELINE);
 }

@@ -11,7 +11,8 @@ class CDC;
 // the centre to the last tapped point and that ray's reading beside the centre.
 class CProtractor {
 public:
-    static void Draw(CDC& dc, int screenWidth, int radius, CPoint lastTap);
+    // With `wholeReading` (a larger print), the reading's place widens to hold all of it.
+    static void Draw(CDC& dc, int screenWidth, int radius, CPoint lastTap, bool wholeReading = false);
 
     // "(scale\",elevation\")" for the ray from (0, radius) to `tap`. A tap on the centre
     // itself gives no direction; it reads as the base line, elevation 0.
@@ -20,6 +21,6 @@ public:
 private:
     static void DrawDisc(CDC& dc, int screenWidth, int radius);
     static void DrawMarks(CDC& dc, int radius);
-    static void DrawRay(CDC& dc, int radius, CPoint tap);
-    static void DrawReading(CDC& dc, int radius, CPoint tap);
+    static void DrawRay(CDC& dc, int radius, CPoint tap, bool wholeReading);
+    static void DrawReading(CDC& dc, int radius, CPoint tap, bool wholeReading);
 };

@@ -22,6 +22,7 @@ constexpr float kLabelDrop = 25.0f;
 constexpr int kCentimetreLabelLeft = 55;
 constexpr int kCentimetreLabelRight = 200;
 constexpr int kInchLabelWidth = 40;
+constexpr int kLabelGap = 2;
 
 void DrawHorizontalMark(CDC& dc, int left, int right, float row)
 {
@@ -29,10 +30,15 @@ void DrawHorizontalMark(CDC& dc, int left, int right, float row)
     dc.LineTo(right, Trunc(row));
 }
 
-void DrawLabel(CDC& dc, const char* format, int unit, int left, int right, float row)
+// With `grow`, a label wider than its place (a larger print) grows leftwards, clear of the
+// marks on its right.
+void DrawLabel(CDC& dc, const char* format, int unit, int left, int right, float row, bool grow)
 {
     char text[32];
     std::snprintf(text, sizeof text, format, unit);
+    const int width = dc.GetTextWidth(text);
+    if (grow && width > right - left)
+        left = right - width - kLabelGap;
     CRect rect { left, Trunc(row - kLabelRise), right, Trunc(row + kLabelDrop) };
     dc.DrawText(text, &rect, DT_SINGLELINE);
 }
@@ -45,12 +51,12 @@ struct CStraightRuler::Unit {
     float Yin;
 };
 
-void CStraightRuler::Draw(CDC& dc, int screenWidth, int screenHeight, double diagonalInches)
+void CStraightRuler::Draw(CDC& dc, int screenWidth, int screenHeight, double diagonalInches, bool growLabels)
 {
     const ScreenCalibration calibration(screenWidth, screenHeight, diagonalInches);
     for (int unit = 0; unit < kUnitCount; ++unit) {
         const Unit position = UnitPosition(calibration, screenHeight, unit);
-        DrawUnit(dc, position, screenWidth, unit);
+        DrawUnit(dc, position, screenWidth, unit, growLabels);
         DrawSubMarks(dc, calibration, position, screenWidth, screenHeight);
     }
 }
@@ -63,13 +69,13 @@ CStraightRuler::Unit CStraightRuler::UnitPosition(const ScreenCalibration& calib
     return { Ycm, Yin };
 }
 
-void CStraightRuler::DrawUnit(CDC& dc, const Unit& position, int screenWidth, int unit)
+void CStraightRuler::DrawUnit(CDC& dc, const Unit& position, int screenWidth, int unit, bool growLabels)
 {
     const int inchMarkLeft = screenWidth - kLongMarkLength;
     DrawHorizontalMark(dc, 0, kLongMarkLength, position.Ycm);
     DrawHorizontalMark(dc, inchMarkLeft, screenWidth, position.Yin);
-    DrawLabel(dc, "%d cm", unit, kCentimetreLabelLeft, kCentimetreLabelRight, position.Ycm);
-    DrawLabel(dc, "%d inch", unit, inchMarkLeft - kInchLabelWidth, inchMarkLeft, position.Yin);
+    DrawLabel(dc, "%d cm", unit, kCentimetreLabelLeft, kCentimetreLabelRight, position.Ycm, growLabels);
+    DrawLabel(dc, "%d inch", unit, inchMarkLeft - kInchLabelWidth, inchMarkLeft, position.Yin, growLabels);
 }
 
 void CStraightRuler::DrawSubMarks(

@@ -8,13 +8,14 @@ struct ScreenCalibration;
 // the context's own pen and font; the platform clips what falls outside the view.
 class CStraightRuler {
 public:
-    static void Draw(CDC& dc, int screenWidth, int screenHeight, double diagonalInches);
+    // With `growLabels` (a larger print), a label wider than its place grows away from its marks.
+    static void Draw(CDC& dc, int screenWidth, int screenHeight, double diagonalInches, bool growLabels = false);
 
 private:
     struct Unit;
 
     static Unit UnitPosition(const ScreenCalibration& calibration, int screenHeight, int unit);
-    static void DrawUnit(CDC& dc, const Unit& position, int screenWidth, int unit);
+    static void DrawUnit(CDC& dc, const Unit& position, int screenWidth, int unit, bool growLabels);
     static void DrawSubMarks(
         CDC& dc, const ScreenCalibration& calibration, const Unit& position, int screenWidth, int screenHeight);
 };

@@ -38,6 +38,7 @@ constexpr UINT kHintMilliseconds = 2000;
 constexpr char kSwipeHint[] = "Swipe down here to leave full screen";
 constexpr int kHintMargin = 2;
 constexpr int kHintHeight = 16;
+constexpr int kHintBand = kHintHeight + 2 * kHintMargin;
 
 // The commands that show an instrument, once it is ready.
 struct ModeCommand {
@@ -123,28 +124,39 @@ int CGradixView::SetMode(int mode)
     return 1;
 }
 
+// While the hint shows, the screen's drawing moves down below it, so that it covers nothing.
 void CGradixView::OnDraw(CDC* pDC)
 {
+    const bool hint = ShowsSwipeHint();
+    if (hint)
+        pDC->SetViewportOrg(0, kHintBand);
     if (CInstrument* instrument = InstrumentFor(m_nMode))
         instrument->Draw(*pDC);
-    DrawSwipeHint(*pDC);
+    pDC->SetViewportOrg(0, 0);
+    if (!hint)
+        return;
+    CRect rect { kHintMargin, kHintMargin, ViewClient().right, kHintMargin + kHintHeight };
+    pDC->SetTextColor(RGB(0, 0, 0));
+    pDC->DrawText(kSwipeHint, &rect, DT_SINGLELINE);
+}
+
+// While the hint shows, a point of the view is above the same point of the drawing by the hint's band.
+CPoint CGradixView::AsDrawn(CPoint point) const
+{
+    return m_bSwipeHintShown && IsFullScreen() ? CPoint { point.x, point.y - kHintBand } : point;
 }
 
 // The hint's two seconds start with the first paint of full screen, when the user first sees it.
-void CGradixView::DrawSwipeHint(CDC& dc)
+bool CGradixView::ShowsSwipeHint()
 {
     if (!IsFullScreen() || TouchTargetPixels() == 0)
-        return;
+        return false;
     if (!m_bSwipeHintGiven) {
         m_bSwipeHintGiven = true;
         m_bSwipeHintShown = true;
         SetTimer(kHintTimer, kHintMilliseconds, nullptr);
     }
-    if (!m_bSwipeHintShown)
-        return;
-    CRect rect { kHintMargin, kHintMargin, ViewClient().right, kHintMargin + kHintHeight };
-    dc.SetTextColor(RGB(0, 0, 0));
-    dc.DrawText(kSwipeHint, &rect, DT_SINGLELINE);
+    return m_bSwipeHintShown;
 }
 
 void CGradixView::OnOverlay() { OpenOverlay(COverlay::Closing::KeepsProgram); }
@@ -180,6 +192,7 @@ void CGradixView::OnLButtonDown(UINT flags, CPoint point)
 // A tap that the instrument shown has no use for aims the protractor.
 void CGradixView::Tap(CPoint point)
 {
+    point = AsDrawn(point);
     CInstrument* instrument = InstrumentFor(m_nMode);
     if (!instrument || !instrument->OnTap(point))
         InstrumentFor(ModeProtractor)->OnTap(point);
@@ -191,7 +204,7 @@ void CGradixView::OnMouseMove(UINT flags, CPoint point)
         if (m_swipe.Move(point, TouchPixelsForMm(kSwipeDistanceMm)))
             LeaveFullScreen();
     } else if (CInstrument* instrument = InstrumentFor(m_nMode); instrument && (flags & MK_LBUTTON)) {
-        instrument->OnDrag(point);
+        instrument->OnDrag(AsDrawn(point));
     }
     CView::OnMouseMove(flags, point);
 }

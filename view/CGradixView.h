@@ -54,7 +54,8 @@ private:
     void LeaveFullScreen();
     bool IsFullScreen() const;
     void Tap(CPoint point);
-    void DrawSwipeHint(CDC& dc);
+    bool ShowsSwipeHint();
+    CPoint AsDrawn(CPoint point) const;
     void FollowScreen();
 
     void OnScreenSet();

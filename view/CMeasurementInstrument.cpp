@@ -4,6 +4,7 @@
 #include "platform/core/KeyCodes.h"
 #include "res/resource.h"
 #include "settings/CSettingsStore.h"
+#include "view/ArmsLengthPrint.h"
 
 #include <optional>
 
@@ -16,7 +17,8 @@ constexpr double kGrabMm = 3.0;
 
 void CMeasurementInstrument::Draw(CDC& dc)
 {
-    m_measurement.Draw(dc, Host().ScreenSize(), Host().ViewClient().Height(), Host().FingerPixels());
+    m_measurement.Draw(
+        dc, Host().ScreenSize(), Host().ViewClient().Height(), Host().FingerPixels(), ArmsLengthPixelSize(Host()));
 }
 
 bool CMeasurementInstrument::OnTap(CPoint point)

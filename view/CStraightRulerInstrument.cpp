@@ -1,9 +1,17 @@
 #include "view/CStraightRulerInstrument.h"
 
+#include "platform/gdi/CFont.h"
+#include "platform/gdi/CObjectSelection.h"
 #include "scales/CStraightRuler.h"
+#include "view/ArmsLengthPrint.h"
 
 void CStraightRulerInstrument::Draw(CDC& dc)
 {
+    CFont print;
+    CObjectSelection selection(dc);
+    const int size = ArmsLengthPixelSize(Host());
+    if (size > 0 && print.CreatePixelFont(size))
+        selection.Select(print);
     const CSize screen = Host().ScreenSize();
-    CStraightRuler::Draw(dc, screen.cx, screen.cy, Host().ScreenTrueSize().inches);
+    CStraightRuler::Draw(dc, screen.cx, screen.cy, Host().ScreenTrueSize().inches, size > 0);
 }

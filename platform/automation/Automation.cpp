@@ -168,9 +168,10 @@ void ResizeScreen(CSize size)
 // Acts out one 'dialog' line on the open dialog; false with `error` set when it does not apply.
 using DialogAction = std::function<bool(const std::vector<std::string>& words, std::string& error)>;
 
-// The script's next line; false at its end. Standard input is taken a line at a time when the
-// line is due, so whoever writes it may change the world between two lines.
-bool NextLine(Run& run, std::string& text)
+// The script's next line; false at its end, or once `wanted` turns false while standard input
+// is awaited. Standard input is taken a line at a time when the line is due, so whoever
+// writes it may change the world between two lines.
+bool NextLine(Run& run, std::string& text, const std::function<bool()>& wanted)
 {
     if (!run.fromInput) {
         if (run.next >= run.lines.size())
@@ -178,7 +179,7 @@ bool NextLine(Run& run, std::string& text)
         text = run.lines[run.next++];
         return true;
     }
-    const ScriptInput::Result result = ScriptInput::NextLine(text);
+    const ScriptInput::Result result = ScriptInput::NextLine(text, wanted);
     if (result == ScriptInput::Result::Failed) {
         std::cerr << ProgramName() << ": cannot read the script '-'\n";
         EndProcess(2);
@@ -193,7 +194,7 @@ bool NextLine(Run& run, std::string& text)
 void RunLines(Run& run, const DialogAction& dialog, const std::function<bool()>& dialogOpen)
 {
     std::string text;
-    while (!run.quit && (!dialog || dialogOpen()) && NextLine(run, text)) {
+    while (!run.quit && (!dialog || dialogOpen()) && NextLine(run, text, dialogOpen)) {
         const size_t lineNumber = run.next;
         std::string error;
         const auto line = ScriptLine::Parse(text, error);

@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <unistd.h>
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int kInput = 0;
 constexpr size_t kChunk = 4096;
+// How often a wait asks whether its line is still wanted.
+constexpr int kWantedPollMs = 20;
 
 std::string s_buffer;
 bool s_bEnded = false;
@@ -73,7 +76,7 @@ QSocketNotifier& Notifier()
 
 }
 
-ScriptInput::Result ScriptInput::NextLine(std::string& line)
+ScriptInput::Result ScriptInput::NextLine(std::string& line, const std::function<bool()>& wanted)
 {
     Notifier();
     while (!TakeLine(line)) {
@@ -83,7 +86,17 @@ ScriptInput::Result ScriptInput::NextLine(std::string& line)
             return Result::End;
         if (s_bStopped)
             return Result::Stopped;
+        if (wanted && !wanted())
+            return Result::Unwanted;
         QEventLoop loop;
+        QTimer poll;
+        if (wanted) {
+            QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &wanted] {
+                if (!wanted())
+                    loop.quit();
+            });
+            poll.start(kWantedPollMs);
+        }
         s_waits.push_back(&loop);
         loop.exec();
         s_waits.pop_back();

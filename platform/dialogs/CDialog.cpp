@@ -105,6 +105,12 @@ void CDialog::DestroyWindow()
     m_items.clear();
 }
 
+void CDialog::TapEnables(int disabledId, int enablerId)
+{
+    if (DialogWidget* window = Window())
+        window->TapEnables(disabledId, enablerId);
+}
+
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
 {
     if (!Window())

@@ -43,6 +43,9 @@ public:
     UINT IsDlgButtonChecked(int id) const;
     // Centres the dialog over `alternateOwner`, else its parent, else the main window.
     void CenterWindow(CWnd* alternateOwner = nullptr);
+    // Where a finger works the screen, a tap into control `disabledId` while it is disabled
+    // clicks button `enablerId` first; the control, if that enabled it, takes the tap.
+    void TapEnables(int disabledId, int enablerId);
     // Makes `control` the window object of control `id` (DDX_Control).
     void BindControl(int id, CWnd& control);
 

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/MessageBox.h"
 #include "platform/window/HostDriver.h"
+#include "platform/window/InputPanel.h"
 #include "platform/window/ModalLoop.h"
 
 #include <QWidget>
@@ -31,6 +32,7 @@ void CModalWindow::EndDialog(int result)
 {
     m_nResult = result;
     m_bOpen = FALSE;
+    InputPanel::HideIfShownWithin(Widget());
     if (Widget())
         Widget()->hide();
     if (m_pModal)

@@ -9,6 +9,7 @@
 #include "platform/window/TouchChrome.h"
 #include "platform/window/TouchTarget.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -17,6 +18,35 @@
 #include <QStyle>
 
 #include <algorithm>
+
+namespace {
+
+// A tap lands on a disabled control before the control answers it: the filter clicks the
+// enabling button, and the control, enabled by then, goes on to take the press.
+class EnablingTap : public QObject {
+public:
+    EnablingTap(QWidget* control, QAbstractButton* enabler)
+        : QObject(control)
+        , m_pEnabler(enabler)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* control = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::MouseButtonPress && !control->isEnabled() && TouchTargetPixels() > 0) {
+            m_pEnabler->click();
+            if (control->isEnabled())
+                control->setFocus(Qt::MouseFocusReason);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractButton* m_pEnabler;
+};
+
+}
 
 namespace {
 constexpr int kFrameWidth = 1;
@@ -293,4 +323,12 @@ void DialogWidget::keyPressEvent(QKeyEvent* event)
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+void DialogWidget::TapEnables(int disabledId, int enablerId)
+{
+    QWidget* control = Control(disabledId);
+    auto* enabler = qobject_cast<QAbstractButton*>(Control(enablerId));
+    if (control && enabler)
+        control->installEventFilter(new EnablingTap(control, enabler));
 }

@@ -39,6 +39,10 @@ public:
     // The radio buttons of the group that starts at control `firstId`, in template order.
     std::vector<QRadioButton*> RadioGroup(int firstId) const;
     QWidget* FirstTabStop() const;
+    // Where a finger works the screen, a tap into control `disabledId` while it is disabled
+    // clicks button `enablerId` first (its handler runs as for a tap on it); a control that
+    // the click enabled then takes the tap, the focus and, an edit, the keyboard.
+    void TapEnables(int disabledId, int enablerId);
 
     const std::vector<Item>& Items() const { return m_items; }
     const DialogUnits& Units() const { return m_units; }

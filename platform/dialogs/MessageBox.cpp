@@ -11,32 +11,34 @@ namespace {
 
 std::function<int(const std::string&)> s_handler;
 
-void WaitForOk(const std::string& text, DeviceScreen* screen)
+int ShowOnScreen(const std::string& text, UINT type, DeviceScreen* screen)
 {
-    MessageBoxWidget box(QString::fromStdString(text), screen, screen->WorkArea());
+    MessageBoxWidget box(QString::fromStdString(text), screen, screen->WorkArea(), type == MB_OKCANCEL);
     ModalLoop modal(&box);
+    int answer = IDOK;
     QObject::connect(box.OkButton(), &QPushButton::clicked, [&modal] { modal.Quit(); });
+    if (QPushButton* cancel = box.CancelButton()) {
+        QObject::connect(cancel, &QPushButton::clicked, [&modal, &answer] {
+            answer = IDCANCEL;
+            modal.Quit();
+        });
+    }
     box.show();
     box.OkButton()->setFocus();
     modal.Run();
-}
-
-int ShowOnScreen(const std::string& text, DeviceScreen* screen)
-{
-    WaitForOk(text, screen);
-    return IDOK;
+    return answer;
 }
 
 }
 
-int AfxMessageBox(const std::string& text, UINT)
+int AfxMessageBox(const std::string& text, UINT type)
 {
     if (s_handler)
         return s_handler(text);
     if (HostDriver* driver = HostDriver::Installed(); driver && driver->AnswerMessage(text))
         return IDOK;
     auto* screen = DeviceScreen::Instance();
-    return screen ? ShowOnScreen(text, screen) : IDOK;
+    return screen ? ShowOnScreen(text, type, screen) : IDOK;
 }
 
 void SetMessageBoxHandler(std::function<int(const std::string&)> handler) { s_handler = std::move(handler); }

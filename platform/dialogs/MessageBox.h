@@ -6,14 +6,15 @@
 #include <string>
 
 constexpr UINT MB_OK = 0x0000;
+constexpr UINT MB_OKCANCEL = 0x0001;
 
 // The ids of the standard buttons, as message boxes and dialogs return them.
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 
-// Shows `text` in a modal box on the device screen with a single OK button and returns
-// IDOK when it is closed. In headless runs the text is reported instead and answered with
-// IDOK at once.
+// Shows `text` in a modal box on the device screen with a single OK button (MB_OK) or OK and
+// Cancel (MB_OKCANCEL) and returns IDOK or IDCANCEL, the button that closed it. In headless
+// runs the text is reported instead and answered with IDOK at once.
 int AfxMessageBox(const std::string& text, UINT type = MB_OK);
 
 // Answers every message box with `handler` instead of showing it (tests); an empty

@@ -19,13 +19,15 @@ constexpr int kBorder = 1;
 constexpr int kPadding = 8;
 constexpr int kButtonWidth = 50;
 constexpr int kButtonHeight = 20;
+constexpr int kButtonGap = 8;
 }
 
-MessageBoxWidget::MessageBoxWidget(const QString& text, QWidget* screen, const QRect& workArea)
+MessageBoxWidget::MessageBoxWidget(const QString& text, QWidget* screen, const QRect& workArea, bool withCancel)
     : FramedWidget(screen)
     , m_pCaption(new DialogCaption(QString::fromStdString(AppIdentity::Current().title), this))
     , m_pText(new QLabel(text, this))
     , m_pOk(new QPushButton(QStringLiteral("OK"), this))
+    , m_pCancel(withCancel ? new QPushButton(QStringLiteral("Cancel"), this) : nullptr)
 {
     SetFramed(true);
     setAutoFillBackground(true);
@@ -35,6 +37,8 @@ MessageBoxWidget::MessageBoxWidget(const QString& text, QWidget* screen, const Q
     m_pText->setWordWrap(true);
     m_pOk->setStyle(DialogStyle::Instance());
     m_pOk->setAutoDefault(true);
+    if (m_pCancel)
+        m_pCancel->setStyle(DialogStyle::Instance());
     LayOut(workArea);
 }
 
@@ -48,7 +52,11 @@ void MessageBoxWidget::LayOut(const QRect& workArea)
     m_pText->setGeometry(kBorder + kPadding, textTop, textWidth, m_pText->heightForWidth(textWidth));
     const int buttonTop = m_pText->geometry().bottom() + 1 + kPadding;
     const QSize button = TouchChrome::AtLeastTouchSize(QSize(kButtonWidth, kButtonHeight));
-    m_pOk->setGeometry((width - button.width()) / 2, buttonTop, button.width(), button.height());
+    const int buttons = m_pCancel ? 2 * button.width() + kButtonGap : button.width();
+    const int left = (width - buttons) / 2;
+    m_pOk->setGeometry(left, buttonTop, button.width(), button.height());
+    if (m_pCancel)
+        m_pCancel->setGeometry(left + button.width() + kButtonGap, buttonTop, button.width(), button.height());
     QRect rect(0, 0, width, buttonTop + button.height() + kPadding + kBorder);
     rect.moveCenter(workArea.center());
     setGeometry(rect);

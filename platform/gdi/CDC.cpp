@@ -55,16 +55,21 @@ CPoint CDC::MoveTo(int x, int y)
 
 void CDC::LineTo(int x, int y)
 {
-    const CPoint end { x, y };
-    m_trace.Add([&] { return DrawingTrace::Line(m_ptCurrent, end, m_pPen->Style(), m_pPen->Color()); });
+    const CPoint start = Placed(m_ptCurrent);
+    const CPoint end = Placed({ x, y });
+    m_trace.Add([&] { return DrawingTrace::Line(start, end, m_pPen->Style(), m_pPen->Color()); });
     if (Rasterizer* raster = RasterOverBackground())
-        raster->DrawLine(m_ptCurrent, end, m_pPen->Style(), m_pPen->Color());
-    m_ptCurrent = end;
+        raster->DrawLine(start, end, m_pPen->Style(), m_pPen->Color());
+    m_ptCurrent = { x, y };
 }
+
+CPoint CDC::SetViewportOrg(int x, int y) { return std::exchange(m_ptOrigin, CPoint { x, y }); }
+
+CPoint CDC::Placed(CPoint point) const { return { point.x + m_ptOrigin.x, point.y + m_ptOrigin.y }; }
 
 void CDC::Ellipse(int left, int top, int right, int bottom)
 {
-    const CRect box { left, top, right, bottom };
+    const CRect box { left + m_ptOrigin.x, top + m_ptOrigin.y, right + m_ptOrigin.x, bottom + m_ptOrigin.y };
     m_trace.Add([&] { return DrawingTrace::Ellipse(box, m_pPen->Color(), m_pBrush->Color()); });
     const COLORREF brush = m_pBrush->Color();
     const bool insideUnchanged = ShowsOnlyBackground(brush);
@@ -120,6 +125,8 @@ BOOL CDC::DeleteDC()
 BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, int sourceWidth,
     int sourceHeight, DWORD rop)
 {
+    x += m_ptOrigin.x;
+    y += m_ptOrigin.y;
     m_trace.Add([&] { return DrawingTrace::Bitmap(x, y, width, height); });
     const QImage* pixels = source ? source->Target() : nullptr;
     if (!pixels || rop != SRCCOPY)
@@ -135,10 +142,17 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourc
 
 void CDC::DrawAtDevicePixels(DevicePixelQueue::Drawing drawing)
 {
-    if (m_atDevicePixels.Ratio() == 1)
+    const int ratio = m_atDevicePixels.Ratio();
+    if (ratio == 1) {
         drawing(*this);
-    else
-        m_atDevicePixels.Add(std::move(drawing));
+        return;
+    }
+    // The drawing waits; the origin it was asked with goes with it, in the display's pixels.
+    const CPoint origin { m_ptOrigin.x * ratio, m_ptOrigin.y * ratio };
+    m_atDevicePixels.Add([origin, drawing = std::move(drawing)](CDC& fine) {
+        fine.SetViewportOrg(origin.x, origin.y);
+        drawing(fine);
+    });
 }
 
 QImage CDC::DevicePicture()

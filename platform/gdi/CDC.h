@@ -58,6 +58,10 @@ public:
     // Null puts the default font back; the font replaced is returned, null for the default.
     CFont* SelectObject(CFont* font);
 
+    // Where the drawing's point (0, 0) lands on the target: every later drawing is moved by it.
+    // Returns the origin it replaces; (0, 0) unless set.
+    CPoint SetViewportOrg(int x, int y);
+
     COLORREF SetTextColor(COLORREF color);
     // One line at the rectangle's top left; with DT_WORDBREAK, lines broken between words (or
     // inside a word longer than the width) to fit the rectangle's width, each drawn and traced
@@ -101,7 +105,8 @@ private:
     // Whether nothing but the background has been drawn yet, in that colour.
     bool ShowsOnlyBackground(COLORREF color) const;
     void FillBackground();
-    int DrawLine(const std::string& text, const CRect& rect, UINT format);
+    int DrawLine(const std::string& text, const CRect& logical, UINT format);
+    CPoint Placed(CPoint point) const;
 
     struct Impl;
     std::unique_ptr<Impl> m_pImpl;
@@ -112,6 +117,7 @@ private:
     CBitmap* m_pBitmap { nullptr };
     CFont* m_pFont { nullptr };
     CPoint m_ptCurrent;
+    CPoint m_ptOrigin { 0, 0 };
     COLORREF m_textColor { RGB(0, 0, 0) };
     bool m_bMemory { false };
     DevicePixelQueue m_atDevicePixels;

@@ -3,13 +3,13 @@
 #include "platform/gdi/DefaultFont.h"
 #include "platform/gdi/DrawingTrace.h"
 #include "platform/gdi/LabelCache.h"
+#include "platform/gdi/LineBreaking.h"
 #include "platform/gdi/Rasterizer.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QString>
-#include <QTextLayout>
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -61,20 +61,14 @@ QFont FontOf(const CFont* font)
     return qfont;
 }
 
-// The text broken into lines that fit `width`, between words where it can be, inside a long word where not.
+// The text broken into lines that fit `width`, between words; an empty text is one empty line.
 std::vector<std::string> BreakLines(const std::string& text, int width, const QFont& font)
 {
-    QTextLayout layout(QString::fromStdString(text), font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    std::vector<std::string> lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(std::max(width, 1));
-        lines.push_back(layout.text().mid(line.textStart(), line.textLength()).trimmed().toStdString());
-    }
-    layout.endLayout();
+    const QFontMetrics metrics(font);
+    std::vector<std::string> lines = BreakBetweenWords(text, width,
+        [&metrics](const std::string& piece) { return metrics.horizontalAdvance(QString::fromStdString(piece)); });
+    if (lines.empty())
+        lines.emplace_back();
     return lines;
 }
 }
@@ -98,8 +92,10 @@ int CDC::DrawText(const std::string& text, CRect* rect, UINT format)
     return top - rect->top;
 }
 
-int CDC::DrawLine(const std::string& text, const CRect& rect, UINT format)
+int CDC::DrawLine(const std::string& text, const CRect& logical, UINT format)
 {
+    const CRect rect { logical.left + m_ptOrigin.x, logical.top + m_ptOrigin.y, logical.right + m_ptOrigin.x,
+        logical.bottom + m_ptOrigin.y };
     m_trace.Add([&] { return DrawingTrace::Text(rect, format, m_textColor, text); });
     const QFont font = FontOf(m_pFont);
     const RenderedLabel& label = LabelCache::Find(text, format, m_textColor, font);

@@ -15,6 +15,9 @@ public:
     int PixelSize() const { return m_nPixelSize; }
     // The height of a digit's ink at `pixelSize`, in pixels: what a reader sees of a number.
     static int DigitHeight(int pixelSize);
+    // The smallest pixel size whose digits are at least `mm` tall on a screen whose pixels are
+    // `pixelMm` millimetres, within reason for a screen.
+    static int PixelSizeForDigits(double mm, double pixelMm);
 
     static int LiveCount();
 

@@ -4,26 +4,82 @@
 #include "platform/gdi/DefaultFont.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/TouchChrome.h"
+#include "platform/window/TouchTarget.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-struct CCommandBar::Impl {
+#include <algorithm>
+
+namespace {
+
+constexpr int kButtonPadding = 3;
+
+// An item as it was made: what it is given back when the bar is wide enough again.
+struct BarItem {
+    QToolButton* button;
+    int minimumWidth;
+    QSize iconSize;
+
+    int NaturalWidth() const { return std::max(button->sizeHint().width(), minimumWidth); }
+
+    void SetWidth(int width, bool natural)
+    {
+        button->setMinimumWidth(natural ? minimumWidth : width);
+        button->setMaximumWidth(natural ? QWIDGETSIZE_MAX : width);
+        const int side = std::min(iconSize.width(), width - 2 * kButtonPadding);
+        button->setIconSize(natural ? iconSize : QSize(side, side));
+    }
+};
+
+}
+
+struct CCommandBar::Impl : QObject {
+    Impl(CFrameWnd* owner, QWidget* itemRow)
+        : frame(owner)
+        , row(itemRow)
+        , layout(new QHBoxLayout(itemRow))
+    {
+    }
+
     CFrameWnd* frame { nullptr };
-    // The items side by side at their own sizes. The bar does not lay the row out, so a bar
-    // narrower than the row cuts the last items off instead of squeezing them all.
+    // The items side by side at their own sizes. The bar does not lay the row out, so on a
+    // desktop a bar narrower than the row cuts the last items off instead of squeezing them
+    // all; where a finger works the screen every item must stay in reach, and they shrink.
     QWidget* row { nullptr };
     QHBoxLayout* layout { nullptr };
-    std::vector<QToolButton*> items;
+    std::vector<BarItem> items;
 
     void Add(QToolButton* button)
     {
         layout->addWidget(button);
-        items.push_back(button);
+        items.push_back({ button, button->minimumWidth(), button->iconSize() });
+        FitToBar();
+    }
+
+    void FitToBar()
+    {
+        std::vector<int> natural;
+        for (const BarItem& item : items)
+            natural.push_back(item.NaturalWidth());
+        const int gaps = layout->spacing() * std::max(0, static_cast<int>(items.size()) - 1);
+        const QMargins margins = layout->contentsMargins();
+        const int available = row->parentWidget()->width() - margins.left() - margins.right() - gaps;
+        const std::vector<int> widths = TouchTargetPixels() > 0 ? TouchChrome::FitRow(natural, available) : natural;
+        for (size_t i = 0; i < items.size(); ++i)
+            items[i].SetWidth(widths[i], widths[i] == natural[i]);
         row->adjustSize();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && watched == row->parentWidget())
+            FitToBar();
+        return QObject::eventFilter(watched, event);
     }
 };
 
@@ -69,7 +125,8 @@ BOOL CCommandBar::Create(CFrameWnd* parent, DWORD, UINT)
                        "QToolButton:pressed, QToolButton:checked { background: #b8c8e8; }");
     auto* row = new QWidget(bar);
     row->setObjectName("commandBarRow");
-    m_pImpl = std::make_unique<Impl>(Impl { parent, row, new QHBoxLayout(row), {} });
+    m_pImpl = std::make_unique<Impl>(parent, row);
+    bar->installEventFilter(m_pImpl.get());
     m_pImpl->layout->setContentsMargins(2, 0, 2, 1);
     m_pImpl->layout->setSpacing(1);
     m_pImpl->layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -159,6 +216,6 @@ void CCommandBar::ApplyToolTips()
     const bool show = (m_dwStyle & CBRS_TOOLTIPS) != 0;
     for (size_t i = 0; i < m_pImpl->items.size(); ++i) {
         const bool hasText = show && i < m_toolTips.size();
-        m_pImpl->items[i]->setToolTip(hasText ? QString::fromStdString(m_toolTips[i]) : QString());
+        m_pImpl->items[i].button->setToolTip(hasText ? QString::fromStdString(m_toolTips[i]) : QString());
     }
 }

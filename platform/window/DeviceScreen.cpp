@@ -7,6 +7,7 @@
 #include "platform/window/DisplayRequests.h"
 #include "platform/window/InputPanel.h"
 #include "platform/window/Keyboard.h"
+#include "platform/window/ModalLoop.h"
 #include "platform/window/ScreenLimits.h"
 #include "platform/window/ShellColours.h"
 #include "platform/window/TouchChrome.h"
@@ -65,6 +66,7 @@ DeviceScreen::DeviceScreen(int width, int height, Text text)
     layout->addWidget(m_pInputPanelButton);
     TouchChrome::FitControl(m_pInputPanelButton);
     m_pInputPanelButton->installEventFilter(this);
+    ModalLoop::LeaveLive(m_pInputPanelButton);
 }
 
 DeviceScreen::~DeviceScreen()

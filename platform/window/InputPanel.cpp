@@ -6,6 +6,7 @@
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -14,6 +15,9 @@ constexpr auto kService = "sm.puri.OSK0";
 constexpr auto kPath = "/sm/puri/OSK0";
 constexpr auto kInterface = "sm.puri.OSK0";
 constexpr auto kProperties = "org.freedesktop.DBus.Properties";
+
+// The edit whose tap showed the keyboard last, until its window hides it again.
+QPointer<QWidget> s_pShownFrom;
 
 QDBusMessage Call(const char* interface, const char* method, const QVariantList& arguments)
 {
@@ -38,8 +42,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress)
+        if (event->type() == QEvent::MouseButtonPress) {
             InputPanel::Show();
+            s_pShownFrom = qobject_cast<QWidget*>(watched);
+        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -64,3 +70,11 @@ void InputPanel::Toggle()
 void InputPanel::Show() { SetVisible(true); }
 
 void InputPanel::ShowOnTap(QWidget* edit) { edit->installEventFilter(new TapWatcher(edit)); }
+
+void InputPanel::HideIfShownWithin(QWidget* window)
+{
+    if (!window || !s_pShownFrom || (window != s_pShownFrom && !window->isAncestorOf(s_pShownFrom)))
+        return;
+    s_pShownFrom = nullptr;
+    SetVisible(false);
+}

@@ -12,5 +12,8 @@ void Toggle();
 void Show();
 // A tap into `edit` shows the keyboard.
 void ShowOnTap(QWidget* edit);
+// Hides the keyboard when a tap into an edit of `window` showed it: a window that called the
+// keyboard up takes it away when it closes.
+void HideIfShownWithin(QWidget* window);
 
 }

@@ -6,6 +6,7 @@
 namespace {
 
 QPointer<QWidget> s_pModal;
+constexpr const char* kLiveProperty = "liveUnderModal";
 
 bool IsInputEvent(QEvent::Type type)
 {
@@ -34,7 +35,7 @@ bool IsInputEvent(QEvent::Type type)
 bool IsBlocked(QObject* target)
 {
     auto* widget = qobject_cast<QWidget*>(target);
-    if (!s_pModal || !widget || widget->window() != s_pModal->window())
+    if (!s_pModal || !widget || widget->window() != s_pModal->window() || widget->property(kLiveProperty).toBool())
         return false;
     return widget != s_pModal && !s_pModal->isAncestorOf(widget);
 }
@@ -75,6 +76,8 @@ ModalLoop::~ModalLoop()
     if (m_pFocusBefore && m_pFocusBefore->isVisible())
         m_pFocusBefore->setFocus(Qt::OtherFocusReason);
 }
+
+void ModalLoop::LeaveLive(QWidget* widget) { widget->setProperty(kLiveProperty, true); }
 
 void ModalLoop::Run()
 {

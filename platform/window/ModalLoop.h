@@ -19,6 +19,10 @@ public:
     void Run();
     void Quit();
 
+    // Leaves `widget` taking input while a modal widget holds the rest of the device screen:
+    // the task bar's keyboard button, which a dialog's edits need.
+    static void LeaveLive(QWidget* widget);
+
 private:
     QPointer<QWidget> m_pWidget;
     QPointer<QWidget> m_pPrevious;

@@ -9,6 +9,7 @@
 #include <QStyleOptionMenuItem>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -80,6 +81,18 @@ void TouchChrome::FitControl(QWidget* control)
 {
     if (TouchTargetPixels() > 0)
         control->setMinimumSize(AtLeastTouchSize(control->minimumSize()));
+}
+
+std::vector<int> TouchChrome::FitRow(const std::vector<int>& natural, int available)
+{
+    if (natural.size() < 2 || std::accumulate(natural.begin(), natural.end(), 0) <= available)
+        return natural;
+    const int rest = static_cast<int>(natural.size()) - 1;
+    const int shared = std::max(1, (available - natural.front()) / rest);
+    std::vector<int> widths { natural.front() };
+    for (auto width = natural.begin() + 1; width != natural.end(); ++width)
+        widths.push_back(std::min(*width, shared));
+    return widths;
 }
 
 void TouchChrome::FitScrollBars(QAbstractScrollArea* area)

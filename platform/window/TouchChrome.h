@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+#include <vector>
+
 class QAbstractScrollArea;
 class QMenu;
 class QWidget;
@@ -20,6 +22,11 @@ void FitControl(QWidget* control);
 
 // The side of a picture that is `desktopSide` pixels on a desktop, in a control of the touch size.
 int PictureSide(int desktopSide);
+
+// The widths of a row of controls that must all show in `available` pixels: their natural
+// widths where they fit; else the first keeps its width (a label) and the rest share what it
+// leaves, each as wide as the others, none wider than it was nor narrower than one pixel.
+std::vector<int> FitRow(const std::vector<int>& natural, int available);
 
 // Gives the area's scroll bars the touch size's width.
 void FitScrollBars(QAbstractScrollArea* area);

@@ -10,6 +10,20 @@ namespace {
 
 // Keeps a size that the pixels already reach, up to rounding, from taking a pixel more.
 constexpr double kRoundingSlack = 1e-6;
+// A record further than this from the display's own report is a diagonal set by hand, not the
+// panel's size: a finger keeps the size it has.
+constexpr double kContradictedShare = 0.10;
+
+// The millimetres a finger's distances are measured in: the record's pitch unless the
+// display's report contradicts it.
+std::optional<double> RealPitch(const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch)
+{
+    const std::optional<double> pitch = TouchTarget::DisplayPitch(display, calibratedPitch);
+    const std::optional<double> reported = display ? display->reportedPitch : std::nullopt;
+    if (!pitch || !reported || !(*reported > 0.0))
+        return pitch;
+    return std::abs(*pitch / *reported - 1.0) > kContradictedShare ? reported : pitch;
+}
 
 // The screen followed last.
 struct Followed {
@@ -50,7 +64,7 @@ bool TouchTarget::IsPhone(const std::optional<DisplayFacts>& display, std::optio
 
 double TouchTarget::DevicePixelMm(const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch)
 {
-    const std::optional<double> pitch = DisplayPitch(display, calibratedPitch);
+    const std::optional<double> pitch = RealPitch(display, calibratedPitch);
     return pitch ? *pitch * display->pixelsPerScreenPixel : kReferencePixelMm;
 }
 

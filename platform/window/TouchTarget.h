@@ -25,7 +25,9 @@ std::optional<double> DisplayPitch(const std::optional<DisplayFacts>& display, s
 // Whether the display is held in the hand: a known pitch and a diagonal under kPhoneDiagonalInches.
 bool IsPhone(const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch = std::nullopt);
 
-// The millimetres of one device-screen pixel: the display's, or the reference pixel's.
+// The millimetres of one device-screen pixel: the display's, or the reference pixel's. A record
+// more than a tenth away from the display's own report (a standard diagonal chosen for another
+// handheld) gives way to the report, so that millimetres stay the panel's.
 double DevicePixelMm(const std::optional<DisplayFacts>& display, std::optional<double> calibratedPitch = std::nullopt);
 
 // The rule. `sizeMm` is --touch-size: it applies on any display (0 turns the controls off);

@@ -20,6 +20,11 @@ WindowWidget::WindowWidget(WidgetOwner* owner, QWidget* parent)
 
 namespace {
 
+// How far a rounded point lies from its place at most.
+constexpr double kRounding = 0.5;
+// The steps of a pixel in Wayland's fixed-point positions.
+constexpr double kWaylandSteps = 256.0;
+
 CPoint ToCPoint(const QPointF& position)
 {
     const QPoint point = position.toPoint();
@@ -28,18 +33,31 @@ CPoint ToCPoint(const QPointF& position)
 
 }
 
-CPoint WindowWidget::Stylus(const QPointF& position)
+CPoint WindowWidget::Stylus(const QPointF& position, const QPointF& scenePosition)
 {
-    m_stylusPosition = position;
+    m_stylusPosition = FinePosition(position, scenePosition);
     return ToCPoint(position);
+}
+
+// Qt hands a widget its press at a whole pixel, rounded, but keeps the window system's fraction
+// in the point's place in the window: taken from there when it agrees with the rounded one (an
+// event a test sends straight to the widget has its own point as its place in the window).
+QPointF WindowWidget::FinePosition(const QPointF& position, const QPointF& scenePosition) const
+{
+    const QPointF fine = mapFrom(window(), scenePosition);
+    const QPointF apart = fine - position;
+    return std::abs(apart.x()) <= kRounding && std::abs(apart.y()) <= kRounding ? fine : position;
 }
 
 std::optional<CPoint> WindowWidget::FineDevicePoint(CPoint point, int ratio) const
 {
     if (ToCPoint(m_stylusPosition) != point)
         return std::nullopt;
+    // Wayland gives positions to 1/256 of a pixel, rounded: a third of a pixel may come a step
+    // short of the display pixel it names.
+    const double slack = ratio / kWaylandSteps;
     const QPointF device = m_stylusPosition * ratio;
-    return CPoint { Trunc(std::floor(device.x())), Trunc(std::floor(device.y())) };
+    return CPoint { Trunc(std::floor(device.x() + slack)), Trunc(std::floor(device.y() + slack)) };
 }
 
 bool WindowWidget::event(QEvent* event)
@@ -66,7 +84,7 @@ bool WindowWidget::TouchEvent(QEvent* event)
         if (touch.points().isEmpty())
             return true;
         m_touchId = touch.points().first().id();
-        m_touchPoint = Stylus(touch.points().first().position());
+        m_touchPoint = Stylus(touch.points().first().position(), touch.points().first().scenePosition());
         m_pOwner->OnLButtonDown(0, m_touchPoint);
         return true;
     }
@@ -78,13 +96,13 @@ bool WindowWidget::TouchEvent(QEvent* event)
             finger = &point;
     }
     if (finger && finger->state() == QEventPoint::Updated) {
-        m_touchPoint = Stylus(finger->position());
+        m_touchPoint = Stylus(finger->position(), finger->scenePosition());
         m_pOwner->OnMouseMove(MK_LBUTTON, m_touchPoint);
     }
     const bool lifted = event->type() != QEvent::TouchUpdate || (finger && finger->state() == QEventPoint::Released);
     if (lifted) {
         if (finger)
-            m_touchPoint = Stylus(finger->position());
+            m_touchPoint = Stylus(finger->position(), finger->scenePosition());
         m_touchId = -1;
         m_pOwner->OnLButtonUp(0, m_touchPoint);
     }
@@ -98,7 +116,7 @@ void WindowWidget::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     m_stylusDown = true;
-    m_pOwner->OnLButtonDown(0, Stylus(event->position()));
+    m_pOwner->OnLButtonDown(0, Stylus(event->position(), event->scenePosition()));
 }
 
 // Qt sends moves without a button only with mouse tracking on, which stays off; the check
@@ -106,7 +124,7 @@ void WindowWidget::mousePressEvent(QMouseEvent* event)
 void WindowWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_stylusDown && (event->buttons() & Qt::LeftButton))
-        m_pOwner->OnMouseMove(MK_LBUTTON, Stylus(event->position()));
+        m_pOwner->OnMouseMove(MK_LBUTTON, Stylus(event->position(), event->scenePosition()));
 }
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -114,7 +132,12 @@ void WindowWidget::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !m_stylusDown)
         return;
     m_stylusDown = false;
-    m_pOwner->OnLButtonUp(0, Stylus(event->position()));
+    // Qt sends no move that stays on the same whole pixel, though the window system moved the
+    // stylus by a fraction (one display pixel at scale 2): the lift tells where it went.
+    const QPointF lifted = FinePosition(event->position(), event->scenePosition());
+    if (lifted != m_stylusPosition && ToCPoint(lifted) == ToCPoint(m_stylusPosition))
+        m_pOwner->OnMouseMove(MK_LBUTTON, Stylus(event->position(), event->scenePosition()));
+    m_pOwner->OnLButtonUp(0, Stylus(event->position(), event->scenePosition()));
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event) { Keyboard::DeliverQtKey(*event, true); }

@@ -31,7 +31,8 @@ protected:
 private:
     bool TouchEvent(QEvent* event);
     // The stylus's point in the window's pixels, its position kept for FineDevicePoint.
-    CPoint Stylus(const QPointF& position);
+    CPoint Stylus(const QPointF& position, const QPointF& scenePosition);
+    QPointF FinePosition(const QPointF& position, const QPointF& scenePosition) const;
 
     WidgetOwner* m_pOwner;
     // The stylus is down: a press was delivered and its release was not yet.

@@ -282,4 +282,22 @@ TEST_F(FingerSizeTest, MessageBoxButton)
     AfxMessageBox("Nothing to measure yet.", 0);
 }
 
+// A question's OK and Cancel are both finger-sized, side by side, and each gives its answer.
+TEST_F(FingerSizeTest, QuestionButtons)
+{
+    for (const int answer : { IDOK, IDCANCEL }) {
+        QTimer::singleShot(0, [answer] {
+            auto* box = OpenMessageBox();
+            ASSERT_NE(box, nullptr);
+            ASSERT_NE(box->CancelButton(), nullptr);
+            ExpectFingerSized("question OK", box->OkButton()->size());
+            ExpectFingerSized("question Cancel", box->CancelButton()->size());
+            EXPECT_FALSE(box->OkButton()->geometry().intersects(box->CancelButton()->geometry()));
+            EXPECT_LE(box->CancelButton()->geometry().right(), box->width());
+            (answer == IDOK ? box->OkButton() : box->CancelButton())->click();
+        });
+        EXPECT_EQ(AfxMessageBox("Draw the rulers for 3.7 inches?", MB_OKCANCEL), answer);
+    }
+}
+
 }

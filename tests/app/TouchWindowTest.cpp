@@ -103,6 +103,28 @@ TEST_F(TouchWindowTest, AWindowWaitingForItsScriptStaysLive)
     EXPECT_EQ(m_program.exitCode(), 0);
 }
 
+// A dialog that the script opened and a tap on SET closed is closed for the script too: the
+// tool buttons answer again and the script's next command is no dialog line.
+TEST_F(TouchWindowTest, ADialogClosedByATapIsClosedForTheScript)
+{
+    Start({ "--script", "-" });
+    const QImage start = SteadyScreen(ShowsTaskBar);
+    m_program.write("command 32773\n");
+    ASSERT_TRUE(m_program.waitForBytesWritten(kProgramMilliseconds));
+    const QImage dialog = SteadyScreen([&start](const QImage& shot) { return shot != start; });
+    ASSERT_NE(dialog, start) << "Screen Set never opened";
+
+    ASSERT_EQ(Run("xdotool", { "mousemove", "41", "181", "click", "1" }), 0);
+    const QImage closed = SteadyScreen([&dialog](const QImage& shot) { return shot != dialog; });
+    ASSERT_EQ(Run("xdotool", { "mousemove", kHouseX, kHouseY, "click", "1" }), 0);
+    EXPECT_NE(SteadyScreen([&closed](const QImage& shot) { return shot != closed; }), closed)
+        << "the house button did not answer after the dialog closed";
+
+    m_program.write("command 32776\ncommand 32772\n");
+    ASSERT_TRUE(m_program.waitForFinished(kProgramMilliseconds));
+    EXPECT_EQ(m_program.exitCode(), 0) << m_program.readAllStandardError().toStdString();
+}
+
 std::string ReadAll(const std::string& path)
 {
     std::ifstream file(path);
@@ -182,6 +204,70 @@ TEST_F(InputPanelWindowTest, TheKeyboardButtonTogglesTheKeyboardAndATapIntoAnEdi
     SteadyScreen([&before](const QImage& shot) { return shot != before; });
     ASSERT_EQ(Run("xdotool", { "mousemove", kEditX, kEditY, "click", "1" }), 0);
     EXPECT_EQ(WaitForCalls(log, 4), "ready\nSetVisible true\nSetVisible false\nSetVisible true\n");
+}
+
+struct ClosingCase {
+    const char* name;
+    const char* script; // opens the dialog and makes its edit ready
+    const char* editX;
+    const char* editY;
+    const char* closeX; // the button that closes it
+    const char* closeY;
+};
+
+void PrintTo(const ClosingCase& row, std::ostream* out) { *out << row.name; }
+
+class KeyboardClosingTest : public InputPanelWindowTest, public testing::WithParamInterface<ClosingCase> { };
+
+// The dialog that called the keyboard up takes it away when a tap on its button closes it, and
+// the task bar's keyboard button answers while the dialog is open.
+TEST_P(KeyboardClosingTest, TheDialogHidesTheKeyboardItShowed)
+{
+    if (!StartKeyboard())
+        GTEST_SKIP() << "the stand-in keyboard did not start (python3-dbus and python3-gi installed?): "
+                     << m_keyboard.readAllStandardError().toStdString();
+    const std::string log = Log().toStdString();
+    Start({ "--script", "-" });
+    const QImage before = SteadyScreen(ShowsTaskBar);
+    m_program.write(GetParam().script);
+    ASSERT_TRUE(m_program.waitForBytesWritten(kProgramMilliseconds));
+    SteadyScreen([&before](const QImage& shot) { return shot != before; });
+
+    ASSERT_EQ(Run("xdotool", { "mousemove", kKeyboardX, kKeyboardY, "click", "1" }), 0);
+    EXPECT_EQ(WaitForCalls(log, 2), "ready\nSetVisible true\n");
+    ASSERT_EQ(Run("xdotool", { "mousemove", kKeyboardX, kKeyboardY, "click", "1" }), 0);
+    EXPECT_EQ(WaitForCalls(log, 3), "ready\nSetVisible true\nSetVisible false\n");
+
+    ASSERT_EQ(Run("xdotool", { "mousemove", GetParam().editX, GetParam().editY, "click", "1" }), 0);
+    EXPECT_EQ(WaitForCalls(log, 4), "ready\nSetVisible true\nSetVisible false\nSetVisible true\n");
+    ASSERT_EQ(Run("xdotool", { "mousemove", GetParam().closeX, GetParam().closeY, "click", "1" }), 0);
+    EXPECT_EQ(WaitForCalls(log, 5), "ready\nSetVisible true\nSetVisible false\nSetVisible true\nSetVisible false\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, KeyboardClosingTest,
+    testing::Values(ClosingCase { "ScreenSizeSet", "command 32773\ndialog click 1003\n", kEditX, kEditY, "41", "181" },
+        ClosingCase { "ScreenSizeCancel", "command 32773\ndialog click 1003\n", kEditX, kEditY, "103", "181" },
+        ClosingCase { "ConfigureOk", "command 32778\ndialog set 1011 100\n", "96", "80", "30", "206" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Screen Set opens on "Custom size" with its edit disabled; a finger's tap into the edit
+// chooses "Custom size" and brings the keyboard, so that the script's next line can type.
+TEST_F(InputPanelWindowTest, ATapIntoTheDisabledCustomEditChoosesCustomSize)
+{
+    if (!StartKeyboard())
+        GTEST_SKIP() << "the stand-in keyboard did not start (python3-dbus and python3-gi installed?): "
+                     << m_keyboard.readAllStandardError().toStdString();
+    Start({ "--screen", "300x460", "--touch-size", "7", "--script", "-" });
+    const QImage before = SteadyScreen(ShowsTaskBar);
+    m_program.write("command 32773\n");
+    ASSERT_TRUE(m_program.waitForBytesWritten(kProgramMilliseconds));
+    SteadyScreen([&before](const QImage& shot) { return shot != before; });
+
+    ASSERT_EQ(Run("xdotool", { "mousemove", "60", "289", "click", "1" }), 0);
+    EXPECT_EQ(WaitForCalls(Log().toStdString(), 2), "ready\nSetVisible true\n");
+    m_program.write("dialog set 1004 5.5\ndialog ok\ncommand 32772\n");
+    ASSERT_TRUE(m_program.waitForFinished(kProgramMilliseconds));
+    EXPECT_EQ(m_program.exitCode(), 0) << m_program.readAllStandardError().toStdString();
 }
 
 // Nothing answers on the bus: the button does nothing, says nothing, and the window goes on.

@@ -4,6 +4,7 @@
 #   sh check_phoc.sh plain|native|phone|truesize|calibrate GRADIX [xwayland]
 #   sh check_phoc.sh fingers TEST_APP [xwayland]
 #   sh check_phoc.sh native_xcb GRADIX
+#   sh check_phoc.sh pointer|screenset GRADIX VIRTUAL_POINTER
 # phoc runs with Xwayland off, or on when the third word is "xwayland", whatever the machine has
 # installed: with Xwayland on phoc shows a pointer, gives the window the focus and with it the
 # full screen it asks for, which it then scans out directly.
@@ -18,6 +19,10 @@
 # truesize: on that panel, the straight ruler's centimetre in output pixels after Screen Set
 #          confirmed as it opens (105.9) and set to the panel's 5.99 inches (105.8), and a
 #          calibration made upright measured again with the output turned (rotate=90).
+# pointer: on that panel at scales 2 and 3, taps and one-pixel drags of a virtual pointer put
+#          the card's edge on the output column under them (the third word is the pointer).
+# screenset: on that panel, Screen Set to a standard 3.7 inches, confirmed by the pointer on
+#          the question it asks, then a restart: the command bar's every control is on the output.
 # calibrate: on that panel, one right arrow on the calibration screen moves the card's right
 #          edge by one output pixel, though each of the program's pixels is 2 x 2 of them.
 # Exits 77 (skipped) when phoc cannot run here, saying why.
@@ -37,8 +42,8 @@ mkdir -m 700 "$work/runtime"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
 export XDG_RUNTIME_DIR="$work/runtime"
 # phoc's configuration with the output turned by ROTATE (normal or 90).
-write_config() { # rotate
-    printf '[core]\nxwayland=%s\n[output:HEADLESS-1]\nmode=720x1440\nscale=2\nrotate=%s\n' "$xwayland" "$1" \
+write_config() { # rotate [scale]
+    printf '[core]\nxwayland=%s\n[output:HEADLESS-1]\nmode=720x1440\nscale=%s\nrotate=%s\n' "$xwayland" "${2:-2}" "$1" \
         >"$work/phoc.ini"
 }
 
@@ -113,10 +118,10 @@ near() { # measured expected
     awk -v m="$1" -v e="$2" 'BEGIN { exit !(m > 0 && (m - e) / e < 0.01 && (e - m) / e < 0.01) }'
 }
 
-# The first column of the rightmost blue run on row 900 of a screenshot, which crosses the card
-# below its instructions: where the card's right edge starts.
-card_edge() { # shot
-    convert "$1" -crop 720x1+0+900 +repage -depth 8 txt:- | awk -F'[,:]' '/#0000FF/ { x[n++] = $1 }
+# The first column of the rightmost blue run on row 900 (or ROW) of a screenshot, which crosses
+# the card below its instructions: where the card's right edge starts.
+card_edge() { # shot [row]
+    convert "$1" -crop 720x1+0+"${2:-900}" +repage -depth 8 txt:- | awk -F'[,:]' '/#0000FF/ { x[n++] = $1 }
         END { if (!n) { print 0; exit } i = n - 1; while (i > 0 && x[i - 1] == x[i] - 1) i--; print x[i] }'
 }
 
@@ -129,6 +134,80 @@ if [ "$mode" = calibrate ]; then
     [ "$before" -gt 0 ] || fail "no card edge on row 900 of the calibration screen"
     [ "$after" -eq $((before + 1)) ] || fail "one right arrow moved the card's edge from column $before to $after"
     echo "PASS: calibrate"
+    exit 0
+fi
+
+if [ "$mode" = pointer ]; then
+    pointer=$3
+    for scale in 2 3; do
+        row=$((scale == 2 ? 900 : 600))
+        write_config normal "$scale"
+        printf 'wait 2000\ncommand 32781\n' >"$work/calibrate.txt"
+        # Each step: the pointer's moves and presses, then the screen as it settled.
+        cat >"$work/session.sh" <<SESSION
+TEST_DISPLAY_MM=68x136 "$gradix" --registry "$work/pointer$scale.reg" --script "$work/calibrate.txt" 2>>"$work/gradix.err" &
+program=\$!
+echo started >"$work/session.log"
+sleep 4
+step() { # name moves...
+    name=\$1
+    shift
+    "$pointer" 720 1440 "\$@" 2>>"$work/session.log" || echo "pointer failed" >>"$work/session.log"
+    sleep 1
+    grim "$work/\${name}_$scale.png" 2>>"$work/session.log"
+}
+step tap571 571,$row down up
+step tap601 601,$row down up
+step drag602 601,$row down 602,$row up
+step tap575 575,$row down up
+step drag574 575,$row down 574,$row up
+kill \$program
+SESSION
+        run_phoc
+        skip_unless_started
+        grep -q "pointer failed" "$work/session.log" && skip "the virtual pointer did not work: $(cat "$work/session.log")"
+        for shot in tap571:571 tap601:601 drag602:602 tap575:575 drag574:574; do
+            edge=$(card_edge "$work/${shot%%:*}_$scale.png" "$row")
+            echo "scale $scale, ${shot%%:*}: the card's edge starts at output column $edge"
+            [ "$edge" -eq "${shot##*:}" ] || fail "at scale $scale, ${shot%%:*} put the card's edge on column $edge"
+        done
+    done
+    echo "PASS: pointer"
+    exit 0
+fi
+
+if [ "$mode" = screenset ]; then
+    pointer=$3
+    write_config normal
+    printf 'wait 2000\ncommand 32773\ndialog click 1001\ndialog ok\n' >"$work/set37.txt"
+    # Screen Set to 3.7 inches asks first; the pointer taps the question's OK (at 150, 417 of
+    # the screen's pixels); then the program starts again with what was stored.
+    cat >"$work/session.sh" <<SESSION
+echo started >"$work/session.log"
+TEST_DISPLAY_MM=68x136 "$gradix" --registry "$work/set37.reg" --script "$work/set37.txt" 2>>"$work/gradix.err" &
+program=\$!
+sleep 4
+grim "$work/asked.png"
+"$pointer" 720 1440 300,834 down up 2>>"$work/session.log" || echo "pointer failed" >>"$work/session.log"
+sleep 1
+kill \$program
+wait \$program
+TEST_DISPLAY_MM=68x136 "$gradix" --registry "$work/set37.reg" 2>>"$work/gradix.err" &
+program=\$!
+sleep 4
+grim "$work/restarted.png"
+kill \$program
+SESSION
+    run_phoc
+    skip_unless_started
+    grep -q "pointer failed" "$work/session.log" && skip "the virtual pointer did not work: $(cat "$work/session.log")"
+    grep -qi "ScreenSize.*cd,cc,6c,40" "$work/set37.reg" || fail "Screen Set confirmed stored no 3.7 inches: $(cat "$work/set37.reg")"
+    # The house, the command bar's last control, shows its red roof on the output.
+    roof=$(convert "$work/restarted.png" -crop 720x160+0+40 +repage -format %c histogram:info:- |
+        awk 'toupper($0) ~ /#C0392B/ { sum += $1 } END { print sum + 0 }')
+    echo "after Screen Set to 3.7 inches and a restart, the house's roof shows $roof pixels"
+    [ "$roof" -gt 100 ] || fail "the command bar's last control is off the screen after Screen Set and a restart"
+    echo "PASS: screenset"
     exit 0
 fi
 

@@ -2,10 +2,17 @@
 
 #include "dialogs/ScreenSizeDlgIds.h"
 #include "platform/automation/DialogProbe.h"
+#include "platform/core/NumberText.h"
+#include "platform/dialogs/DialogWidget.h"
 #include "platform/window/EmulatedScreen.h"
+#include "platform/window/TouchTarget.h"
 #include "tests/dialogs/DlgTestSupport.h"
 #include "tests/helpers/FailingFileCall.h"
 #include "tests/helpers/TemporaryRegistry.h"
+#include "tests/helpers/TouchSize.h"
+
+#include <QApplication>
+#include <QMouseEvent>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -110,6 +117,50 @@ TEST_F(CScreenSizeDlgTest, OnlyCustomSizeEnablesTheEditWhichKeepsItsText)
     EXPECT_EQ(EnabledText(m_dialog, IDC_CUSTOM_INCHES), "disabled");
     EXPECT_EQ(m_dialog.GetDlgItemText(IDC_CUSTOM_INCHES), "7.5");
 }
+
+// Where a finger works the screen, a tap into the disabled edit is a tap on "Custom size" first;
+// the edit, enabled by it, takes the tap and the focus. Elsewhere the disabled edit ignores it.
+struct TapCase {
+    std::string name;
+    float stored;
+    bool finger;
+    std::vector<int> checked;
+    std::string enabled;
+};
+
+void PrintTo(const TapCase& row, std::ostream* stream) { *stream << row.name; }
+
+class CScreenSizeDlgEditTap : public CScreenSizeDlgTest, public testing::WithParamInterface<TapCase> {
+protected:
+    void TearDown() override { SetTouchSizeMm(std::nullopt); }
+};
+
+TEST_P(CScreenSizeDlgEditTap, ActsAsATapOnCustomSizeFirst)
+{
+    const TapCase& row = GetParam();
+    SetTouchSizeMm(row.finger ? 7.0 : 0.0);
+    StoreBytes(kScreenSize, LittleEndian(std::bit_cast<std::uint32_t>(row.stored)));
+    Open();
+    QWidget* edit = m_dialog.Window()->Control(IDC_CUSTOM_INCHES);
+    ASSERT_FALSE(edit->isEnabled());
+    const QPointF inside(4, 4);
+    for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+        QMouseEvent tap(type, inside, edit->mapToGlobal(inside), Qt::LeftButton,
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &tap);
+    }
+    EXPECT_THAT(CheckedButtons(), testing::ElementsAreArray(row.checked));
+    EXPECT_EQ(EnabledText(m_dialog, IDC_CUSTOM_INCHES), row.enabled);
+    EXPECT_EQ(edit->window()->focusWidget() == edit, row.finger);
+    EXPECT_EQ(m_dialog.GetDlgItemText(IDC_CUSTOM_INCHES), FormatNumber(row.stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, CScreenSizeDlgEditTap,
+    testing::Values(TapCase { "CustomCheckedFinger", 5.0f, true, { IDC_CUSTOM_SIZE }, "enabled" },
+        TapCase { "StandardCheckedFinger", 4.0f, true, { IDC_CUSTOM_SIZE }, "enabled" },
+        TapCase { "CustomCheckedDesktop", 5.0f, false, { IDC_CUSTOM_SIZE }, "disabled" },
+        TapCase { "StandardCheckedDesktop", 4.0f, false, { IDC_STANDARD_40 }, "disabled" }),
+    [](const testing::TestParamInfo<TapCase>& info) { return info.param.name; });
 
 struct CustomCase {
     std::string name;
@@ -273,5 +324,68 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CScreenSizeDlgInUse,
         InUseCase { "PhoneAsItReportsItself", kPhone, { kPhoneWindowInches, TrueSizeSource::Display }, IDC_CUSTOM_SIZE,
             5.98632f }),
     [](const testing::TestParamInfo<InUseCase>& info) { return info.param.name; });
+
+// Where a finger works the screen of a display that reports its size, a standard size more
+// than a tenth from the display's own diagonal is asked about first; a Cancel there leaves the
+// dialog open with nothing stored. Headless, on a desktop, and for a custom or near size, OK
+// stores at once, as ever.
+struct AskCase {
+    std::string name;
+    ScreenFacts screen;
+    bool finger;
+    std::vector<std::string> choice;
+    int answer;
+    std::vector<std::string> asked;
+    std::optional<float> stored;
+};
+
+void PrintTo(const AskCase& row, std::ostream* stream) { *stream << row.name; }
+
+const std::string kAsk37 = "This display reports 5.99 inches. Draw the rulers for 3.7 inches?";
+// A 3.9-inch handheld at scale 1: 600 pixels across its diagonal.
+const ScreenFacts kSmallPhone { 360, 480, DisplayFacts { "Maker|Small|1", 360, 480, 1.0, 3.9 * 25.4 / 600 } };
+
+class CScreenSizeDlgAsks : public CScreenSizeDlgTest, public testing::WithParamInterface<AskCase> {
+protected:
+    void TearDown() override
+    {
+        SetMessageBoxHandler({});
+        TouchTarget::Follow(std::nullopt, std::nullopt);
+    }
+};
+
+TEST_P(CScreenSizeDlgAsks, BeforeAStandardSizeFarFromTheDisplaysOwn)
+{
+    const AskCase& row = GetParam();
+    TouchTarget::Follow(row.finger ? row.screen.display : std::nullopt, std::nullopt);
+    SetTouchSizeMm(row.finger && !row.screen.display ? std::optional(7.0) : std::nullopt);
+    std::vector<std::string> asked;
+    SetMessageBoxHandler([&](const std::string& text) {
+        asked.push_back(text);
+        return row.answer;
+    });
+    CScreenSizeDlg dialog(nullptr, row.screen, TrueSize { 3.5, TrueSizeSource::Stored });
+    ASSERT_TRUE(dialog.Create());
+    for (const std::string& line : row.choice)
+        Act(dialog, line);
+    Act(dialog, "ok");
+    SetTouchSizeMm(std::nullopt);
+    EXPECT_EQ(asked, row.asked);
+    EXPECT_EQ(dialog.GetResult(), row.stored ? IDOK : 0);
+    if (row.stored)
+        EXPECT_EQ(StoredScreenSize(), LittleEndian(std::bit_cast<std::uint32_t>(*row.stored)));
+    else
+        EXPECT_EQ(StoredScreenSize(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, CScreenSizeDlgAsks,
+    testing::Values(AskCase { "PhoneConfirmed", kPhone, true, { "click 1001" }, IDOK, { kAsk37 }, 3.7f },
+        AskCase { "PhoneCancelled", kPhone, true, { "click 1001" }, IDCANCEL, { kAsk37 }, std::nullopt },
+        AskCase { "PhoneCustomSize", kPhone, true, { "click 1003", "set 1004 5.99" }, IDCANCEL, {}, 5.99f },
+        AskCase { "PhoneWithoutFingerControls", kPhone, false, { "click 1001" }, IDCANCEL, {}, 3.7f },
+        AskCase { "StandardSizeNearTheDisplays", kSmallPhone, true, { "click 1001" }, IDCANCEL, {}, 3.7f },
+        AskCase {
+            "HeadlessWithFingerControls", { 240, 320, std::nullopt }, true, { "click 1001" }, IDCANCEL, {}, 3.7f }),
+    [](const testing::TestParamInfo<AskCase>& info) { return info.param.name; });
 
 }

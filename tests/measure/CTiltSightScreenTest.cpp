@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -209,5 +210,73 @@ TEST_F(TiltSightScreenTest, EveryLineFitsTheWidth)
     }
     EXPECT_THAT(Drawn(), HasSubstr("'tilted' is not a"));
 }
+
+// The result of a known 1000 cm height locked at 22 and -5 degrees, on every width from the
+// handheld's 240 pixels up and in both prints: each line fits, and every number keeps its
+// sign, decimals, unit and parentheses on one line.
+struct ResultWidthCase {
+    std::string name;
+    int width;
+    TiltSightLook look;
+};
+
+void PrintTo(const ResultWidthCase& row, std::ostream* out) { *out << row.name; }
+
+class TiltSightResultWidth : public testing::TestWithParam<ResultWidthCase> { };
+
+// The texts of the paint's text lines.
+std::vector<std::string> DrawnTexts(const CTiltSightScreen& screen, const TiltSightLook& look, int width, CDC& dc)
+{
+    screen.Draw(dc, look, width, kHeight * 3);
+    std::vector<std::string> texts;
+    for (const std::string& line : dc.Trace()) {
+        if (line.starts_with("text ")) {
+            const auto quote = line.find('"');
+            texts.push_back(line.substr(quote + 1, line.size() - quote - 2));
+        }
+    }
+    return texts;
+}
+
+TEST_P(TiltSightResultWidth, NoLineBreaksANumber)
+{
+    TemporaryRegistry registry;
+    TempDirectory iio;
+    MountainSettings settings;
+    settings.MountainMethod = KnownLength::Height;
+    settings.MountainHeight = 1000.0;
+    CSettingsStore().SaveMountainSettings(settings);
+    const FakeAccelerometer sensor(iio.Path());
+    sensor.Tilt(22.0);
+    Accelerometer::SetScanRoot(iio.Path().string());
+    CTiltSightScreen screen([] {});
+    std::string error;
+    ASSERT_TRUE(screen.Open(error)) << error;
+    for (const double degrees : { 22.0, -5.0 }) {
+        sensor.Tilt(degrees);
+        for (int poll = 0; poll < 20; ++poll)
+            screen.OnPoll();
+        screen.OnLock();
+    }
+    CDC dc;
+    const std::vector<std::string> texts = DrawnTexts(screen, GetParam().look, GetParam().width, dc);
+    for (const std::string& text : texts)
+        EXPECT_LE(dc.GetTextWidth(text), GetParam().width) << text;
+    for (const std::string number : { "(1000.00cm)", "(2034.30cm)", "T=22.00", "B=-5.00" }) {
+        EXPECT_TRUE(std::ranges::any_of(
+            texts, [&number](const std::string& text) { return text.find(number) != std::string::npos; }))
+            << number << " is broken: " << testing::PrintToString(texts);
+    }
+    Accelerometer::SetScanRoot(Accelerometer::kDefaultScanRoot);
+}
+
+const TiltSightLook kPinePhoneFinger { true, 2 * 68.0 / 720 };
+
+INSTANTIATE_TEST_SUITE_P(Widths, TiltSightResultWidth,
+    testing::Values(ResultWidthCase { "Handheld240", 240, kHandheld },
+        ResultWidthCase { "Handheld480", 480, kHandheld }, ResultWidthCase { "Finger240", 240, kPinePhoneFinger },
+        ResultWidthCase { "Finger300", 300, kPinePhoneFinger }, ResultWidthCase { "Finger360", 360, kPinePhoneFinger },
+        ResultWidthCase { "Finger720", 720, kPinePhoneFinger }),
+    [](const testing::TestParamInfo<ResultWidthCase>& info) { return info.param.name; });
 
 }

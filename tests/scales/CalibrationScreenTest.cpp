@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -115,5 +116,43 @@ TEST(CalibrationScreenAtDisplayPixels, AnEdgeOnAScreenPixelLooksAsTheScreenDraws
     }
     EXPECT_EQ(differing, 0);
 }
+
+// Where a finger works the screen the instructions name its ways, a tap, a slide and the drawn
+// OK and Cancel, and no key; elsewhere the keys, as ever. Every line fits the handheld's width.
+struct InstructionCase {
+    std::string name;
+    bool finger;
+    std::vector<std::string> named;
+    std::vector<std::string> unnamed;
+};
+
+void PrintTo(const InstructionCase& row, std::ostream* out) { *out << row.name; }
+
+class CalibrationInstructions : public testing::TestWithParam<InstructionCase> { };
+
+TEST_P(CalibrationInstructions, NameTheWaysThatWorkHere)
+{
+    CDC dc;
+    CCalibrationScreen::Draw(dc, CardCalibration(240, 320, kViewWidth, 3.7), 240, 320, kViewWidth, kViewHeight, nullptr,
+        false, GetParam().finger);
+    std::string texts;
+    for (const std::string& line : dc.Trace()) {
+        if (!line.starts_with("text "))
+            continue;
+        const std::string text = line.substr(line.find('"') + 1, line.size() - line.find('"') - 2);
+        EXPECT_LE(dc.GetTextWidth(text), 240) << text;
+        texts += text + "\n";
+    }
+    for (const std::string& word : GetParam().named)
+        EXPECT_NE(texts.find(word), std::string::npos) << word << " in " << texts;
+    for (const std::string& word : GetParam().unnamed)
+        EXPECT_EQ(texts.find(word), std::string::npos) << word << " in " << texts;
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, CalibrationInstructions,
+    testing::Values(InstructionCase { "Keys", false, { "arrows", "Enter", "Escape" }, { "finger" } },
+        InstructionCase {
+            "Finger", true, { "tap", "finger", "slide", "OK", "Cancel" }, { "arrows", "Enter", "Escape" } }),
+    [](const testing::TestParamInfo<InstructionCase>& info) { return info.param.name; });
 
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -105,6 +106,105 @@ TEST_F(TouchPathsTest, TheFirstFullScreenSaysHowToLeaveItForTwoSeconds)
     EXPECT_NE(
         Run(std::string(kProtractorFullScreen) + "tap 120 3\nmove 120 40\nup 120 40\n", {}).snapshot.pixelColor(120, 1),
         kTaskBar);
+}
+
+// The rows a trace line draws on: a line's two ends, a text's or ellipse's top and bottom.
+struct Rows {
+    int top;
+    int bottom;
+};
+
+Rows RowsOf(const std::string& line)
+{
+    std::istringstream words(line);
+    std::string kind;
+    int numbers[4] {};
+    words >> kind >> numbers[0] >> numbers[1] >> numbers[2] >> numbers[3];
+    if (kind == "bitmap")
+        return { numbers[1], numbers[1] + numbers[3] };
+    return { std::min(numbers[1], numbers[3]), std::max(numbers[1], numbers[3]) };
+}
+
+// While the hint shows, the screen's drawing lies below it: the hint covers nothing.
+TEST_F(TouchPathsTest, TheHintCoversNothingOfTheScreen)
+{
+    const std::string hint = "\"Swipe down here to leave full screen\"";
+    for (const char* screen : { "command 32776\n", "command 32777\n", "command 32782\n", kFourPoints }) {
+        const std::string trace = Run(std::string(screen) + "command 32775\n").trace;
+        std::istringstream lines(trace);
+        int hintBottom = -1;
+        int drawingTop = 1 << 20;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.ends_with(hint))
+                hintBottom = RowsOf(line).bottom;
+            else
+                drawingTop = std::min(drawingTop, RowsOf(line).top);
+        }
+        ASSERT_GT(hintBottom, 0) << screen << trace;
+        EXPECT_GE(drawingTop, hintBottom) << screen << trace;
+    }
+    // A tap meanwhile lands on what is drawn under it: the protractor's ray ends at the finger.
+    const std::string aimed = Run(std::string(kProtractorFullScreen) + "tap 120 100\nup 120 100\n").trace;
+    EXPECT_NE(aimed.find(" 120 100 dash ff0000"), std::string::npos) << aimed;
+}
+
+// The tallest run of rows with ink in columns [left, right) of a snapshot: a digit's or
+// capital's height where the columns hold one line of print.
+int TallestInk(const QImage& shot, int left, int right, int top, int bottom)
+{
+    int tallest = 0;
+    int run = 0;
+    for (int y = top; y < bottom; ++y) {
+        bool ink = false;
+        for (int x = left; x < right && !ink; ++x)
+            ink = qGray(shot.pixel(x, y)) < 128 || qRed(shot.pixel(x, y)) > 2 * qGreen(shot.pixel(x, y)) + 60;
+        run = ink ? run + 1 : 0;
+        tallest = std::max(tallest, run);
+    }
+    return tallest;
+}
+
+// Where a finger works the screen, the instruments are read at arm's length: the rulers' labels,
+// the measurement's lines and the protractor's reading have digits of 2.5 mm (10 reference
+// pixels of 0.26 mm), the handheld's print elsewhere; the inch labels end clear of their marks.
+TEST_F(TouchPathsTest, NumbersAreReadableAtArmsLength)
+{
+    const QStringList finger { "--touch-size", "7", "--screen", "360x720" };
+    const QStringList handheld { "--screen", "360x720" };
+    constexpr int kDigits = 10;
+    // The centimetre labels' first digit (the diagonal's "1 cm"), the measurement's first
+    // letters and the reading's opening bracket, below the task and command bars.
+    const struct {
+        const char* name;
+        std::string script;
+        int left;
+        int right;
+        int top;
+        int bottom;
+    } rows[] = {
+        { "ruler labels", "command 32776\n", 56, 62, 90, 400 },
+        { "diagonal labels", "command 32780\n", 84, 90, 100, 140 },
+        { "measurement lines", kFourPoints, 0, 8, 60, 140 },
+        { "protractor reading", "command 32777\ntap 200 100\n", 0, 4, 405, 440 },
+    };
+    for (const auto& row : rows) {
+        const int large = TallestInk(Run(row.script, finger).snapshot, row.left, row.right, row.top, row.bottom);
+        const int small = TallestInk(Run(row.script, handheld).snapshot, row.left, row.right, row.top, row.bottom);
+        EXPECT_GE(large, kDigits) << row.name;
+        EXPECT_LT(small, kDigits) << row.name;
+    }
+    std::istringstream ruler(Run("command 32776\n", finger).trace);
+    for (std::string line; std::getline(ruler, line);) {
+        std::istringstream words(line);
+        std::string kind;
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        words >> kind >> left >> top >> right;
+        if (line.ends_with(" inch\"")) {
+            EXPECT_LE(right, 360 - 45) << line;
+        }
+    }
 }
 
 TEST_F(TouchPathsTest, TheDrawnUndoDoesWhatButtonTwoDoes)

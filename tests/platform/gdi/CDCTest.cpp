@@ -103,6 +103,22 @@ TEST(CDCLines, LineToMovesTheCurrentPositionAndLeavesTheEndUnpainted)
     EXPECT_EQ(Picture(image, { { qRgb(255, 255, 255), '.' }, { qRgb(0, 0, 0), '#' } }), Rows({ ".####.", "....#." }));
 }
 
+// The viewport's origin moves what is drawn after it is set, and the current position stays the
+// drawing's own.
+TEST(CDCOrigin, MovesEveryLaterDrawing)
+{
+    QImage image = WhiteImage(6, 4);
+    CDC dc(&image);
+    EXPECT_EQ(dc.SetViewportOrg(1, 2), (CPoint { 0, 0 }));
+    dc.MoveTo(0, 0);
+    dc.LineTo(3, 0);
+    EXPECT_EQ(dc.MoveTo(0, 1), (CPoint { 3, 0 }));
+    dc.LineTo(3, 1);
+    EXPECT_EQ(dc.SetViewportOrg(0, 0), (CPoint { 1, 2 }));
+    EXPECT_EQ(Picture(image, { { qRgb(255, 255, 255), '.' }, { qRgb(0, 0, 0), '#' } }),
+        Rows({ "......", "......", ".###..", ".###.." }));
+}
+
 TEST(CDCSelection, SelectObjectReturnsTheObjectItReplaces)
 {
     CDC dc;
@@ -219,6 +235,20 @@ TEST(CDCText, ALargerFontDrawsTallerLinesUntilItsSelectionEnds)
         EXPECT_GE(CFont::DigitHeight(60), 40);
     }
     EXPECT_EQ(dc.GetTextWidth("20.00"), smallWidth);
+}
+
+// The print for a height in millimetres: the smallest pixel size whose digits reach it.
+TEST(CFontSize, TheSmallestWhoseDigitsReachTheMillimetres)
+{
+    const struct {
+        double mm;
+        double pixelMm;
+    } rows[] = { { 2.5, 25.4 / 96 }, { 2.5, 2 * 68.0 / 720 }, { 4.0, 2 * 68.0 / 720 }, { 8.0, 0.1 } };
+    for (const auto& row : rows) {
+        const int size = CFont::PixelSizeForDigits(row.mm, row.pixelMm);
+        EXPECT_GE(CFont::DigitHeight(size) * row.pixelMm, row.mm) << row.mm << " mm at " << row.pixelMm;
+        EXPECT_LT(CFont::DigitHeight(size - 1) * row.pixelMm, row.mm) << row.mm << " mm at " << row.pixelMm;
+    }
 }
 
 TEST(CDCText, RectanglesOutsideTheImageOrFarAwayPaintNothing)

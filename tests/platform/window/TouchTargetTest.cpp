@@ -90,6 +90,20 @@ TEST(TouchTargetCalibrated, TheRecordsPitchDecidesThePhoneAndItsPixels)
     EXPECT_EQ(TouchTarget::Pixels(std::nullopt, 0.1, std::nullopt), 0);
 }
 
+// A standard diagonal chosen for another handheld (Screen Set's 3.7 inches on the PinePhone's
+// 5.99: 0.0583 mm a pixel) is no measure of the panel: a finger's 7 mm stay the report's 38
+// pixels, and the record still makes it a phone. A record within a tenth of the report (0.1
+// against 0.0944) is the panel's own, measured.
+TEST(TouchTargetCalibrated, AReportContradictingTheRecordGivesTheMillimetres)
+{
+    constexpr double kPitchAt3Point7Inches = 0.0583;
+    EXPECT_EQ(TouchTarget::Pixels(Info(kPinePhone), kPitchAt3Point7Inches, std::nullopt), 38);
+    EXPECT_NEAR(TouchTarget::DevicePixelMm(Info(kPinePhone), kPitchAt3Point7Inches), 2 * 68.0 / 720, 1e-9);
+    EXPECT_DOUBLE_EQ(TouchTarget::DevicePixelMm(Info(kPinePhone), 0.1), 0.2);
+    EXPECT_DOUBLE_EQ(
+        TouchTarget::DevicePixelMm(Info(kNoMillimetres), kPitchAt3Point7Inches), 2 * kPitchAt3Point7Inches);
+}
+
 // Worked out once per screen: --touch-size given later applies to the screen followed last,
 // and drawn buttons take the same size.
 TEST(TouchTargetFollow, TheSizeWorkedOutIsWhatEveryControlAsks)

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -178,5 +179,37 @@ TEST_F(ViewInScreen, APressBetweenPixelsKeepsTheDisplayPixelUnderIt)
     EXPECT_EQ(m_view.FineDevicePoint({ 101, 40 }, 3), (CPoint { 302, 120 }));
     EXPECT_EQ(m_view.FineDevicePoint({ 50, 40 }, 2), std::nullopt);
 }
+
+// Qt hands the view a press from the window system at the nearest whole pixel, keeping the
+// fraction only in the point's place in the window: the display pixel under it is found there,
+// at every whole scale, also where Wayland's 1/256 of a pixel falls just short of a third.
+struct FineCase {
+    std::string name;
+    double sceneX; // in the screen, as Wayland delivered it
+    int ratio;
+    int deviceX;
+};
+
+void PrintTo(const FineCase& row, std::ostream* stream) { *stream << row.name; }
+
+class FinePress : public ViewInScreen, public testing::WithParamInterface<FineCase> { };
+
+TEST_P(FinePress, LandsOnTheDisplayPixelUnderIt)
+{
+    const FineCase& row = GetParam();
+    const QPointF scene(row.sceneX, 66.0);
+    const QPointF rounded(std::round(row.sceneX), 40.0);
+    QMouseEvent press(QEvent::MouseButtonPress, rounded, scene, m_screen.mapToGlobal(scene), Qt::LeftButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&m_view, &press);
+    const CPoint point { static_cast<int>(rounded.x()), 40 };
+    EXPECT_EQ(m_view.FineDevicePoint(point, row.ratio), (CPoint { row.deviceX, 40 * row.ratio }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FinePress,
+    testing::Values(FineCase { "OddColumnAtScale2", 285.5, 2, 571 }, FineCase { "EvenColumnAtScale2", 286.0, 2, 572 },
+        FineCase { "NextOddColumnAtScale2", 286.5, 2, 573 }, FineCase { "AThirdAtScale3", 73045.0 / 256, 3, 856 },
+        FineCase { "TwoThirdsAtScale3", 73131.0 / 256, 3, 857 }, FineCase { "AQuarterAtScale4", 285.25, 4, 1141 }),
+    [](const testing::TestParamInfo<FineCase>& info) { return info.param.name; });
 
 }

@@ -1,0 +1,45 @@
+#!/bin/sh
+# Takes the README's pictures of Gradix on a phone: phoc, headless, one 720 x 1440 output at
+# scale 2 with the PinePhone's 68 x 136 mm panel, screens taken with grim, into docs/phone-*.png.
+#   sh tools/make_phone_shots.sh [path/to/gradix]
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+gradix="${1:-$root/build/gradix}"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+printf '[core]\nxwayland=false\n[output:HEADLESS-1]\nmode=720x1440\nscale=2\n' >"$work/phoc.ini"
+
+# An accelerometer held upright, its long side 22 degrees above the horizontal.
+device="$work/iio/iio:device0"
+mkdir -p "$device"
+printf '0.001\n' >"$device/in_accel_scale"
+printf '0\n' >"$device/in_accel_x_raw"
+printf '3674\n' >"$device/in_accel_y_raw"
+printf '9093\n' >"$device/in_accel_z_raw"
+
+# Runs the script's lines once the shell has shown the window, waits SECONDS more, takes the
+# screen as docs/phone-NAME.png.
+shot() { # name seconds script
+    printf "wait 2000\n$3" >"$work/$1.txt"
+    cat >"$work/session.sh" <<SESSION
+TEST_DISPLAY_MM=68x136 "$gradix" --registry "$work/$1.reg" --iio-root "$work/iio" --script "$work/$1.txt" &
+program=\$!
+sleep $2
+grim "$root/docs/phone-$1.png"
+kill \$program
+SESSION
+    PHOC_DEBUG=damage-tracking WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=1 timeout 60 \
+        phoc -C "$work/phoc.ini" -E "sh $work/session.sh" >"$work/phoc.log" 2>&1
+    echo "docs/phone-$1.png"
+}
+
+set_up_height='command 32778\ndialog set 1011 1000\ndialog ok\n'
+shot tilt 6 "${set_up_height}command 32782\nwait 1500\ntap 100 400\nup 100 400\nwait 500\n"
+shot calibrate 4 'command 32781\n'
+shot ruler 4 'command 32776\n'
+shot protractor 4 'command 32777\ntap 250 150\nup 250 150\n'
+shot undo 4 "${set_up_height}command 32779\ntap 300 150\nup 300 150\ntap 40 400\nup 40 400\ntap 300 500\nup 300 500\n"
+shot fullscreen 3.2 'command 32776\ncommand 32775\n'

@@ -1,0 +1,11 @@
+#pragma once
+
+class InstrumentHost;
+
+// Where a finger works the screen the instruments are read at arm's length: their numbers are
+// drawn with digits at least this tall.
+inline constexpr double kArmsLengthDigitMm = 2.5;
+
+// The font's pixel size for that print on the host's screen; 0 where no finger works it and
+// the handheld's print stays.
+int ArmsLengthPixelSize(const InstrumentHost& host);
