@@ -10,7 +10,11 @@ trap 'rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
-printf '[core]\nxwayland=false\n[output:HEADLESS-1]\nmode=720x1440\nscale=2\n' >"$work/phoc.ini"
+# The output upright (normal), or turned to landscape (90).
+write_config() { # rotate
+    printf '[core]\nxwayland=false\n[output:HEADLESS-1]\nmode=720x1440\nscale=2\nrotate=%s\n' "$1" >"$work/phoc.ini"
+}
+write_config normal
 
 # An accelerometer held upright, its long side 22 degrees above the horizontal.
 device="$work/iio/iio:device0"
@@ -43,3 +47,5 @@ shot ruler 4 'command 32776\n'
 shot protractor 4 'command 32777\ntap 250 150\nup 250 150\n'
 shot undo 4 "${set_up_height}command 32779\ntap 300 150\nup 300 150\ntap 40 400\nup 40 400\ntap 300 500\nup 300 500\n"
 shot fullscreen 3.2 'command 32776\ncommand 32775\n'
+write_config 90
+shot start-landscape 4 ''
