@@ -84,6 +84,8 @@ void Follow(std::function<void(Preference)> changed, const QDBusConnection& bus)
                 changed(*preference);
         },
         QCoreApplication::instance());
+    // Qt's D-Bus finds the slot's parameter types by name, which only a registered type has.
+    qRegisterMetaType<QDBusVariant>();
     QDBusConnection(bus).connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), listener,
         SLOT(OnSettingChanged(QString, QString, QDBusVariant)));
 }

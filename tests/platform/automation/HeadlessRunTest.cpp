@@ -357,3 +357,59 @@ TEST_F(HeadlessRunTest, TheSoundLogIsReplacedLikeTheTrace)
     ASSERT_EQ(Run("command 32776\n").exitCode, 0);
     EXPECT_EQ(Read("sounds.txt"), "");
 }
+
+namespace {
+
+// The share of a picture's pixels below the bars that are pure white.
+double WhiteShare(const QImage& picture)
+{
+    int white = 0;
+    const int top = 40;
+    for (int y = top; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            white += picture.pixelColor(x, y) == QColor(Qt::white);
+    return double(white) / (picture.width() * (picture.height() - top));
+}
+
+struct ThemeRun {
+    const char* name;
+    QStringList options;
+    const char* rulerMark;
+    const char* protractorRay;
+    QColor ground;
+    bool dark;
+};
+
+void PrintTo(const ThemeRun& row, std::ostream* out) { *out << row.name; }
+
+class HeadlessThemeTest : public HeadlessRunTest, public testing::WithParamInterface<ThemeRun> { };
+
+// Headless runs are light unless asked; dark draws light marks on a dark ground, and the dialogs
+// over it are dark too.
+TEST_P(HeadlessThemeTest, DrawsTheScreensAndDialogsInTheStyleAsked)
+{
+    const ThemeRun& row = GetParam();
+    ASSERT_EQ(Run("command 32776\n", row.options).exitCode, 0);
+    const std::string ruler = Read("trace.txt");
+    EXPECT_EQ(ruler.substr(0, ruler.find('\n')), row.rulerMark);
+    EXPECT_EQ(QImage(Path("snapshot.png")).pixelColor(120, 200), row.ground);
+
+    ASSERT_EQ(Run("command 32777\ntap 200 100\n", row.options).exitCode, 0);
+    EXPECT_NE(Read("trace.txt").find(row.protractorRay), std::string::npos) << Read("trace.txt");
+
+    ASSERT_EQ(Run("command 32773\n", row.options).exitCode, 0);
+    const double white = WhiteShare(QImage(Path("snapshot.png")));
+    if (row.dark)
+        EXPECT_LT(white, 0.01);
+    else
+        EXPECT_GT(white, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, HeadlessThemeTest,
+    testing::Values(ThemeRun { "Default", {}, "line 0 10 45 10 solid 000000", "dash ff0000", Qt::white, false },
+        ThemeRun { "Light", { "--theme", "light" }, "line 0 10 45 10 solid 000000", "dash ff0000", Qt::white, false },
+        ThemeRun {
+            "Dark", { "--theme", "dark" }, "line 0 10 45 10 solid e6e6e6", "dash ff5c5c", QColor(18, 18, 18), true }),
+    [](const testing::TestParamInfo<ThemeRun>& info) { return std::string(info.param.name); });
+
+}
