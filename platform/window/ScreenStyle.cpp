@@ -38,12 +38,15 @@ QPalette DarkPalette()
     const Palette& dark = Palette::Dark();
     const QColor ground = ToQColor(dark.ground);
     const QColor text = ToQColor(dark.ink);
-    const QColor raised(0x2c, 0x2c, 0x2c);
+    const QColor raised(0x34, 0x34, 0x34);
     const QColor muted(0x80, 0x80, 0x80);
     QPalette palette(raised, ground);
-    for (auto role : { QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::ToolTipBase })
+    // Fusion outlines a control in a shade darker than the window, which a dark ground hides: the
+    // fields and indicators show as raised grey instead.
+    for (auto role : { QPalette::Window, QPalette::ToolTipBase })
         palette.setColor(role, ground);
-    palette.setColor(QPalette::Button, raised);
+    for (auto role : { QPalette::Base, QPalette::AlternateBase, QPalette::Button })
+        palette.setColor(role, raised);
     for (auto role :
         { QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText, QPalette::BrightText })
         palette.setColor(role, text);
