@@ -5,7 +5,7 @@ older Read(ss) -> v (a variant in a variant), answering org.freedesktop.appearan
 A control object under org.example.PortalControl (/control) takes Set(u), which changes the answer
 and sends SettingChanged, Leave() and Return(), which give the portal's name up and take it back,
 and OldOnly(b), which makes ReadOne unknown as on portals before it. Prints "ready" when both
-names are owned."""
+names are owned. The first argument, if any, is the value it answers at first (else 0)."""
 import sys
 
 import dbus
@@ -75,7 +75,7 @@ class Control(dbus.service.Object):
 def main():
     DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
-    settings = Settings(bus, dbus.UInt32(0))
+    settings = Settings(bus, dbus.UInt32(int(sys.argv[1]) if len(sys.argv) > 1 else 0))
     control = Control(bus, settings)
     name = dbus.service.BusName("org.example.PortalControl", bus)
     print("ready", flush=True)
