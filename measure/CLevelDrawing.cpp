@@ -8,7 +8,6 @@
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CObjectSelection.h"
 #include "platform/gdi/CPen.h"
-#include "platform/gdi/Colours.h"
 #include "platform/gdi/DrawnButton.h"
 
 #include <algorithm>
@@ -16,11 +15,6 @@
 #include <vector>
 
 namespace {
-
-using Colours::kBlack;
-using Colours::kRed;
-constexpr COLORREF kLevelGreen = RGB(0, 160, 0);
-constexpr COLORREF kBubble = RGB(200, 230, 60);
 
 constexpr int kRowHeight = 16;
 constexpr int kGap = 6;
@@ -81,6 +75,7 @@ public:
     int Left() const { return m_left; }
     int Right() const { return m_right; }
     CDC& Dc() { return m_dc; }
+    const Palette& Colours() const { return m_dc.Colours(); }
     CFont* Label() { return Finger() ? &m_label : nullptr; }
     CFont* Angle() { return Finger() ? &m_angle : nullptr; }
     CFont* Instruction() { return Finger() ? &m_instruction : nullptr; }
@@ -112,14 +107,14 @@ int DrawAngle(Layout& layout, const char* label, double degrees, COLORREF colour
     const std::string angle = CLevelDrawing::AngleText(degrees);
     if (!layout.Finger())
         return layout.Text(nullptr, std::string(label) + " " + angle, top, colour);
-    const int below = layout.Text(layout.Label(), label, top, kBlack);
+    const int below = layout.Text(layout.Label(), label, top, layout.Colours().ink);
     return layout.Text(layout.Angle(), angle, below, colour);
 }
 
 int DrawAngles(Layout& layout, const LevelAngles& angles, COLORREF colour, int top)
 {
     if (angles.pose == LevelPose::FaceDown)
-        return layout.Text(layout.Label(), kFaceDown, top, kRed);
+        return layout.Text(layout.Label(), kFaceDown, top, layout.Colours().red);
     if (IsEdge(angles.pose))
         return DrawAngle(layout, "Edge:", angles.x, colour, top);
     const int below = DrawAngle(layout, "Tilt x:", angles.x, colour, top);
@@ -135,8 +130,8 @@ int Offset(double degrees, int reach)
 
 void DrawBubble(CDC& dc, const CRect& box, bool level)
 {
-    CPen pen(PS_SOLID, 1, kBlack);
-    CBrush brush(level ? kLevelGreen : kBubble);
+    CPen pen(PS_SOLID, 1, dc.Colours().ink);
+    CBrush brush(level ? dc.Colours().green : dc.Colours().bubble);
     CObjectSelection selection(dc);
     selection.Select(pen);
     selection.Select(brush);
@@ -145,7 +140,7 @@ void DrawBubble(CDC& dc, const CRect& box, bool level)
 
 void DrawRing(CDC& dc, const CRect& box)
 {
-    CPen pen(PS_SOLID, 1, kBlack);
+    CPen pen(PS_SOLID, 1, dc.Colours().ink);
     CObjectSelection selection(dc);
     selection.Select(pen);
     dc.Ellipse(box);
@@ -172,7 +167,7 @@ void DrawCircle(CDC& dc, const LevelAngles& angles, bool level, const CRect& are
 
 void DrawOutline(CDC& dc, const CRect& rect)
 {
-    CPen pen(PS_SOLID, 1, kBlack);
+    CPen pen(PS_SOLID, 1, dc.Colours().ink);
     CObjectSelection selection(dc);
     selection.Select(pen);
     DrawnButton::Outline(dc, rect);
@@ -213,9 +208,9 @@ void DrawFigure(CDC& dc, const LevelAngles& angles, bool level, const CRect& are
 int DrawStatus(Layout& layout, const LevelState& state, int top)
 {
     if (state.waiting)
-        return layout.Text(layout.Label(), kHoldStill, top, kRed);
+        return layout.Text(layout.Label(), kHoldStill, top, layout.Colours().red);
     if (state.level.Held())
-        return layout.Text(layout.Label(), "Held", top, kRed);
+        return layout.Text(layout.Label(), "Held", top, layout.Colours().red);
     return top;
 }
 
@@ -226,7 +221,7 @@ CRect ControlRect(int index, const TiltSightLook& look, int viewWidth, int viewH
 
 void DrawControls(CDC& dc, const TiltSightLook& look, int viewWidth, int viewHeight)
 {
-    dc.SetTextColor(kBlack);
+    dc.SetTextColor(dc.Colours().controls);
     DrawnButton::Draw(dc, ControlRect(0, look, viewWidth, viewHeight), "Calibrate", DrawnButton::kControlMargin);
     DrawnButton::Draw(dc, ControlRect(1, look, viewWidth, viewHeight), "Reset", DrawnButton::kControlMargin);
 }
@@ -250,19 +245,20 @@ void CLevelDrawing::Draw(CDC& dc, const LevelState& state, int viewWidth, int vi
     const LevelLive& live = state.live;
     int below = state.look.finger ? kGap : 0;
     if (!live.angles && (live.busy || !live.error.empty()))
-        below = layout.Text(layout.Label(), live.busy ? kBusy : "No reading: " + live.error, below, kRed);
+        below
+            = layout.Text(layout.Label(), live.busy ? kBusy : "No reading: " + live.error, below, layout.Colours().red);
     else if (!live.angles)
-        below = layout.Text(layout.Label(), "Level: --", below, kBlack);
+        below = layout.Text(layout.Label(), "Level: --", below, layout.Colours().ink);
     const bool level = live.angles && LevelMath::IsLevel(*live.angles);
     if (live.angles)
-        below = DrawAngles(layout, *live.angles, level ? kLevelGreen : kBlack, below);
+        below = DrawAngles(layout, *live.angles, level ? layout.Colours().green : layout.Colours().ink, below);
     below = DrawStatus(layout, state, below);
     const std::string instruction = Instruction(state);
     const int controlsTop = ControlRect(0, state.look, viewWidth, viewHeight).top;
     const int instructionTop = std::max(below, controlsTop - kGap - InstructionHeight(layout, instruction));
     if (live.angles)
         DrawFigure(dc, *live.angles, level, { layout.Left(), below, layout.Right(), instructionTop - kGap });
-    layout.Text(layout.Instruction(), instruction, instructionTop, kBlack);
+    layout.Text(layout.Instruction(), instruction, instructionTop, layout.Colours().ink);
     DrawControls(dc, state.look, viewWidth, viewHeight);
 }
 

@@ -6,7 +6,6 @@
 #include "platform/core/Saturate.h"
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CObjectSelection.h"
-#include "platform/gdi/Colours.h"
 #include "platform/gdi/DrawnButton.h"
 
 #include <cstdint>
@@ -15,8 +14,6 @@ namespace {
 
 constexpr CRect kResultRect { 0, 10, 240, 25 };
 constexpr CRect kAngleRect { 0, 25, 240, 40 };
-using Colours::kBlack;
-using Colours::kRed;
 constexpr int kMarkRadius = 4;
 constexpr int kHairlineWidth = 0;
 constexpr int kUndoWidth = 40;
@@ -52,7 +49,7 @@ void DrawMark(CDC& dc, CPoint point)
 // computed from its own point. Two points in one column give a vertical line down the screen.
 void DrawSightLine(CDC& dc, CPoint left, CPoint right, int screenWidth, int screenHeight)
 {
-    CPen dashedPen(PS_DASH, kHairlineWidth, kRed);
+    CPen dashedPen(PS_DASH, kHairlineWidth, dc.Colours().red);
     CObjectSelection selection(dc);
     selection.Select(dashedPen);
     const WideInt dy = WideInt(left.y) - right.y;
@@ -80,8 +77,8 @@ CMeasurementScreen::CMeasurementScreen(CSightSolver& solver, const MountainSetti
 // comes with the mark of its left point, the result only with the mark of the last point.
 void CMeasurementScreen::Draw(CDC& dc, int screenWidth, int screenHeight, int printSize)
 {
-    CBrush markBrush(kRed);
-    CPen markPen(PS_SOLID, kHairlineWidth, kRed);
+    CBrush markBrush(dc.Colours().red);
+    CPen markPen(PS_SOLID, kHairlineWidth, dc.Colours().red);
     CFont print;
     CObjectSelection marks(dc);
     if (printSize > 0 && print.CreatePixelFont(printSize))
@@ -124,9 +121,9 @@ void CMeasurementScreen::DrawKnownLength(CDC& dc, TextRows rows)
         m_solver.GetDistance(&known);
     const std::string text = MeasurementText::KnownLength(heightKnown, known, m_settings);
     if (rows.printSize > 0)
-        DrawWrapped(dc, text, kResultRect.top, rows.width, kBlack);
+        DrawWrapped(dc, text, kResultRect.top, rows.width, dc.Colours().ink);
     else
-        DrawLabel(dc, text, kResultRect, kBlack);
+        DrawLabel(dc, text, kResultRect, dc.Colours().ink);
 }
 
 // Drawn over the known-length text, which it begins with and covers completely.
@@ -144,11 +141,12 @@ void CMeasurementScreen::DrawResult(CDC& dc, TextRows rows)
     const std::string result = MeasurementText::Result(heightKnown, height, distance, m_settings);
     const std::string angles = MeasurementText::Angles(top, bottom);
     if (rows.printSize > 0) {
-        DrawWrapped(dc, angles, DrawWrapped(dc, result, kResultRect.top, rows.width, kBlack), rows.width, kRed);
+        DrawWrapped(dc, angles, DrawWrapped(dc, result, kResultRect.top, rows.width, dc.Colours().ink), rows.width,
+            dc.Colours().red);
         return;
     }
-    DrawLabel(dc, result, kResultRect, kBlack);
-    DrawLabel(dc, angles, kAngleRect, kRed);
+    DrawLabel(dc, result, kResultRect, dc.Colours().ink);
+    DrawLabel(dc, angles, kAngleRect, dc.Colours().red);
 }
 
 void CMeasurementScreen::OnTap(CPoint point) { MeasurementSounds::For(AddPoint(point)); }
@@ -202,7 +200,7 @@ std::optional<CRect> CMeasurementScreen::UndoRect(int viewHeight, int fingerPixe
 void CMeasurementScreen::DrawUndo(CDC& dc, int viewHeight, int fingerPixels) const
 {
     if (const std::optional<CRect> rect = UndoRect(viewHeight, fingerPixels)) {
-        dc.SetTextColor(kBlack);
+        dc.SetTextColor(dc.Colours().controls);
         DrawnButton::Draw(dc, *rect, kUndoLabel, kUndoMargin);
     }
 }

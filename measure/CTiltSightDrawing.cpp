@@ -7,7 +7,6 @@
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CObjectSelection.h"
 #include "platform/gdi/CPen.h"
-#include "platform/gdi/Colours.h"
 #include "platform/gdi/DrawnButton.h"
 
 #include <algorithm>
@@ -15,10 +14,7 @@
 
 namespace {
 
-using Colours::kBlack;
-using Colours::kRed;
 using LargePrint::PixelSizeToFill;
-constexpr COLORREF kSteadyGreen = RGB(0, 160, 0);
 
 // The handheld's rows, in pixels; a row that wraps pushes the ones below it down.
 constexpr int kRowHeight = 16;
@@ -106,6 +102,7 @@ public:
     CFont* Instruction() { return m_look.finger ? &m_instruction : nullptr; }
     const TiltSightLook& Look() const { return m_look; }
     CDC& Dc() { return m_dc; }
+    const Palette& Colours() const { return m_dc.Colours(); }
 
 private:
     CDC& m_dc;
@@ -132,9 +129,10 @@ int DrawLengths(Layout& layout, const std::string& text, int top)
         selection.Select(*font);
     const auto arrow = text.find("->");
     if (arrow == std::string::npos || layout.Dc().GetTextWidth(text) <= layout.Right() - layout.Left())
-        return DrawWrapped(layout.Dc(), text, layout.Left(), top, layout.Right(), kBlack);
-    const int below = DrawWrapped(layout.Dc(), text.substr(0, arrow), layout.Left(), top, layout.Right(), kBlack);
-    return DrawWrapped(layout.Dc(), text.substr(arrow), layout.Left(), below, layout.Right(), kBlack);
+        return DrawWrapped(layout.Dc(), text, layout.Left(), top, layout.Right(), layout.Colours().ink);
+    const int below
+        = DrawWrapped(layout.Dc(), text.substr(0, arrow), layout.Left(), top, layout.Right(), layout.Colours().ink);
+    return DrawWrapped(layout.Dc(), text.substr(arrow), layout.Left(), below, layout.Right(), layout.Colours().ink);
 }
 
 int DrawMeasurement(Layout& layout, const CTiltSight& sight)
@@ -146,20 +144,20 @@ int DrawMeasurement(Layout& layout, const CTiltSight& sight)
             layout.Top(kResultTop, 0));
         if (sight.KnownLength() > 0)
             return below;
-        return DrawText(layout, layout.Instruction(), kSetUpFirst, layout.Top(kAngleTop, below), kRed);
+        return DrawText(layout, layout.Instruction(), kSetUpFirst, layout.Top(kAngleTop, below), layout.Colours().red);
     }
     const auto [height, distance] = *result;
     const int below = DrawLengths(layout,
         MeasurementText::Result(sight.HeightKnown(), height, distance, sight.Settings()), layout.Top(kResultTop, 0));
     return DrawText(layout, layout.Locked(), MeasurementText::Angles(*sight.Top(), *sight.Foot()),
-        layout.Top(kAngleTop, below), kRed);
+        layout.Top(kAngleTop, below), layout.Colours().red);
 }
 
 // A filled green disc once the readings have settled, an empty ring before.
 void DrawMark(CDC& dc, bool steady, const CRect& box)
 {
-    CPen pen(PS_SOLID, 1, kSteadyGreen);
-    CBrush brush(kSteadyGreen);
+    CPen pen(PS_SOLID, 1, dc.Colours().green);
+    CBrush brush(dc.Colours().green);
     CObjectSelection selection(dc);
     selection.Select(pen);
     if (steady)
@@ -179,7 +177,7 @@ int DrawLargeAngle(Layout& layout, double degrees, bool steady, int top)
     CObjectSelection selection(dc);
     selection.Select(font);
     const std::string text = AngleText(degrees);
-    const int below = DrawWrapped(dc, text, layout.Left(), top, layout.Right(), kBlack);
+    const int below = DrawWrapped(dc, text, layout.Left(), top, layout.Right(), layout.Colours().ink);
     const int markLeft = layout.Left() + dc.GetTextWidth(text) + kFingerGap;
     const int markTop = top + (below - top - markSide) / 2;
     DrawMark(dc, steady, { markLeft, markTop, markLeft + markSide, markTop + markSide });
@@ -191,28 +189,30 @@ int DrawLive(Layout& layout, const TiltSightState& state, int below)
     const int top = layout.Top(kLiveTop, below);
     const TiltLive& live = state.live;
     if (!live.degrees && (live.busy || !live.error.empty()))
-        return DrawText(layout, layout.Locked(), live.busy ? kBusy : "No reading: " + live.error, top, kRed);
+        return DrawText(
+            layout, layout.Locked(), live.busy ? kBusy : "No reading: " + live.error, top, layout.Colours().red);
     // Before the first poll there is nothing to show yet.
     if (!live.degrees)
-        return DrawText(layout, layout.Locked(), AngleRow("Tilt: ", std::nullopt), top, kBlack);
+        return DrawText(layout, layout.Locked(), AngleRow("Tilt: ", std::nullopt), top, layout.Colours().ink);
     int after = 0;
     if (layout.Finger()) {
         after = DrawLargeAngle(layout, *live.degrees, live.steady, top);
     } else {
-        after = DrawText(layout, nullptr, AngleRow("Tilt: ", live.degrees), top, kBlack);
+        after = DrawText(layout, nullptr, AngleRow("Tilt: ", live.degrees), top, layout.Colours().ink);
         const int markTop = top + (kRowHeight - kMarkDiameter) / 2;
         DrawMark(layout.Dc(), live.steady, { kMarkLeft, markTop, kMarkLeft + kMarkDiameter, markTop + kMarkDiameter });
     }
     if (!state.waiting)
         return after;
-    return DrawText(layout, layout.Locked(), kHoldStill, layout.Finger() ? after + kFingerGap : after, kRed);
+    return DrawText(
+        layout, layout.Locked(), kHoldStill, layout.Finger() ? after + kFingerGap : after, layout.Colours().red);
 }
 
 int DrawLocked(Layout& layout, const CTiltSight& sight, int below)
 {
-    const int foot
-        = DrawText(layout, layout.Locked(), AngleRow("Top: ", sight.Top()), layout.Top(kLockedTop, below), kBlack);
-    return DrawText(layout, layout.Locked(), AngleRow("Foot: ", sight.Foot()), foot, kBlack);
+    const int foot = DrawText(
+        layout, layout.Locked(), AngleRow("Top: ", sight.Top()), layout.Top(kLockedTop, below), layout.Colours().ink);
+    return DrawText(layout, layout.Locked(), AngleRow("Foot: ", sight.Foot()), foot, layout.Colours().ink);
 }
 
 CRect ControlRect(int index, const TiltSightLook& look, int viewWidth, int viewHeight)
@@ -232,13 +232,13 @@ void DrawInstruction(Layout& layout, const std::string& text, int top, int contr
         if (top + measure.DrawText(text, &rect, DT_WORDBREAK) > controlsTop)
             font = nullptr;
     }
-    DrawText(layout, font, text, top, kBlack);
+    DrawText(layout, font, text, top, layout.Colours().ink);
 }
 
 // Level at the bottom right, where the calibration has its Cancel; Undo beside it for a finger.
 void DrawControls(CDC& dc, const TiltSightLook& look, int viewWidth, int viewHeight)
 {
-    dc.SetTextColor(kBlack);
+    dc.SetTextColor(dc.Colours().controls);
     DrawnButton::Draw(dc, ControlRect(0, look, viewWidth, viewHeight), "Level", DrawnButton::kControlMargin);
     if (look.finger)
         DrawnButton::Draw(dc, ControlRect(1, look, viewWidth, viewHeight), "Undo", DrawnButton::kControlMargin);

@@ -3,7 +3,6 @@
 #include "platform/core/Truncate.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CObjectSelection.h"
-#include "platform/gdi/Colours.h"
 #include "platform/gdi/DrawnButton.h"
 #include "scales/CardCalibration.h"
 #include "scales/ScreenCalibration.h"
@@ -14,8 +13,6 @@
 
 namespace {
 
-constexpr COLORREF kCardColour = Colours::kBlue;
-constexpr COLORREF kTextColour = Colours::kBlack;
 constexpr int kTextRowHeight = 16;
 constexpr int kCardTop = 2 * kTextRowHeight + 16;
 constexpr int kCentimetreMarkLength = 12;
@@ -66,7 +63,7 @@ void DrawCardAtDevicePixels(CDC& dc, const CRect& outline, int edge, int ratio)
     DrawLine(dc, 0, outline.bottom, outline.right, outline.bottom);
     DrawLine(dc, 0, outline.top, 0, outline.bottom + 1);
     dc.DrawAtDevicePixels([outline, edge, ratio](CDC& fine) {
-        CPen pen(PS_SOLID, 1, kCardColour);
+        CPen pen(PS_SOLID, 1, fine.Colours().card);
         CObjectSelection selection(fine);
         selection.Select(pen);
         const int left = outline.right * ratio;
@@ -106,7 +103,7 @@ CCalibrationScreen::Control CCalibrationScreen::ControlAt(
 
 void CCalibrationScreen::DrawCard(CDC& dc, const CardCalibration& card)
 {
-    CPen pen(PS_SOLID, 1, kCardColour);
+    CPen pen(PS_SOLID, 1, dc.Colours().card);
     CObjectSelection selection(dc);
     selection.Select(pen);
     const int ratio = card.Ratio();
@@ -153,7 +150,7 @@ void CCalibrationScreen::DrawTexts(
         const std::size_t length = std::strlen(status);
         std::snprintf(status + length, sizeof status - length, "; now: %s", sizeSource);
     }
-    dc.SetTextColor(kTextColour);
+    dc.SetTextColor(dc.Colours().ink);
     DrawLabel(dc, status, 0, 0, screenWidth);
     const char* const keys[] = {
         "Hold a bank card to the left",

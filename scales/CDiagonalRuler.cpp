@@ -24,8 +24,6 @@ constexpr int kCentimetreLabelHalfHeight = 10;
 constexpr int kInchLabelWidth = 35;
 constexpr int kInchLabelHeight = 20;
 constexpr int kLabelGap = 2;
-constexpr COLORREF kOrange = RGB(255, 102, 0);
-constexpr COLORREF kBlue = RGB(0, 102, 204);
 
 // Label corners are offsets from a mark's end, which is clamped to the 32-bit range
 // when the calibration degenerates; the offset saturates rather than overflow.
@@ -77,8 +75,8 @@ struct CDiagonalRuler::Unit {
 
 void CDiagonalRuler::Draw(CDC& dc, int screenWidth, int screenHeight, double diagonalInches, bool growLabels)
 {
-    CPen orangePen(PS_SOLID, 1, kOrange);
-    CPen bluePen(PS_SOLID, 1, kBlue);
+    CPen orangePen(PS_SOLID, 1, dc.Colours().centimetreMarks);
+    CPen bluePen(PS_SOLID, 1, dc.Colours().inchMarks);
     {
         const ScreenCalibration calibration(screenWidth, screenHeight, diagonalInches);
         const float S = calibration.S;

@@ -27,7 +27,6 @@ constexpr int kReadingWidth = 90;
 constexpr int kReadingBelowTop = 5;
 constexpr int kReadingAboveTop = -20;
 constexpr int kReadingBottom = 30;
-constexpr COLORREF kRayColor = RGB(255, 0, 0);
 
 struct Direction {
     double cosine;
@@ -114,7 +113,7 @@ void CProtractor::DrawMarks(CDC& dc, int radius)
 
 void CProtractor::DrawRay(CDC& dc, int radius, CPoint tap, bool wholeReading)
 {
-    CPen rayPen(PS_DASH, 1, kRayColor);
+    CPen rayPen(PS_DASH, 1, dc.Colours().red);
     {
         CObjectSelection selection(dc);
         selection.Select(rayPen);

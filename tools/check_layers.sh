@@ -18,7 +18,7 @@ allowed() {
     platform/dialogs) echo "platform/core platform/gdi platform/window" ;;
     platform/automation) echo "platform/core platform/gdi platform/window platform/dialogs" ;;
     platform/entry) echo "platform/core platform/gdi platform/window platform/dialogs platform/automation
-        platform/registry platform/files platform/sound platform/sensor" ;;
+        platform/registry platform/files platform/sound platform/sensor platform/session" ;;
     settings) echo "platform/core platform/registry platform/files" ;;
     dialogs) echo "settings res platform/core platform/gdi platform/registry platform/files platform/window platform/dialogs" ;;
     measure) echo "settings res platform/core platform/gdi platform/registry platform/files platform/sound platform/sensor" ;;

@@ -1,10 +1,14 @@
 #!/bin/sh
 # Takes the README's pictures of Gradix on a phone: phoc, headless, one 720 x 1440 output at
-# scale 2 with the PinePhone's 68 x 136 mm panel, screens taken with grim, into docs/phone-*.png.
-#   sh tools/make_phone_shots.sh [path/to/gradix]
+# scale 2 with the PinePhone's 68 x 136 mm panel, screens taken with grim, into docs/phone-*.png;
+# with dark, in the dark style, with the dialogs too, into docs/phone-dark-*.png.
+#   sh tools/make_phone_shots.sh [path/to/gradix] [light|dark]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 gradix="${1:-$root/build/gradix}"
+theme="${2:-light}"
+prefix=phone
+[ "$theme" = light ] || prefix=phone-$theme
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
@@ -25,22 +29,30 @@ printf '3674\n' >"$device/in_accel_y_raw"
 printf '9093\n' >"$device/in_accel_z_raw"
 
 # Runs the script's lines once the shell has shown the window, waits SECONDS more, takes the
-# screen as docs/phone-NAME.png.
+# screen as docs/PREFIX-NAME.png.
 shot() { # name seconds script
     printf "wait 2000\n$3" >"$work/$1.txt"
     cat >"$work/session.sh" <<SESSION
-TEST_DISPLAY_MM=68x136 "$gradix" --registry "$work/$1.reg" --iio-root "$work/iio" --script "$work/$1.txt" &
+TEST_DISPLAY_MM=68x136 "$gradix" --theme $theme --registry "$work/$1.reg" --iio-root "$work/iio" --script "$work/$1.txt" &
 program=\$!
 sleep $2
-grim "$root/docs/phone-$1.png"
+grim "$root/docs/$prefix-$1.png"
 kill \$program
 SESSION
     PHOC_DEBUG=damage-tracking WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=1 timeout 60 \
         phoc -C "$work/phoc.ini" -E "sh $work/session.sh" >"$work/phoc.log" 2>&1
-    echo "docs/phone-$1.png"
+    echo "docs/$prefix-$1.png"
 }
 
 set_up_height='command 32778\ndialog set 1011 1000\ndialog ok\n'
+if [ "$theme" = dark ]; then
+    shot ruler 4 'command 32776\n'
+    shot undo 4 "${set_up_height}command 32779\ntap 300 150\nup 300 150\ntap 40 400\nup 40 400\ntap 300 500\nup 300 500\n"
+    shot configure 4 'command 32778\n'
+    shot screen-size 4 'command 32773\n'
+    shot about 4 'command 104\n'
+    exit 0
+fi
 shot tilt 6 "${set_up_height}command 32782\nwait 1500\ntap 100 400\nup 100 400\nwait 500\n"
 shot calibrate 4 'command 32781\n'
 shot ruler 4 'command 32776\n'

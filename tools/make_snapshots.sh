@@ -1,6 +1,6 @@
 #!/bin/sh
 # Renders the pictures in docs/ with the headless program: every instrument and dialog
-# on the usual 240 x 320 screen and on a 480 x 640 one.
+# on the usual 240 x 320 screen and on a 480 x 640 one, and in the dark style at 240 x 320.
 #   sh tools/make_snapshots.sh [path/to/gradix]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -8,10 +8,11 @@ gradix="${1:-$root/build/gradix}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+theme=light
 shoot() { # name screen script...
     name=$1 screen=$2
     shift 2
-    printf '%s\n' "$@" | "$gradix" --headless --screen "$screen" --registry "$work/registry.reg" \
+    printf '%s\n' "$@" | "$gradix" --headless --theme "$theme" --screen "$screen" --registry "$work/registry.reg" \
         --script - --snapshot "$root/docs/$name-$screen.png"
 }
 
@@ -36,3 +37,17 @@ rm -f "$work/registry.reg"
 shoot start 1280x773
 shoot start 1280x1024 "command 32775"
 shoot start 720x360
+# The dark style on the usual screen.
+theme=dark
+rm -f "$work/registry.reg"
+shoot ruler-dark 240x320 "command 32776"
+shoot diagonal-dark 240x320 "command 32780"
+shoot protractor-dark 240x320 "command 32777" "tap 120 60"
+shoot calibrate-dark 240x320 "command 32781"
+shoot about-dark 240x320 "command 104"
+shoot screen-size-dark 240x320 "command 32773"
+shoot configure-dark 240x320 "command 32778" "dialog click 1010" "dialog set 1009 10" \
+    "dialog select 1015 1" "dialog select 1016 4"
+shoot measure-dark 240x320 "command 32778" "dialog click 1010" "dialog set 1009 10" \
+    "dialog select 1015 1" "dialog select 1016 4" "dialog ok" \
+    "tap 200 120" "tap 30 200" "tap 200 250" "tap 30 210"

@@ -136,7 +136,7 @@ void CGradixView::OnDraw(CDC* pDC)
     if (!hint)
         return;
     CRect rect { kHintMargin, kHintMargin, ViewClient().right, kHintMargin + kHintHeight };
-    pDC->SetTextColor(RGB(0, 0, 0));
+    pDC->SetTextColor(pDC->Colours().ink);
     pDC->DrawText(kSwipeHint, &rect, DT_SINGLELINE);
 }
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -30,6 +31,9 @@ constexpr std::string_view kOptions = R"(
                         display under 8 inches that reports its size gets 7 mm. Where the
                         size is unknown (headless, most virtual displays) a screen pixel
                         counts as 1/96 inch
+  --theme STYLE         light, dark (light marks on a dark ground) or system: the
+                        desktop's preference, followed while it changes (default in a
+                        window; headless runs are light unless told)
   --registry FILE       keep the settings in FILE instead of
 )";
 
@@ -104,6 +108,20 @@ bool ParseTouchSize(std::string_view text, RunOptions& options)
     return true;
 }
 
+bool ParseTheme(std::string_view text, RunOptions& options)
+{
+    using Theme = RunSettings::Theme;
+    constexpr std::pair<std::string_view, Theme> kThemes[]
+        = { { "light", Theme::Light }, { "dark", Theme::Dark }, { "system", Theme::System } };
+    for (const auto& [name, theme] : kThemes) {
+        if (text == name) {
+            options.theme = theme;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ParseZoom(std::string_view text, RunOptions& options)
 {
     return ParseInt(text, options.zoom) && options.zoom >= 1 && options.zoom <= RunOptions::kMaxZoom;
@@ -119,6 +137,7 @@ const ValueOption kValueOptions[] = {
     { "--screen", ParseScreen, false },
     { "--zoom", ParseZoom, false },
     { "--touch-size", ParseTouchSize, false },
+    { "--theme", ParseTheme, false },
     { "--registry",
         [](std::string_view v, RunOptions& o) {
             o.registry = v;

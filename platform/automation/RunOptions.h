@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/RunSettings.h"
 #include "platform/window/ScreenLimits.h"
 
 #include <iosfwd>
@@ -29,6 +30,8 @@ struct RunOptions {
     // --touch-size: the least side of the controls a finger uses, in millimetres (0: off);
     // nullopt leaves it to the display.
     std::optional<double> touchSizeMm;
+    // --theme: light, dark or the desktop's; nullopt leaves it to the run (light when headless).
+    std::optional<RunSettings::Theme> theme;
     // The one argument that is no option: the document's file, which the document never reads.
     std::string documentFile;
 };

@@ -18,6 +18,9 @@ struct RunSettings {
     // --touch-size MM: the side of a finger's controls on any display (0 turns them off);
     // nullopt leaves the choice to the display.
     std::optional<double> touchSizeMm;
+    // --theme: the drawn screens' and the widgets' palette, or the desktop's choice of one.
+    enum class Theme { Light, Dark, System };
+    Theme theme { Theme::Light };
     // For tests only (TEST_DISPLAY_MM=WxH): the millimetres the display reports, in place of its own.
     std::optional<MillimetreSize> displayMillimetres;
     // $HOME and $XDG_CONFIG_HOME as the environment has them, for the settings file's folder.

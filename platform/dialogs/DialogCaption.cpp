@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/DialogStyle.h"
 #include "platform/dialogs/DialogUnits.h"
+#include "platform/window/ScreenStyle.h"
 #include "platform/window/ShellColours.h"
 #include "platform/window/TouchTarget.h"
 
@@ -26,9 +27,11 @@ DialogCaption::DialogCaption(const QString& title, QWidget* parent)
     font.setBold(true);
     m_pTitle->setFont(font);
     m_pTitle->setTextFormat(Qt::PlainText);
-    QPalette palette = m_pTitle->palette();
-    palette.setColor(QPalette::WindowText, kShellBlue);
-    m_pTitle->setPalette(palette);
+    ScreenStyle::Follow(m_pTitle, [title = m_pTitle] {
+        QPalette palette = title->palette();
+        palette.setColor(QPalette::WindowText, ScreenStyle::CaptionColour());
+        title->setPalette(palette);
+    });
 }
 
 QToolButton* DialogCaption::AddOkButton(std::function<void()> pressed)

@@ -6,6 +6,7 @@
 #include "platform/dialogs/DialogFingerLayout.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/window/DeviceScreen.h"
+#include "platform/window/ScreenStyle.h"
 #include "platform/window/TouchChrome.h"
 #include "platform/window/TouchTarget.h"
 
@@ -64,7 +65,7 @@ DialogWidget::DialogWidget(const DialogTemplate& dialogTemplate, std::function<v
 {
     setFont(FingerDialogFont(dialogTemplate, TouchTargetPixels()));
     setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
+    ScreenStyle::UseGround(this);
     setWindowTitle(QString::fromStdString(dialogTemplate.caption));
     m_pScroller->setFrameShape(QFrame::NoFrame);
     m_pScroller->setWidgetResizable(true);

@@ -4,6 +4,7 @@
 #include "platform/dialogs/DialogUnits.h"
 #include "platform/window/DeviceScreen.h"
 #include "platform/window/InputPanel.h"
+#include "platform/window/ScreenStyle.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -50,7 +51,7 @@ FileDialogWidget::FileDialogWidget(std::function<void()> ok, std::function<void(
     , m_pChooser(new FileChooser(ok, cancel, this))
 {
     setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
+    ScreenStyle::UseGround(this);
     setFont(DialogFont("System", kFontPixelSize));
     m_pChooser->setFont(font());
     m_pChooser->show();

@@ -4,6 +4,7 @@
 #include "platform/dialogs/DialogCaption.h"
 #include "platform/dialogs/DialogStyle.h"
 #include "platform/dialogs/DialogUnits.h"
+#include "platform/window/ScreenStyle.h"
 #include "platform/window/TouchChrome.h"
 
 #include <QLabel>
@@ -31,7 +32,7 @@ MessageBoxWidget::MessageBoxWidget(const QString& text, QWidget* screen, const Q
 {
     SetFramed(true);
     setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
+    ScreenStyle::UseGround(this);
     setFont(DialogFont("System", kTextPixelSize));
     m_pText->setTextFormat(Qt::PlainText);
     m_pText->setWordWrap(true);

@@ -5,6 +5,7 @@
 #include "platform/core/AppIdentity.h"
 #include "platform/core/RunSettings.h"
 #include "platform/dialogs/CFileDialog.h"
+#include "platform/entry/DesktopTheme.h"
 #include "platform/registry/Registry.h"
 #include "platform/sensor/Accelerometer.h"
 #include "platform/sound/Sound.h"
@@ -72,6 +73,8 @@ RunSettings SettingsOf(const RunOptions& options)
     // Drawing records its operations only for a trace that will be written.
     settings.recordDrawing = !options.trace.empty();
     settings.touchSizeMm = options.touchSizeMm;
+    // Headless runs stay light unless told, so that their traces and pictures stay as they are.
+    settings.theme = options.theme.value_or(options.headless ? RunSettings::Theme::Light : RunSettings::Theme::System);
     return settings;
 }
 
@@ -115,6 +118,7 @@ int AfxWinMain(CWinApp& app, const AppIdentity& identity, int argc, char** argv)
     PlatformSession session(
         argc, argv, options.headless ? PlatformSession::Display::Offscreen : PlatformSession::Display::Screen);
     ApplyWindowIdentity(identity);
+    FollowTheme(RunSettings::Current().theme);
     if (WindowTooLargeForDisplay(options))
         return 2;
     auto screen = ShowDeviceScreen(options);

@@ -40,6 +40,15 @@ CDC::CDC(QImage* target, COLORREF background)
     m_pImpl->backgroundPending = target != nullptr;
 }
 
+CDC::CDC(QImage* target, const Palette& palette)
+    : CDC(target, palette.ground)
+{
+    m_pPalette = &palette;
+    m_stockPen.CreatePen(PS_SOLID, 1, palette.ink);
+    m_stockBrush.CreateSolidBrush(palette.ground);
+    m_textColor = palette.ink;
+}
+
 CDC::~CDC()
 {
     FillBackground();
@@ -168,6 +177,7 @@ QImage CDC::DevicePicture()
         return {};
     {
         CDC fine(&picture);
+        fine.m_pPalette = m_pPalette;
         for (const auto& drawing : m_atDevicePixels.Take())
             drawing(fine);
     }

@@ -7,6 +7,7 @@
 #include "platform/gdi/CPen.h"
 #include "platform/gdi/DevicePixelQueue.h"
 #include "platform/gdi/OperationTrace.h"
+#include "platform/gdi/Palette.h"
 
 #include <memory>
 #include <string>
@@ -21,7 +22,7 @@ constexpr DWORD SRCCOPY = 0xCC0020;
 
 // A device context: draws into an image with the handheld's rules (1-pixel pens,
 // a line's end point left unpainted, dashed pens, ellipses inside their box, opaque
-// text on white). While trace recording is on (--trace, or a test), it also records every
+// text on the palette's ground). While trace recording is on (--trace, or a test), it also records every
 // operation; otherwise drawing formats and keeps nothing for the trace.
 //
 // Trace lines, one per operation drawn:
@@ -39,6 +40,9 @@ public:
     // The fill waits for the first drawing: a copy that covers the whole target makes it needless,
     // and an ellipse brushed in the background's colour leaves its inside as the fill made it.
     CDC(QImage* target, COLORREF background);
+    // A whole paint in `palette`'s colours: its ground where nothing is drawn and behind the texts,
+    // its ink for the stock pen and the texts until told otherwise.
+    CDC(QImage* target, const Palette& palette);
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
     ~CDC();
@@ -51,7 +55,7 @@ public:
     void Ellipse(const CRect& rect) { Ellipse(rect.left, rect.top, rect.right, rect.bottom); }
 
     // Each returns the object it replaces; the context's own stock pen and brush
-    // (black 1-pixel solid pen, white brush) are returned like any other.
+    // (a 1-pixel solid pen in the palette's ink, a brush of its ground) are returned like any other.
     CPen* SelectObject(CPen* pen);
     CBrush* SelectObject(CBrush* brush);
     CBitmap* SelectObject(CBitmap* bitmap);
@@ -86,6 +90,9 @@ public:
     // drawn over it, its device pixel ratio set; a null image when none waited.
     QImage DevicePicture();
 
+    // The colours this context draws in: the light palette unless it was made with another.
+    const Palette& Colours() const { return *m_pPalette; }
+
     CPen* CurrentPen() const { return m_pPen; }
     CBrush* CurrentBrush() const { return m_pBrush; }
     const std::vector<std::string>& Trace() const { return m_trace.Lines(); }
@@ -110,6 +117,7 @@ private:
 
     struct Impl;
     std::unique_ptr<Impl> m_pImpl;
+    const Palette* m_pPalette { &Palette::Light() };
     CPen m_stockPen;
     CBrush m_stockBrush;
     CPen* m_pPen;

@@ -30,11 +30,11 @@ QRect ClipToImage(std::int64_t left, std::int64_t top, std::int64_t right, std::
         static_cast<int>(clippedRight - clippedLeft), static_cast<int>(clippedBottom - clippedTop));
 }
 
-// One line at the rectangle's top left, clipped to it: the text's own extent is filled white, then the
+// One line at the rectangle's top left, clipped to it: the text's own extent is filled with the ground, then the
 // glyphs are drawn. Text wholly outside the clip is not handed to the painter at all. A label whose glyphs
 // keep inside its box is copied from the cache, which rendered it the same way once.
 void PaintText(QImage& image, Rasterizer& raster, const CRect& rect, const std::string& text,
-    const RenderedLabel& label, COLORREF color, const QFont& font)
+    const RenderedLabel& label, LabelColours colours, const QFont& font)
 {
     const QRect clip = ClipToImage(rect.left, rect.top, rect.right, rect.bottom, image);
     const QRect extent = clip.intersected(ClipToImage(rect.left, rect.top, std::int64_t { rect.left } + label.width,
@@ -47,9 +47,9 @@ void PaintText(QImage& image, Rasterizer& raster, const CRect& rect, const std::
     }
     QPainter painter(&image);
     painter.setClipRect(clip);
-    painter.fillRect(extent, Qt::white);
+    painter.fillRect(extent, QColor(GetRValue(colours.ground), GetGValue(colours.ground), GetBValue(colours.ground)));
     painter.setFont(font);
-    painter.setPen(QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+    painter.setPen(QColor(GetRValue(colours.text), GetGValue(colours.text), GetBValue(colours.text)));
     painter.drawText(QPoint(rect.left, rect.top + label.ascent), QString::fromStdString(text));
 }
 
@@ -98,9 +98,10 @@ int CDC::DrawLine(const std::string& text, const CRect& logical, UINT format)
         logical.bottom + m_ptOrigin.y };
     m_trace.Add([&] { return DrawingTrace::Text(rect, format, m_textColor, text); });
     const QFont font = FontOf(m_pFont);
-    const RenderedLabel& label = LabelCache::Find(text, format, m_textColor, font);
+    const LabelColours colours { m_textColor, m_pPalette->ground };
+    const RenderedLabel& label = LabelCache::Find(text, format, colours, font);
     if (Rasterizer* raster = RasterOverBackground())
-        PaintText(*Target(), *raster, rect, text, label, m_textColor, font);
+        PaintText(*Target(), *raster, rect, text, label, colours, font);
     return label.height;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Resources.h"
 #include "platform/gdi/DefaultFont.h"
 #include "platform/window/CFrameWnd.h"
+#include "platform/window/ScreenStyle.h"
 #include "platform/window/TouchChrome.h"
 #include "platform/window/TouchTarget.h"
 
@@ -119,10 +120,7 @@ BOOL CCommandBar::Create(CFrameWnd* parent, DWORD, UINT)
     auto* bar = new QWidget(parent->Widget());
     bar->setFixedHeight(TouchChrome::BarHeight(kHeight));
     bar->setAutoFillBackground(true);
-    bar->setStyleSheet("QWidget { background: #e4e4e4; border-bottom: 1px solid #808080; }"
-                       "QWidget#commandBarRow { border: none; }"
-                       "QToolButton { border: none; padding: 1px 3px; }"
-                       "QToolButton:pressed, QToolButton:checked { background: #b8c8e8; }");
+    ScreenStyle::Follow(bar, [bar] { bar->setStyleSheet(ScreenStyle::CommandBarSheet()); });
     auto* row = new QWidget(bar);
     row->setObjectName("commandBarRow");
     m_pImpl = std::make_unique<Impl>(parent, row);

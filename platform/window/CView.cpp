@@ -112,7 +112,7 @@ void CView::PaintWidget()
 
 QImage CView::DrawOn(QImage& pixels, int ratio)
 {
-    CDC dc(&pixels, RGB(255, 255, 255));
+    CDC dc(&pixels, Palette::Current());
     dc.SetDevicePixelRatio(ratio);
     OnDraw(&dc);
     if (CDC::IsTraceRecording())

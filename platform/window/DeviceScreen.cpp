@@ -9,6 +9,7 @@
 #include "platform/window/Keyboard.h"
 #include "platform/window/ModalLoop.h"
 #include "platform/window/ScreenLimits.h"
+#include "platform/window/ScreenStyle.h"
 #include "platform/window/ShellColours.h"
 #include "platform/window/TouchChrome.h"
 #include "platform/window/TouchTarget.h"
@@ -50,7 +51,7 @@ DeviceScreen::DeviceScreen(int width, int height, Text text)
     setMaximumSize(ScreenLimits::kMaxSide, ScreenLimits::kMaxSide);
     resize(width, height);
     setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
+    ScreenStyle::UseGround(this);
     setWindowTitle(QString::fromStdString(AppIdentity::Current().title));
 
     if (text == Text::AtOnce)
@@ -153,7 +154,7 @@ void DeviceScreen::SetDesktopFullScreen(bool fullScreen)
 QImage DeviceScreen::Snapshot()
 {
     QImage image(size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
+    image.fill(ScreenStyle::GroundPalette().window().color());
     render(&image);
     return image;
 }

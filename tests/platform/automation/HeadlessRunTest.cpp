@@ -1,3 +1,4 @@
+#include "tests/SessionBus.h"
 #include "tests/TempDirectory.h"
 
 #include <QImage>
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -29,6 +32,7 @@ protected:
     RunResult RunProgram(const QStringList& arguments)
     {
         QProcess process;
+        process.setProcessEnvironment(m_environment);
         process.start(GRADIX_BINARY_DIR "/gradix", arguments);
         process.waitForFinished(60000);
         return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -44,6 +48,7 @@ protected:
     }
 
     TempDirectory m_directory;
+    QProcessEnvironment m_environment { QProcessEnvironment::systemEnvironment() };
 };
 
 const QColor kTaskBar(0x0b, 0x3d, 0x91);
@@ -356,4 +361,108 @@ TEST_F(HeadlessRunTest, TheSoundLogIsReplacedLikeTheTrace)
     EXPECT_EQ(Read("sounds.txt"), "right.wav 0x20000\n");
     ASSERT_EQ(Run("command 32776\n").exitCode, 0);
     EXPECT_EQ(Read("sounds.txt"), "");
+}
+
+namespace {
+
+// The share of a picture's pixels below the bars that are pure white.
+double WhiteShare(const QImage& picture)
+{
+    int white = 0;
+    const int top = 40;
+    for (int y = top; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            white += picture.pixelColor(x, y) == QColor(Qt::white);
+    return double(white) / (picture.width() * (picture.height() - top));
+}
+
+struct ThemeRun {
+    const char* name;
+    QStringList options;
+    const char* rulerMark;
+    const char* protractorRay;
+    QColor ground;
+    bool dark;
+};
+
+void PrintTo(const ThemeRun& row, std::ostream* out) { *out << row.name; }
+
+class HeadlessThemeTest : public HeadlessRunTest, public testing::WithParamInterface<ThemeRun> { };
+
+// Headless runs are light unless asked; dark draws light marks on a dark ground, and the dialogs
+// over it are dark too.
+TEST_P(HeadlessThemeTest, DrawsTheScreensAndDialogsInTheStyleAsked)
+{
+    const ThemeRun& row = GetParam();
+    ASSERT_EQ(Run("command 32776\n", row.options).exitCode, 0);
+    const std::string ruler = Read("trace.txt");
+    EXPECT_EQ(ruler.substr(0, ruler.find('\n')), row.rulerMark);
+    EXPECT_EQ(QImage(Path("snapshot.png")).pixelColor(120, 200), row.ground);
+
+    ASSERT_EQ(Run("command 32777\ntap 200 100\n", row.options).exitCode, 0);
+    EXPECT_NE(Read("trace.txt").find(row.protractorRay), std::string::npos) << Read("trace.txt");
+
+    ASSERT_EQ(Run("command 32773\n", row.options).exitCode, 0);
+    const double white = WhiteShare(QImage(Path("snapshot.png")));
+    if (row.dark)
+        EXPECT_LT(white, 0.01);
+    else
+        EXPECT_GT(white, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, HeadlessThemeTest,
+    testing::Values(ThemeRun { "Default", {}, "line 0 10 45 10 solid 000000", "dash ff0000", Qt::white, false },
+        ThemeRun { "Light", { "--theme", "light" }, "line 0 10 45 10 solid 000000", "dash ff0000", Qt::white, false },
+        ThemeRun {
+            "Dark", { "--theme", "dark" }, "line 0 10 45 10 solid e6e6e6", "dash ff5c5c", QColor(18, 18, 18), true }),
+    [](const testing::TestParamInfo<ThemeRun>& info) { return std::string(info.param.name); });
+
+}
+
+namespace {
+
+// What the desktop's portal on the run's session bus answers; nullopt: no portal there.
+struct SystemThemeRun {
+    const char* name;
+    std::optional<int> portalValue;
+    const char* rulerMark;
+};
+
+void PrintTo(const SystemThemeRun& row, std::ostream* out) { *out << row.name; }
+
+class HeadlessSystemThemeTest : public HeadlessRunTest, public testing::WithParamInterface<SystemThemeRun> { };
+
+// --theme system asks the portal at start: dark only where it prefers dark; without a portal the
+// run is light and says nothing about it.
+TEST_P(HeadlessSystemThemeTest, TakesTheDesktopsPreferenceFromThePortal)
+{
+    const SystemThemeRun& row = GetParam();
+    SessionBus bus;
+    if (bus.Address().isEmpty())
+        GTEST_SKIP() << "no D-Bus session bus could be started (is dbus-daemon installed?)";
+    m_environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.Address());
+    QProcess portal;
+    if (row.portalValue) {
+        portal.setProcessEnvironment(m_environment);
+        portal.start("/usr/bin/python3",
+            { GRADIX_SOURCE_DIR "/tests/helpers/fake_portal.py", QString::number(*row.portalValue) });
+        if (!portal.waitForReadyRead(10000) || portal.readLine().trimmed() != "ready")
+            GTEST_SKIP() << "the stand-in portal did not start (python3-dbus and python3-gi installed?)";
+    }
+    const RunResult run = Run("command 32776\n", { "--theme", "system" });
+    portal.kill();
+    portal.waitForFinished();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::string trace = Read("trace.txt");
+    EXPECT_EQ(trace.substr(0, trace.find('\n')), row.rulerMark);
+}
+
+INSTANTIATE_TEST_SUITE_P(Portals, HeadlessSystemThemeTest,
+    testing::Values(SystemThemeRun { "PrefersDark", 1, "line 0 10 45 10 solid e6e6e6" },
+        SystemThemeRun { "PrefersLight", 2, "line 0 10 45 10 solid 000000" },
+        SystemThemeRun { "NoPreference", 0, "line 0 10 45 10 solid 000000" },
+        SystemThemeRun { "NoPortal", std::nullopt, "line 0 10 45 10 solid 000000" }),
+    [](const testing::TestParamInfo<SystemThemeRun>& info) { return std::string(info.param.name); });
+
 }

@@ -112,4 +112,38 @@ TEST(RunOptionsTest, TouchSizeIsLeftToTheDisplayWhenNotGiven)
     EXPECT_FALSE(Parse({}, err).options.touchSizeMm);
 }
 
+struct ThemeCase {
+    std::string name;
+    std::string value;
+    std::optional<RunSettings::Theme> theme; // nullopt: refused
+};
+
+void PrintTo(const ThemeCase& row, std::ostream* stream) { *stream << row.name; }
+
+class ThemeOptionTest : public testing::TestWithParam<ThemeCase> { };
+
+TEST_P(ThemeOptionTest, TakesLightDarkOrSystem)
+{
+    const ThemeCase& row = GetParam();
+    std::ostringstream err;
+
+    const ParsedCommandLine parsed = Parse({ "--headless", "--theme", row.value }, err);
+
+    EXPECT_EQ(parsed.exitCode.value_or(-1), row.theme ? -1 : 2) << err.str();
+    EXPECT_EQ(parsed.options.theme, row.theme);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ThemeOptionTest,
+    testing::Values(ThemeCase { "Light", "light", RunSettings::Theme::Light },
+        ThemeCase { "Dark", "dark", RunSettings::Theme::Dark },
+        ThemeCase { "System", "system", RunSettings::Theme::System }, ThemeCase { "Capitalised", "Dark", std::nullopt },
+        ThemeCase { "Other", "blue", std::nullopt }, ThemeCase { "Empty", "", std::nullopt }),
+    [](const testing::TestParamInfo<ThemeCase>& info) { return info.param.name; });
+
+TEST(RunOptionsTest, ThemeIsLeftToTheRunWhenNotGiven)
+{
+    std::ostringstream err;
+    EXPECT_EQ(Parse({ "--headless" }, err).options.theme, std::nullopt);
+}
+
 }
