@@ -3,8 +3,9 @@
 # (2560 x 1600 pixels) said to measure 320 x 200 mm, with its Xwayland. gradix --overlay in that
 # Wayland session runs as an X11 client through Xwayland: it asks to stay above
 # (_NET_WM_STATE_ABOVE) and does, over a window raised above it; a press outside its strip and
-# disc reaches that window; its centimetre measures 80 of the output's pixels within 1%. Pointer
-# presses go to KWin's window on Xvfb, as a person's would. KEEP_SHOTS=DIR keeps the screenshots.
+# disc reaches that window; its centimetre measures 80 of the output's pixels within 1%; a drag
+# moves it, as an arrow does. Pointer presses and keys go to KWin's window on Xvfb, as a person's
+# would. KEEP_SHOTS=DIR keeps the screenshots.
 #   sh check_overlay_kwin.sh GRADIX
 # Exits 77 (skipped) when KWin or its Xwayland cannot run here.
 set -u
@@ -78,6 +79,23 @@ press $((left + wide - 5)) $((top + 5))
 sleep 1
 [ "$(grep -c ButtonPress "$work/xev.log")" -gt "$before" ] || fail "a press outside the strip and the disc did not reach the window below"
 echo "a press outside the strip reached the window below"
+
+# Dragged by its strip, then given the focus and nudged right a pixel by an arrow on KWin's keyboard.
+# The pauses let the window manager take the pointer for the move the press asked it for.
+on_host() { DISPLAY=$host xdotool "$@"; }
+on_host mousemove $(((left + 100) * scale)) $(((top + 200) * scale)) mousedown 1 sleep 0.5 \
+    mousemove $(((left + 130) * scale)) $(((top + 230) * scale)) sleep 0.3 \
+    mousemove $(((left + 150) * scale)) $(((top + 240) * scale)) sleep 0.3 mouseup 1
+sleep 1
+set -- $(geometry "$overlay")
+[ "$1" -eq $((left + 50)) ] && [ "$2" -eq $((top + 40)) ] || fail "the drag left it at $1,$2, not $((left + 50)),$((top + 40))"
+left=$1
+on_x xdotool windowactivate --sync "$overlay" 2>/dev/null
+on_host key Right
+sleep 1
+set -- $(geometry "$overlay")
+[ "$1" -eq $((left + 1)) ] || fail "Right moved it to $1, not $((left + 1))"
+echo "dragged by its strip and nudged by an arrow"
 
 # Options > Overlay in a window that is a Wayland client starts the overlay as an X11 client of its own.
 printf 'command 32783\nwait 15000\n' >"$work/script.txt"
