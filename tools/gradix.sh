@@ -58,9 +58,9 @@ test)
     # weston and sway headless, whose screens grim or weston-screenshooter take and
     # ImageMagick compares, and phoc once more with its Xwayland; the overlay's also run a
     # compositing manager (xcompmgr) over a coloured root window (hsetroot) and read sway's tree
-    # with jq; mutter runs nested on Xvfb with a scale-2 output for full screen.
+    # with jq; mutter and KWin run nested on Xvfb with a scale-2 output.
     install_missing xvfb xdotool x11-utils openbox phoc weston sway grim imagemagick dbus-daemon python3-dbus \
-        python3-gi xcompmgr hsetroot jq xwayland mutter
+        python3-gi xcompmgr hsetroot jq xwayland mutter kwin-wayland
     build -DGRADIX_WERROR=ON
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
     # The same suite again under the sanitizers, then short fuzz runs.

@@ -1,0 +1,65 @@
+#!/bin/sh
+# Full screen on KDE Plasma at 200%: KWin nested on Xvfb, one 1280 x 800 output at scale 2
+# (2560 x 1600 pixels) said to measure 320 x 200 mm, and gradix --screen 480x640 in a window on it.
+# The ruler, then the monitor button (command 32775): the window geometry follows the full-screen
+# configure, the window covers the output from (0, 0) (no desktop shows at its edges), a
+# centimetre measures 80 of the output's pixels within 1%; the monitor button again gives the
+# window back its geometry.
+#   sh check_kwin.sh GRADIX
+# Exits 77 (skipped) when KWin cannot run here, saying why. KEEP_SHOTS=DIR keeps the screenshots.
+set -u
+gradix=$1
+
+. "$(dirname "$0")/common.sh"
+. "$(dirname "$0")/kwin.sh"
+need_tools import convert identify
+
+make_work
+start_kwin
+
+printf 'wait 1500\ncommand 32776\ncommand 32775\nwait 4000\ncommand 32775\nwait 1500\ncommand 32772\n' >"$work/script.txt"
+WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland TEST_DISPLAY_MM=320x200 WAYLAND_DEBUG=client \
+    "$gradix" --screen 480x640 --registry "$work/registry.reg" --script "$work/script.txt" \
+    >"$work/gradix.out" 2>"$work/protocol.log" &
+program=$!
+pids="$program $pids"
+sleep 4.5
+kill -0 "$program" 2>/dev/null || {
+    grep -qs "Could not find the Qt platform plugin" "$work/protocol.log" &&
+        skip "Qt's Wayland platform plugin is missing (install qt6-wayland)"
+    fail "gradix ended early: $(grep -v '^\[' "$work/protocol.log" | tail -n 3)"
+}
+shot=$work/kwin-fullscreen.png
+DISPLAY=$host import -window "$kwin_window" "$shot" || fail "no screenshot of KWin's output"
+wait "$program"
+
+geometries() { grep -o 'set_window_geometry([0-9, ]*)' "$work/protocol.log"; }
+# The last window geometry before full screen, while full screen, and after.
+windowed=$(awk '/set_fullscreen/ { exit } /set_window_geometry/ { g = $0 } END { print g }' "$work/protocol.log" |
+    grep -o 'set_window_geometry([0-9, ]*)')
+full=$(awk '/set_fullscreen/ { on = 1 } /unset_fullscreen/ { exit } on && /set_window_geometry/ { g = $0 } END { print g }' \
+    "$work/protocol.log" | grep -o 'set_window_geometry([0-9, ]*)')
+after=$(geometries | tail -n 1)
+echo "window geometry: $windowed, full screen $full, after $after"
+grep -q 'set_fullscreen' "$work/protocol.log" || fail "the monitor button asked for no full screen"
+grep -q 'configure(1280, 800' "$work/protocol.log" || fail "KWin never configured the window full screen: $(geometries | tail -n 3)"
+[ "$full" = "set_window_geometry(0, 0, 1280, 800)" ] || fail "in full screen the window geometry is $full, not the output's 1280 x 800"
+[ "$after" = "$windowed" ] || fail "leaving full screen gave $after, not the window's $windowed"
+
+[ "$(identify -format %wx%h "$shot")" = 2560x1600 ] || fail "KWin's output is $(identify -format %wx%h "$shot"), not 2560x1600"
+pixel() { # x y: "R G B"
+    convert "$shot" -format "%[fx:int(255*p{$1,$2}.r+0.5)] %[fx:int(255*p{$1,$2}.g+0.5)] %[fx:int(255*p{$1,$2}.b+0.5)]" info:
+}
+# The ruler's white background along the output's edges, not the desktop's.
+for corner in "1280 2" "2 1597" "1280 1597" "1800 1597" "2557 800"; do
+    # shellcheck disable=SC2086
+    colour=$(pixel $corner)
+    [ "$colour" = "255 255 255" ] || fail "at ($corner) the output shows $colour, not the full-screen ruler"
+done
+# The centimetre marks in column 80, their pitch in the output's pixels (a mark is 2 rows, counted once).
+per_cm=$(convert "$shot" -crop "1x1600+80+0" +repage -depth 8 txt:- |
+    awk -F'[ ,:]+' '/#000000/ { if ($2 != previous + 1) { if (n == 0) first = $2; last = $2; n++ } previous = $2 }
+        END { if (n < 3) print 0; else printf "%.4f", (last - first) / (n - 1) }')
+echo "a centimetre measures $per_cm of the output's pixels, 80 expected"
+echo "$per_cm" | awk '{ d = ($1 - 80) / 80; exit !(d < 0.01 && d > -0.01) }' || fail "a centimetre measures $per_cm pixels, not 80"
+echo "PASS: full screen covers KWin's scale-2 output"
