@@ -10,7 +10,7 @@ set -u
 gradix=$1
 
 . "$(dirname "$0")/common.sh"
-need_tools mutter Xvfb dbus-run-session xwininfo import convert identify
+need_tools mutter Xvfb dbus-daemon xwininfo import convert identify
 
 make_work
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
@@ -24,9 +24,10 @@ for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || skip "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 
+start_session_bus
 socket=gradix-mutter
 MUTTER_DEBUG_DUMMY_MODE_SPECS=2560x1600 MUTTER_DEBUG_DUMMY_MONITOR_SCALES=2 \
-    dbus-run-session -- mutter --nested --wayland --no-x11 --wayland-display=$socket >"$work/mutter.log" 2>&1 &
+    mutter --nested --wayland --no-x11 --wayland-display=$socket >"$work/mutter.log" 2>&1 &
 pids="$! $pids"
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || skip "mutter did not start: $(grep -v '^$' "$work/mutter.log" | tail -n 3)"

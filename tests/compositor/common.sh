@@ -20,6 +20,15 @@ make_work() {
     pids=""
     trap end_work EXIT
 }
+# A session bus of the check's own in $work, its address exported, stopped with the rest: a bus
+# that dbus-run-session starts outlives it when the session is killed.
+start_session_bus() {
+    dbus-daemon --session --nofork --address="unix:path=$work/bus" >"$work/bus.log" 2>&1 &
+    pids="$! $pids"
+    for _ in $(seq 50); do [ -S "$work/bus" ] && break; sleep 0.1; done
+    [ -S "$work/bus" ] || skip "no session bus could be started: $(cat "$work/bus.log")"
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
+}
 end_work() {
     for pid in $pids; do kill "$pid" 2>/dev/null; done
     wait 2>/dev/null

@@ -11,7 +11,7 @@ set -u
 gradix=$1
 
 . "$(dirname "$0")/../compositor/common.sh"
-need_tools mutter Xwayland Xvfb dbus-run-session xdotool xprop xwininfo xev import convert
+need_tools mutter Xwayland Xvfb dbus-daemon xdotool xprop xwininfo xev import convert
 
 make_work
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
@@ -24,9 +24,10 @@ for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || skip "Xvfb did not start: $(cat "$work/xvfb.log")"
 host=":$(cat "$work/display")"
 
+start_session_bus
 socket=gradix-mutter
 DISPLAY=$host MUTTER_DEBUG_DUMMY_MODE_SPECS=2560x1600 MUTTER_DEBUG_DUMMY_MONITOR_SCALES=2 \
-    dbus-run-session -- mutter --nested --wayland --wayland-display=$socket >"$work/mutter.log" 2>&1 &
+    mutter --nested --wayland --wayland-display=$socket >"$work/mutter.log" 2>&1 &
 pids="$! $pids"
 xwayland=""
 for _ in $(seq 100); do
