@@ -307,9 +307,7 @@ void CGradixView::FollowScreen()
     if (m_followedScreen == screen)
         return;
     m_followedScreen = screen;
-    const TrueSize stated = m_statedTrueSize;
-    SetScreenTrueSize(CTrueSize::Follow(screen, m_trueSizeScreen, ScreenTrueSize(), stated));
-    m_statedTrueSize = stated;
+    UseTrueSize(CTrueSize::Follow(screen, m_trueSizeScreen, m_trueSize, m_statedTrueSize));
     for (const auto& instrument : m_instruments)
         instrument->OnResize();
     Invalidate();
@@ -327,7 +325,7 @@ void CGradixView::OnDisplayChange(UINT nImageDepth, int cx, int cy)
     FollowScreen();
 }
 
-TrueSize CGradixView::ScreenTrueSize() const { return { m_dScreenInches, m_trueSizeSource }; }
+TrueSize CGradixView::ScreenTrueSize() const { return m_trueSize; }
 
 int CGradixView::FingerPixels() const { return TouchTargetPixels(); }
 
@@ -335,15 +333,18 @@ int CGradixView::PixelsForMm(double mm) const { return TouchPixelsForMm(mm); }
 
 double CGradixView::ScreenPixelMm() const
 {
-    return TouchTarget::DevicePixelMm(
-        m_trueSizeScreen.display, CTrueSize::RecordedPitch(ScreenTrueSize(), m_trueSizeScreen));
+    return TouchTarget::DevicePixelMm(m_trueSizeScreen.display, CTrueSize::RecordedPitch(m_trueSize, m_trueSizeScreen));
 }
 
 void CGradixView::SetScreenTrueSize(TrueSize size)
 {
-    m_dScreenInches = size.inches;
-    m_trueSizeSource = size.source;
     m_statedTrueSize = size;
+    UseTrueSize(size);
+}
+
+void CGradixView::UseTrueSize(TrueSize size)
+{
+    m_trueSize = size;
     m_trueSizeScreen = Screen();
     // A finger's size in pixels follows the display's own pixel, as exact as the size in use.
     TouchTarget::Follow(m_trueSizeScreen.display, CTrueSize::RecordedPitch(size, m_trueSizeScreen));

@@ -57,6 +57,7 @@ private:
     bool ShowsSwipeHint();
     CPoint AsDrawn(CPoint point) const;
     void FollowScreen();
+    void UseTrueSize(TrueSize size);
 
     void OnScreenSet();
     void OnOverlay();
@@ -82,10 +83,9 @@ private:
     std::vector<std::unique_ptr<CInstrument>> m_instruments;
     std::unique_ptr<COverlay> m_pOverlay;
     int m_nMode { ModePicture };
-    double m_dScreenInches { 0.0 };
-    TrueSizeSource m_trueSizeSource { TrueSizeSource::Default };
-    // The screen the true size was set for, which a new size follows from, and the size decided
-    // at start or confirmed last.
+    // The true size in use, whose diagonal the rulers are drawn for; the screen it was set for,
+    // which a new size follows from; and the size decided at start or confirmed last.
+    TrueSize m_trueSize { 0.0, TrueSizeSource::Default };
     ScreenFacts m_trueSizeScreen;
     TrueSize m_statedTrueSize { CTrueSize::DefaultInches(), TrueSizeSource::Default };
     // The screen the true size and the instruments were last laid out for.
