@@ -275,20 +275,17 @@ void CGradixView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
 
 CSize CGradixView::ScreenSize() const { return { GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) }; }
 
-CRect CGradixView::FrameArea() const
+// The main window's rectangles come from the frame, or stand in as the screen and the view
+// where the view has no frame.
+InstrumentArea CGradixView::Area() const
 {
-    if (const CFrameWnd* frame = GetParentFrame())
-        return frame->ScreenArea();
     const CSize screen = ScreenSize();
-    return { 0, 0, screen.cx, screen.cy };
-}
-
-CRect CGradixView::FrameClient() const
-{
-    CRect client = ViewClient();
-    if (const CFrameWnd* frame = GetParentFrame())
-        frame->GetClientRect(&client);
-    return client;
+    InstrumentArea area { ViewClient(), screen, ViewClient(), screen.cy, !IsFullScreen(), CView::DevicePixelRatio() };
+    if (const CFrameWnd* frame = GetParentFrame()) {
+        area.windowHeight = frame->ScreenArea().Height();
+        frame->GetClientRect(&area.windowClient);
+    }
+    return area;
 }
 
 ScreenFacts CGradixView::Screen() const

@@ -62,17 +62,14 @@ private:
     void OnScreenSet();
     void OnOverlay();
 
+    CSize ScreenSize() const;
+    CRect ViewClient() const;
+    InstrumentArea Area() const override;
     ScreenFacts Screen() const override;
-    CSize ScreenSize() const override;
-    CRect FrameArea() const override;
-    CRect FrameClient() const override;
     int FingerPixels() const override;
     int PixelsForMm(double mm) const override;
     double ScreenPixelMm() const override;
     void SetScreenTrueSize(TrueSize size) override;
-    CRect ViewClient() const override;
-    bool ToolButtonsShown() const override { return !IsFullScreen(); }
-    int DevicePixelRatio() const override { return CView::DevicePixelRatio(); }
     CPoint DevicePoint(CPoint point) const override { return CView::DevicePoint(point); }
     void Repaint(bool now) override;
     void SwitchTo(int mode) override { SetMode(mode); }
