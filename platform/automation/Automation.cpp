@@ -142,11 +142,11 @@ void ApplyToProgram(Run& run, const ScriptLine& line, size_t lineNumber)
         break;
     case ScriptLine::Action::KeyDown:
     case ScriptLine::Action::KeyUp:
-        Keyboard::DeliverKey(line.VirtualKey(), line.action == ScriptLine::Action::KeyDown);
+        Keyboard::OfSession().DeliverKey(line.VirtualKey(), line.action == ScriptLine::Action::KeyDown);
         break;
     case ScriptLine::Action::Press:
     case ScriptLine::Action::Release:
-        Keyboard::DeliverKey(line.ButtonKey(), line.action == ScriptLine::Action::Press);
+        Keyboard::OfSession().DeliverKey(line.ButtonKey(), line.action == ScriptLine::Action::Press);
         break;
     case ScriptLine::Action::Wait:
         RunEventsFor(line.Milliseconds());

@@ -86,10 +86,10 @@ void CView::Create(CFrameWnd* frame, CDocument* document)
 void CView::Activate(BOOL activate)
 {
     if (activate) {
-        Keyboard::SetKeyTarget(this);
+        Keyboard::OfSession().SetKeyTarget(this);
         SetFocus();
     } else {
-        Keyboard::SetKeyTarget(nullptr);
+        Keyboard::OfSession().SetKeyTarget(nullptr);
     }
     OnActivateView(activate, this, this);
 }

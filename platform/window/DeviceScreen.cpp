@@ -254,6 +254,6 @@ void DeviceScreen::WatchDisplay(QScreen* display)
     connect(display, &QScreen::logicalDotsPerInchChanged, this, &DeviceScreen::NotifyDisplayChanged);
 }
 
-void DeviceScreen::keyPressEvent(QKeyEvent* event) { Keyboard::DeliverQtKey(*event, true); }
+void DeviceScreen::keyPressEvent(QKeyEvent* event) { Keyboard::OfSession().DeliverQtKey(*event, true); }
 
-void DeviceScreen::keyReleaseEvent(QKeyEvent* event) { Keyboard::DeliverQtKey(*event, false); }
+void DeviceScreen::keyReleaseEvent(QKeyEvent* event) { Keyboard::OfSession().DeliverQtKey(*event, false); }

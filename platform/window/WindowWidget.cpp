@@ -140,9 +140,9 @@ void WindowWidget::mouseReleaseEvent(QMouseEvent* event)
     m_pOwner->OnLButtonUp(0, Stylus(event->position(), event->scenePosition()));
 }
 
-void WindowWidget::keyPressEvent(QKeyEvent* event) { Keyboard::DeliverQtKey(*event, true); }
+void WindowWidget::keyPressEvent(QKeyEvent* event) { Keyboard::OfSession().DeliverQtKey(*event, true); }
 
-void WindowWidget::keyReleaseEvent(QKeyEvent* event) { Keyboard::DeliverQtKey(*event, false); }
+void WindowWidget::keyReleaseEvent(QKeyEvent* event) { Keyboard::OfSession().DeliverQtKey(*event, false); }
 
 void WindowWidget::resizeEvent(QResizeEvent* event)
 {

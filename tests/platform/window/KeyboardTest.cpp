@@ -75,15 +75,15 @@ class KeyTargetFixture : public testing::Test {
 protected:
     KeyTargetFixture()
     {
-        Keyboard::SetKeyTarget(&m_view);
-        Keyboard::SetAccelerators({ { 'N', kFileNew }, { 'O', kFileOpen }, { 'S', 57603 }, { 'Q', 57665 },
-                                      { 'Z', 57643 }, { 'X', 57635 }, { 'C', 57634 }, { 'V', 57637 } },
+        Keyboard::OfSession().SetKeyTarget(&m_view);
+        Keyboard::OfSession().SetAccelerators({ { 'N', kFileNew }, { 'O', kFileOpen }, { 'S', 57603 }, { 'Q', 57665 },
+                                                  { 'Z', 57643 }, { 'X', 57635 }, { 'C', 57634 }, { 'V', 57637 } },
             [this](UINT command) { m_view.m_received.push_back("command " + std::to_string(command)); });
     }
     ~KeyTargetFixture() override
     {
-        Keyboard::SetKeyTarget(nullptr);
-        Keyboard::SetAccelerators({}, {});
+        Keyboard::OfSession().SetKeyTarget(nullptr);
+        Keyboard::OfSession().SetAccelerators({}, {});
     }
 
     KeyRecorder m_view;

@@ -166,8 +166,8 @@ std::vector<KeyRow> EveryKey()
 
 class VirtualKeyTest : public testing::TestWithParam<KeyRow> {
 protected:
-    VirtualKeyTest() { Keyboard::SetKeyTarget(&m_view); }
-    ~VirtualKeyTest() override { Keyboard::SetKeyTarget(nullptr); }
+    VirtualKeyTest() { Keyboard::OfSession().SetKeyTarget(&m_view); }
+    ~VirtualKeyTest() override { Keyboard::OfSession().SetKeyTarget(nullptr); }
 
     CodeRecorder m_view;
     WindowWidget m_widget { &m_view, nullptr };
