@@ -2,7 +2,6 @@
 
 #include "platform/window/HotKeys.h"
 #include "platform/window/KeyReceiver.h"
-#include "platform/window/PlatformSession.h"
 #include "platform/window/VirtualKeys.h"
 
 #include <QKeyEvent>
@@ -15,19 +14,10 @@ bool IsCtrlAlone(Qt::KeyboardModifiers modifiers) { return (modifiers & ~Qt::Key
 
 }
 
-BOOL RegisterHotKey(KeyReceiver* window, int id, UINT modifiers, UINT virtualKey)
-{
-    return Keyboard::OfSession().RegisterHotKey(window, id, modifiers, virtualKey);
-}
-
-BOOL UnregisterHotKey(KeyReceiver* window, int id) { return Keyboard::OfSession().UnregisterHotKey(window, id); }
-
 Keyboard::Keyboard()
     : m_releaseWait([this](UINT virtualKey) { DeliverKey(virtualKey, false); })
 {
 }
-
-Keyboard& Keyboard::OfSession() { return PlatformSession::Current().SessionKeyboard(); }
 
 void Keyboard::SetKeyTarget(KeyReceiver* window) { m_pKeyTarget = window; }
 

@@ -15,7 +15,7 @@ class QKeyEvent;
 // hotkey messages, Ctrl accelerators become commands, every other key goes to the key
 // target (the active view) as key down and key up with its virtual key code. A held key is
 // one press, repeated, and one release on every platform. The platform's session owns the
-// process's one keyboard and hands it on (OfSession).
+// process's one keyboard and hands it on (PlatformSession::SessionKeyboard).
 class Keyboard {
 public:
     struct Accelerator {
@@ -26,9 +26,6 @@ public:
     Keyboard();
     Keyboard(const Keyboard&) = delete;
     Keyboard& operator=(const Keyboard&) = delete;
-
-    // The keyboard of the platform's session that runs now.
-    static Keyboard& OfSession();
 
     void SetKeyTarget(KeyReceiver* window);
     void SetAccelerators(std::initializer_list<Accelerator> ctrlKeys, std::function<void(UINT)> routeCommand);

@@ -1,5 +1,6 @@
 #include "platform/window/PlatformSession.h"
 
+#include "platform/window/HotKeys.h"
 #include "platform/window/Keyboard.h"
 
 #include <QApplication>
@@ -54,3 +55,14 @@ PlatformSession::~PlatformSession()
 PlatformSession& PlatformSession::Current() { return *s_pCurrent; }
 
 Keyboard& PlatformSession::SessionKeyboard() { return m_pImpl->keyboard; }
+
+// The hotkeys are the session keyboard's.
+BOOL RegisterHotKey(KeyReceiver* window, int id, UINT modifiers, UINT virtualKey)
+{
+    return PlatformSession::Current().SessionKeyboard().RegisterHotKey(window, id, modifiers, virtualKey);
+}
+
+BOOL UnregisterHotKey(KeyReceiver* window, int id)
+{
+    return PlatformSession::Current().SessionKeyboard().UnregisterHotKey(window, id);
+}
