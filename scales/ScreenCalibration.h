@@ -12,6 +12,8 @@ struct ScreenCalibration {
     // The sine and cosine of the diagonal's slope.
     float heightPerDiagonal;
     float widthPerDiagonal;
+    // The screen's height in inches, centimetres and millimetres, the reciprocal of its inches,
+    // and its height in tenths of an inch.
     float heightInches;
     double heightCentimetres;
     double heightMillimetres;
