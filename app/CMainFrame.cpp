@@ -4,6 +4,7 @@
 #include "platform/core/Resources.h"
 #include "platform/window/CWinApp.h"
 #include "platform/window/Keyboard.h"
+#include "platform/window/PlatformSession.h"
 #include "platform/window/Shell.h"
 #include "platform/window/SystemMetrics.h"
 #include "res/resource.h"
@@ -59,7 +60,7 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs)
         return -1;
     m_cmdBar.SetBarStyle(m_cmdBar.GetBarStyle() | kExtraBarStyle);
     // Kept as shipped: only Ctrl+N and Ctrl+O have handlers; the other six keys reach none.
-    Keyboard::SetAccelerators(
+    PlatformSession::Current().SessionKeyboard().SetAccelerators(
         { { 'N', ID_FILE_NEW }, { 'O', ID_FILE_OPEN }, { 'S', ID_FILE_SAVE }, { 'Q', ID_APP_EXIT },
             { 'Z', ID_EDIT_UNDO }, { 'X', ID_EDIT_CUT }, { 'C', ID_EDIT_COPY }, { 'V', ID_EDIT_PASTE } },
         [this](UINT command) { RouteCommand(command); });

@@ -13,6 +13,7 @@
 #include "platform/window/PlatformSession.h"
 #include "res/resource.h"
 #include "tests/helpers/DialogCancelling.h"
+#include "tests/helpers/RunPaths.h"
 
 #include <QApplication>
 #include <QDir>

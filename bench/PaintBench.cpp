@@ -8,6 +8,7 @@
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CView.h"
 #include "platform/window/DeviceScreen.h"
+#include "platform/window/PlatformSession.h"
 #include "scales/CCalibrationScreen.h"
 #include "scales/CDiagonalRuler.h"
 #include "scales/CPictureScreen.h"
@@ -132,8 +133,7 @@ void RegisterScreens()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    PlatformSession session(argc, argv, PlatformSession::Display::Offscreen);
     benchmark::Initialize(&argc, argv);
     RegisterScreens();
     benchmark::RunSpecifiedBenchmarks();

@@ -144,8 +144,8 @@ void CCalibrationScreen::DrawTexts(
     const float stored = card.StoredDiagonal();
     const ScreenCalibration ruler(screenWidth, screenHeight, stored);
     char status[128];
-    std::snprintf(
-        status, sizeof status, "Diagonal %.2f in, %.2f px/cm", static_cast<double>(stored), screenHeight / ruler.Hcm);
+    std::snprintf(status, sizeof status, "Diagonal %.2f in, %.2f px/cm", static_cast<double>(stored),
+        screenHeight / ruler.heightCentimetres);
     if (sizeSource) {
         const std::size_t length = std::strlen(status);
         std::snprintf(status + length, sizeof status - length, "; now: %s", sizeSource);

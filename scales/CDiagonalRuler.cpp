@@ -79,8 +79,8 @@ void CDiagonalRuler::Draw(CDC& dc, int screenWidth, int screenHeight, double dia
     CPen bluePen(PS_SOLID, 1, dc.Colours().inchMarks);
     {
         const ScreenCalibration calibration(screenWidth, screenHeight, diagonalInches);
-        const float S = calibration.S;
-        const float C = calibration.C;
+        const float S = calibration.heightPerDiagonal;
+        const float C = calibration.widthPerDiagonal;
         const Geometry geometry { calibration, C * kZeroDistance, S * kZeroDistance, C * kLongMarkLength,
             S * kLongMarkLength, &orangePen, &bluePen };
         CObjectSelection selection(dc);
@@ -105,13 +105,13 @@ CDiagonalRuler::Unit CDiagonalRuler::UnitPosition(const Geometry& geometry, int 
 {
     const ScreenCalibration& cal = geometry.calibration;
     const float T = static_cast<float>(static_cast<std::int64_t>(unit) * screenHeight);
-    const float Ts = T * cal.S;
-    const float Tc = T * cal.C;
+    const float Ts = T * cal.heightPerDiagonal;
+    const float Tc = T * cal.widthPerDiagonal;
     return {
-        static_cast<float>(static_cast<double>(Tc) / cal.Hcm + static_cast<double>(geometry.Sx)),
-        static_cast<float>(static_cast<double>(Ts) / cal.Hcm + static_cast<double>(geometry.Sy)),
-        Tc * cal.Inv + geometry.Sx,
-        Ts * cal.Inv + geometry.Sy,
+        static_cast<float>(static_cast<double>(Tc) / cal.heightCentimetres + static_cast<double>(geometry.Sx)),
+        static_cast<float>(static_cast<double>(Ts) / cal.heightCentimetres + static_cast<double>(geometry.Sy)),
+        Tc * cal.reciprocalHeightInches + geometry.Sx,
+        Ts * cal.reciprocalHeightInches + geometry.Sy,
     };
 }
 
@@ -137,15 +137,17 @@ void CDiagonalRuler::DrawSubMarks(CDC& dc, const Geometry& geometry, const Unit&
     dc.SelectObject(geometry.bluePen);
     for (int j = 1; j <= kSubMarksPerUnit; ++j) {
         const float U = static_cast<float>(static_cast<std::int64_t>(j) * screenHeight);
-        const float Us = U * cal.S;
-        const float Uc = U * cal.C;
-        const float Xmm = static_cast<float>(static_cast<double>(Uc) / cal.Hmm + static_cast<double>(position.Xcm));
-        const float Ymm = static_cast<float>(static_cast<double>(Us) / cal.Hmm + static_cast<double>(position.Ycm));
-        const float Xt = Uc / cal.H10 + position.Xin;
-        const float Yt = Us / cal.H10 + position.Yin;
+        const float Us = U * cal.heightPerDiagonal;
+        const float Uc = U * cal.widthPerDiagonal;
+        const float Xmm
+            = static_cast<float>(static_cast<double>(Uc) / cal.heightMillimetres + static_cast<double>(position.Xcm));
+        const float Ymm
+            = static_cast<float>(static_cast<double>(Us) / cal.heightMillimetres + static_cast<double>(position.Ycm));
+        const float Xt = Uc / cal.heightTenthInches + position.Xin;
+        const float Yt = Us / cal.heightTenthInches + position.Yin;
         const float L = j == kHalfUnitSubMark ? kHalfMarkLength : kShortMarkLength;
-        const float CL = cal.C * L;
-        const float SL = cal.S * L;
+        const float CL = cal.widthPerDiagonal * L;
+        const float SL = cal.heightPerDiagonal * L;
         DrawSegment(dc, { Trunc(Xmm), Trunc(Ymm) }, { Trunc(SL + Xmm), Trunc(Ymm - CL) });
         DrawSegment(dc, { Trunc(Xt - SL), Trunc(CL + Yt) }, { Trunc(Xt), Trunc(Yt) });
     }

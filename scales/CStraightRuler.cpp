@@ -64,8 +64,8 @@ void CStraightRuler::Draw(CDC& dc, int screenWidth, int screenHeight, double dia
 CStraightRuler::Unit CStraightRuler::UnitPosition(const ScreenCalibration& calibration, int screenHeight, int unit)
 {
     const std::int64_t t = static_cast<std::int64_t>(unit) * screenHeight;
-    const float Ycm = static_cast<float>(static_cast<double>(t) / calibration.Hcm + kZeroRow);
-    const float Yin = static_cast<float>(t) * calibration.Inv + kZeroRowSingle;
+    const float Ycm = static_cast<float>(static_cast<double>(t) / calibration.heightCentimetres + kZeroRow);
+    const float Yin = static_cast<float>(t) * calibration.reciprocalHeightInches + kZeroRowSingle;
     return { Ycm, Yin };
 }
 
@@ -83,9 +83,9 @@ void CStraightRuler::DrawSubMarks(
 {
     for (int j = 1; j <= kSubMarksPerUnit; ++j) {
         const std::int64_t u = static_cast<std::int64_t>(j) * screenHeight;
-        const float Ymm
-            = static_cast<float>(static_cast<double>(u) / calibration.Hmm + static_cast<double>(position.Ycm));
-        const float Yt = static_cast<float>(u) / calibration.H10 + position.Yin;
+        const float Ymm = static_cast<float>(
+            static_cast<double>(u) / calibration.heightMillimetres + static_cast<double>(position.Ycm));
+        const float Yt = static_cast<float>(u) / calibration.heightTenthInches + position.Yin;
         const int length = j == kHalfUnitSubMark ? kHalfMarkLength : kShortMarkLength;
         DrawHorizontalMark(dc, 0, length, Ymm);
         DrawHorizontalMark(dc, screenWidth - length, screenWidth, Yt);

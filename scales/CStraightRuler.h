@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/PixelLength.h"
+
 class CDC;
 struct ScreenCalibration;
 
@@ -10,6 +12,11 @@ class CStraightRuler {
 public:
     // With `growLabels` (a larger print), a label wider than its place grows away from its marks.
     static void Draw(CDC& dc, int screenWidth, int screenHeight, double diagonalInches, bool growLabels = false);
+    // Drawn to `pixel` where no diagonal is stated for the screen: a strip on a display.
+    static void Draw(CDC& dc, int screenWidth, int screenHeight, PixelLength pixel)
+    {
+        Draw(dc, screenWidth, screenHeight, pixel.DiagonalInches(screenWidth, screenHeight));
+    }
 
 private:
     struct Unit;

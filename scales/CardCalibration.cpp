@@ -16,7 +16,7 @@ constexpr double kCardWidthInches = CardCalibration::kCardWidthMm / kMillimetres
 
 // The card's edge, a line as wide as a screen pixel, keeps its last display pixel inside the view.
 CardCalibration::CardCalibration(int screenWidth, int screenHeight, int viewWidth, double diagonalInches, int ratio)
-    : m_dDiagonalPixels(ScreenCalibration(screenWidth, screenHeight, diagonalInches).D)
+    : m_dDiagonalPixels(ScreenCalibration(screenWidth, screenHeight, diagonalInches).diagonalPixels)
     , m_nRatio(std::clamp(ratio, 1, kMaximumRatio))
     , m_nMinimum(kMinimumCardWidth * m_nRatio)
     , m_nMaximum(ClampToInt(std::int64_t { std::max(kMinimumCardWidth, viewWidth - 1) } * m_nRatio))

@@ -17,13 +17,13 @@ double DiagonalPixels(int width, int height)
 }
 
 ScreenCalibration::ScreenCalibration(int screenWidth, int screenHeight, double diagonalInches)
-    : D(DiagonalPixels(screenWidth, screenHeight))
-    , S(static_cast<float>(static_cast<double>(screenHeight) / D))
-    , C(static_cast<float>(static_cast<double>(screenWidth) / D))
-    , Hin(static_cast<float>(static_cast<double>(S) * UsableDiagonal(diagonalInches)))
-    , Hcm(static_cast<double>(Hin) * 2.54)
-    , Hmm(static_cast<double>(Hin) * 25.4)
-    , Inv(1.0f / Hin)
-    , H10(Hin * 10.0f)
+    : diagonalPixels(DiagonalPixels(screenWidth, screenHeight))
+    , heightPerDiagonal(static_cast<float>(static_cast<double>(screenHeight) / diagonalPixels))
+    , widthPerDiagonal(static_cast<float>(static_cast<double>(screenWidth) / diagonalPixels))
+    , heightInches(static_cast<float>(static_cast<double>(heightPerDiagonal) * UsableDiagonal(diagonalInches)))
+    , heightCentimetres(static_cast<double>(heightInches) * 2.54)
+    , heightMillimetres(static_cast<double>(heightInches) * 25.4)
+    , reciprocalHeightInches(1.0f / heightInches)
+    , heightTenthInches(heightInches * 10.0f)
 {
 }

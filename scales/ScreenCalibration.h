@@ -8,14 +8,17 @@
 //
 // A diagonal that cannot calibrate anything is taken as the default (CTrueSize::Usable).
 struct ScreenCalibration {
-    double D; // screen diagonal in pixels
-    float S; // height-to-diagonal ratio
-    float C; // width-to-diagonal ratio
-    float Hin; // screen height in inches
-    double Hcm; // screen height in centimetres
-    double Hmm; // screen height in millimetres
-    float Inv; // reciprocal of the screen height in inches
-    float H10; // screen height in tenths of an inch
+    double diagonalPixels;
+    // The sine and cosine of the diagonal's slope.
+    float heightPerDiagonal;
+    float widthPerDiagonal;
+    // The screen's height in inches, centimetres and millimetres, the reciprocal of its inches,
+    // and its height in tenths of an inch.
+    float heightInches;
+    double heightCentimetres;
+    double heightMillimetres;
+    float reciprocalHeightInches;
+    float heightTenthInches;
 
     ScreenCalibration(int screenWidth, int screenHeight, double diagonalInches);
 

@@ -1,6 +1,6 @@
 #include "settings/TrueSize.h"
 
-#include "platform/core/Diagonal.h"
+#include "platform/core/PixelLength.h"
 #include "settings/CSettingsStore.h"
 #include "settings/DisplayKeyName.h"
 
@@ -20,9 +20,15 @@ double DisplayPixels(const ScreenFacts& screen)
 }
 
 // The diagonal of `screen` when its display's pixels are `pitch` millimetres, and back.
-double InchesFromPitch(double pitch, const ScreenFacts& screen) { return DisplayPixels(screen) * pitch / kMmPerInch; }
+double InchesFromPitch(double pitch, const ScreenFacts& screen)
+{
+    return PixelLength::OfMillimetres(pitch, DisplayPixels(screen)).DiagonalInches();
+}
 
-double PitchFromInches(double inches, const ScreenFacts& screen) { return inches * kMmPerInch / DisplayPixels(screen); }
+double PitchFromInches(double inches, const ScreenFacts& screen)
+{
+    return PixelLength::OfDiagonal(inches, DisplayPixels(screen)).Millimetres();
+}
 
 TrueSize FromStored(std::optional<float> stored)
 {
@@ -106,7 +112,8 @@ std::optional<TrueSize> CTrueSize::StoreScreenSet(float stated, const ScreenFact
         return StoreScreenSizeOnly(stated);
     const double kept = PitchFromInches(inUse.inches, screen);
     const bool unchanged = stated == static_cast<float>(StatedInches(inUse, screen)) && IsPositiveFinite(kept);
-    const double pitch = unchanged ? kept : stated * kMmPerInch / screen.display->DiagonalPixels();
+    const double pitch
+        = unchanged ? kept : PixelLength::OfDiagonal(stated, screen.display->DiagonalPixels()).Millimetres();
     return StoreWithRecord(stated, screen, { pitch, RecordMaker::ScreenSet });
 }
 

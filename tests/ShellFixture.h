@@ -5,6 +5,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/window/EmulatedScreen.h"
 #include "tests/TempDirectory.h"
+#include "tests/helpers/RunPaths.h"
 #include "view/CGradixView.h"
 
 #include <gtest/gtest.h>

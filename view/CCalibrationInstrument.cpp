@@ -51,16 +51,16 @@ void CCalibrationInstrument::OnResize()
 
 void CCalibrationInstrument::PlaceCard()
 {
-    const CSize screen = Host().ScreenSize();
+    const InstrumentArea area = Host().Area();
     m_card.emplace(
-        screen.cx, screen.cy, Host().ViewClient().Width(), Host().ScreenTrueSize().inches, Host().DevicePixelRatio());
+        area.screen.cx, area.screen.cy, area.client.Width(), Host().ScreenTrueSize().inches, area.devicePixelRatio);
 }
 
 void CCalibrationInstrument::Draw(CDC& dc)
 {
     if (!m_card)
         return;
-    const CRect client = Host().ViewClient();
+    const CRect client = Host().Area().client;
     const ScreenFacts screen = Host().Screen();
     // Without a display (headless) the size can only be the stored one or the default.
     const char* source = screen.display ? SourceName(Host().ScreenTrueSize().source) : nullptr;
@@ -79,7 +79,7 @@ bool CCalibrationInstrument::OnTap(CPoint point)
 {
     if (!m_card)
         return false;
-    const CRect client = Host().ViewClient();
+    const CRect client = Host().Area().client;
     switch (CCalibrationScreen::ControlAt(
         point, client.Width(), client.Height(), OffersDisplaySize(), Host().FingerPixels())) {
     case CCalibrationScreen::Control::Ok:

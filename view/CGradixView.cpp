@@ -275,20 +275,17 @@ void CGradixView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
 
 CSize CGradixView::ScreenSize() const { return { GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) }; }
 
-CRect CGradixView::FrameArea() const
+// The main window's rectangles come from the frame, or stand in as the screen and the view
+// where the view has no frame.
+InstrumentArea CGradixView::Area() const
 {
-    if (const CFrameWnd* frame = GetParentFrame())
-        return frame->ScreenArea();
     const CSize screen = ScreenSize();
-    return { 0, 0, screen.cx, screen.cy };
-}
-
-CRect CGradixView::FrameClient() const
-{
-    CRect client = ViewClient();
-    if (const CFrameWnd* frame = GetParentFrame())
-        frame->GetClientRect(&client);
-    return client;
+    InstrumentArea area { ViewClient(), screen, ViewClient(), screen.cy, !IsFullScreen(), CView::DevicePixelRatio() };
+    if (const CFrameWnd* frame = GetParentFrame()) {
+        area.windowHeight = frame->ScreenArea().Height();
+        frame->GetClientRect(&area.windowClient);
+    }
+    return area;
 }
 
 ScreenFacts CGradixView::Screen() const
@@ -307,9 +304,7 @@ void CGradixView::FollowScreen()
     if (m_followedScreen == screen)
         return;
     m_followedScreen = screen;
-    const TrueSize stated = m_statedTrueSize;
-    SetScreenTrueSize(CTrueSize::Follow(screen, m_trueSizeScreen, ScreenTrueSize(), stated));
-    m_statedTrueSize = stated;
+    UseTrueSize(CTrueSize::Follow(screen, m_trueSizeScreen, ScreenTrueSize(), m_statedTrueSize));
     for (const auto& instrument : m_instruments)
         instrument->OnResize();
     Invalidate();
@@ -341,9 +336,14 @@ double CGradixView::ScreenPixelMm() const
 
 void CGradixView::SetScreenTrueSize(TrueSize size)
 {
+    m_statedTrueSize = size;
+    UseTrueSize(size);
+}
+
+void CGradixView::UseTrueSize(TrueSize size)
+{
     m_dScreenInches = size.inches;
     m_trueSizeSource = size.source;
-    m_statedTrueSize = size;
     m_trueSizeScreen = Screen();
     // A finger's size in pixels follows the display's own pixel, as exact as the size in use.
     TouchTarget::Follow(m_trueSizeScreen.display, CTrueSize::RecordedPitch(size, m_trueSizeScreen));

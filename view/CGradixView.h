@@ -57,21 +57,19 @@ private:
     bool ShowsSwipeHint();
     CPoint AsDrawn(CPoint point) const;
     void FollowScreen();
+    void UseTrueSize(TrueSize size);
 
     void OnScreenSet();
     void OnOverlay();
 
+    CSize ScreenSize() const;
+    CRect ViewClient() const;
+    InstrumentArea Area() const override;
     ScreenFacts Screen() const override;
-    CSize ScreenSize() const override;
-    CRect FrameArea() const override;
-    CRect FrameClient() const override;
     int FingerPixels() const override;
     int PixelsForMm(double mm) const override;
     double ScreenPixelMm() const override;
     void SetScreenTrueSize(TrueSize size) override;
-    CRect ViewClient() const override;
-    bool ToolButtonsShown() const override { return !IsFullScreen(); }
-    int DevicePixelRatio() const override { return CView::DevicePixelRatio(); }
     CPoint DevicePoint(CPoint point) const override { return CView::DevicePoint(point); }
     void Repaint(bool now) override;
     void SwitchTo(int mode) override { SetMode(mode); }
@@ -82,10 +80,10 @@ private:
     std::vector<std::unique_ptr<CInstrument>> m_instruments;
     std::unique_ptr<COverlay> m_pOverlay;
     int m_nMode { ModePicture };
+    // The true size in use, whose diagonal the rulers are drawn for; the screen it was set for,
+    // which a new size follows from; and the size decided at start or confirmed last.
     double m_dScreenInches { 0.0 };
     TrueSizeSource m_trueSizeSource { TrueSizeSource::Default };
-    // The screen the true size was set for, which a new size follows from, and the size decided
-    // at start or confirmed last.
     ScreenFacts m_trueSizeScreen;
     TrueSize m_statedTrueSize { CTrueSize::DefaultInches(), TrueSizeSource::Default };
     // The screen the true size and the instruments were last laid out for.

@@ -46,13 +46,13 @@ void CLevelInstrument::OnTimer()
 
 void CLevelInstrument::Draw(CDC& dc)
 {
-    const CRect client = Host().ViewClient();
+    const CRect client = Host().Area().client;
     m_screen.Draw(dc, Look(), client.Width(), client.Height());
 }
 
 bool CLevelInstrument::OnTap(CPoint point)
 {
-    const CRect client = Host().ViewClient();
+    const CRect client = Host().Area().client;
     m_screen.OnTap(point, Look(), client.Width(), client.Height());
     Host().Repaint(false);
     return true;

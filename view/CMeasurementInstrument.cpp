@@ -17,13 +17,13 @@ constexpr double kGrabMm = 3.0;
 
 void CMeasurementInstrument::Draw(CDC& dc)
 {
-    m_measurement.Draw(
-        dc, Host().ScreenSize(), Host().ViewClient().Height(), Host().FingerPixels(), ArmsLengthPixelSize(Host()));
+    const InstrumentArea area = Host().Area();
+    m_measurement.Draw(dc, area.screen, area.client.Height(), Host().FingerPixels(), ArmsLengthPixelSize(Host()));
 }
 
 bool CMeasurementInstrument::OnTap(CPoint point)
 {
-    m_measurement.OnTap(point, Host().ViewClient().Height(), Host().FingerPixels(), GrabRadius());
+    m_measurement.OnTap(point, Host().Area().client.Height(), Host().FingerPixels(), GrabRadius());
     Host().Repaint(false);
     return true;
 }
@@ -66,6 +66,6 @@ bool CMeasurementInstrument::Prepare(UINT command)
         settings = CConfigureDlg(nullptr).Ask();
     }
     if (settings)
-        m_measurement.Start(*settings, Host().ScreenSize());
+        m_measurement.Start(*settings, Host().Area().screen);
     return settings.has_value();
 }

@@ -19,7 +19,7 @@ public:
     void OnLift() override { m_measurement.OnLift(); }
     bool OnKeyDown(UINT key) override;
     bool OnKeyUp(UINT key) override;
-    void OnResize() override { m_measurement.OnResize(Host().ScreenSize()); }
+    void OnResize() override { m_measurement.OnResize(Host().Area().screen); }
 
 private:
     // Where a finger works the screen, how near the newest point a press takes hold of it.

@@ -84,21 +84,21 @@ void COverlay::Open()
     m_pWindow->Show();
 }
 
-// The pitch of the rulers on this display, as the handheld's own ruler would be drawn there:
-// where only a diagonal is known (stored or the default), it is the handheld screen's.
-double COverlay::PixelsPerInch() const
+// The pixel the rulers are drawn to on this display, as the handheld's own ruler would be drawn
+// there: where only a diagonal is known (stored or the default), it is the handheld screen's.
+PixelLength COverlay::DisplayPixel() const
 {
     const CSize screen = m_deviceScreen();
     const int width = screen.cx;
     const int height = screen.cy;
     const TrueSize size = CTrueSize::Decide(ScreenFacts { width, height, m_pWindow->Display() });
-    return Diagonal(width, height) / CTrueSize::Usable(size.inches);
+    return PixelLength::OfDiagonal(CTrueSize::Usable(size.inches), Diagonal(width, height));
 }
 
 void COverlay::LayOut()
 {
     m_layout = OverlayLayout::For(
-        PixelsPerInch(), m_pWindow->AvailableHeight(), m_bProtractor, static_cast<int>(m_noteLines.size()));
+        DisplayPixel(), m_pWindow->AvailableHeight(), m_bProtractor, static_cast<int>(m_noteLines.size()));
     std::vector<OverlayPane> panes { { m_layout.ruler }, { m_layout.bar } };
     m_panes = { Pane::Ruler, Pane::Bar };
     if (m_layout.protractor) {
@@ -116,7 +116,7 @@ void COverlay::DrawPane(std::size_t pane, CDC& dc)
 {
     switch (m_panes.at(pane)) {
     case Pane::Ruler:
-        CStraightRuler::Draw(dc, m_layout.ruler.Width(), m_layout.ruler.Height(), m_layout.rulerDiagonalInches);
+        CStraightRuler::Draw(dc, m_layout.ruler.Width(), m_layout.ruler.Height(), m_layout.pixel);
         break;
     case Pane::Bar:
         DrawBar(dc);

@@ -36,7 +36,7 @@ private:
 
     static std::string Title();
     void LayOut();
-    double PixelsPerInch() const;
+    PixelLength DisplayPixel() const;
     void DrawBar(CDC& dc) const;
     void DrawProtractor(CDC& dc) const;
     void DrawNote(CDC& dc) const;

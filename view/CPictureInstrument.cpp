@@ -6,8 +6,8 @@
 // The picture fills the main frame's client area, not only the view's.
 void CPictureInstrument::Draw(CDC& dc)
 {
-    const CRect client = Host().FrameClient();
-    const CRect view = Host().ViewClient();
+    const InstrumentArea area = Host().Area();
     CPictureScreen::DrawStartScreen(dc, CSettingsStore::GetProgramDirectory() + CPictureScreen::kPictureFileName,
-        { client.Width(), client.Height(), view.Width(), view.Height(), Host().ToolButtonsShown() });
+        { area.windowClient.Width(), area.windowClient.Height(), area.client.Width(), area.client.Height(),
+            area.toolButtonsShown });
 }

@@ -13,7 +13,8 @@ void CProtractorInstrument::Draw(CDC& dc)
     const int size = ArmsLengthPixelSize(Host());
     if (size > 0 && print.CreatePixelFont(size))
         selection.Select(print);
-    CProtractor::Draw(dc, Host().ScreenSize().cx, Host().FrameArea().Height() / 2, m_ptLastTap, size > 0);
+    const InstrumentArea area = Host().Area();
+    CProtractor::Draw(dc, area.screen.cx, area.windowHeight / 2, m_ptLastTap, size > 0);
 }
 
 bool CProtractorInstrument::OnTap(CPoint point)

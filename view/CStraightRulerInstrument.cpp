@@ -12,6 +12,6 @@ void CStraightRulerInstrument::Draw(CDC& dc)
     const int size = ArmsLengthPixelSize(Host());
     if (size > 0 && print.CreatePixelFont(size))
         selection.Select(print);
-    const CSize screen = Host().ScreenSize();
+    const CSize screen = Host().Area().screen;
     CStraightRuler::Draw(dc, screen.cx, screen.cy, Host().ScreenTrueSize().inches, size > 0);
 }

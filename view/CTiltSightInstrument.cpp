@@ -45,13 +45,13 @@ void CTiltSightInstrument::OnTimer()
 
 void CTiltSightInstrument::Draw(CDC& dc)
 {
-    const CRect client = Host().ViewClient();
+    const CRect client = Host().Area().client;
     m_screen.Draw(dc, Look(), client.Width(), client.Height());
 }
 
 bool CTiltSightInstrument::OnTap(CPoint point)
 {
-    const CRect client = Host().ViewClient();
+    const CRect client = Host().Area().client;
     m_screen.OnTap(point, Look(), client.Width(), client.Height());
     Host().Repaint(false);
     return true;

@@ -1,6 +1,5 @@
 #include "view/OverlayLayout.h"
 
-#include "platform/core/Diagonal.h"
 #include "platform/core/Truncate.h"
 #include "platform/gdi/DrawnButton.h"
 
@@ -27,18 +26,18 @@ int RulerHeight(double pixelsPerInch, int availableHeight)
 
 }
 
-OverlayLayout OverlayLayout::For(double pixelsPerInch, int availableHeight, bool withProtractor, int noteLines)
+OverlayLayout OverlayLayout::For(PixelLength pixel, int availableHeight, bool withProtractor, int noteLines)
 {
     OverlayLayout layout;
+    layout.pixel = pixel;
     const int noteHeight = noteLines > 0 ? noteLines * kNoteLineHeight + 2 * kNoteMargin : 0;
-    const int height = RulerHeight(pixelsPerInch, availableHeight - noteHeight);
+    const int height = RulerHeight(pixel.PixelsPerInch(), availableHeight - noteHeight);
     layout.ruler = { 0, 0, kStripWidth, height };
     layout.bar = { 0, height, kStripWidth, height + kBarHeight };
     if (noteHeight > 0)
         layout.note = CRect { 0, layout.bar.bottom, kNoteWidth, layout.bar.bottom + noteHeight };
     if (withProtractor)
         layout.protractor = CRect { kStripWidth, 0, kStripWidth + layout.Radius() + kLabelRoom, 2 * layout.Radius() };
-    layout.rulerDiagonalInches = Diagonal(kStripWidth, height) / pixelsPerInch;
     return layout;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/core/PixelLength.h"
 #include "platform/core/Types.h"
 
 #include <optional>
 
 // Where the overlay's parts lie, upright: the ruler strip, its bar of controls below it and,
 // when shown, the protractor's pane to its right with the disc centred on the strip's edge.
-// Pure arithmetic, from the display's pixels per inch and the height it gives windows.
+// Pure arithmetic, from the length of the display's pixel and the height it gives windows.
 struct OverlayLayout {
     static constexpr int kStripWidth = 200;
     static constexpr int kBarHeight = 36;
@@ -27,11 +28,10 @@ struct OverlayLayout {
     std::optional<CRect> protractor;
     // The note under the bar, of `noteLines` lines, when there is one.
     std::optional<CRect> note;
-    // The diagonal, in inches, that a screen of the ruler's size has at this density: what the
-    // straight ruler is drawn for.
-    double rulerDiagonalInches { 0.0 };
+    // The length of the display's pixel, which the strip's ruler is drawn to.
+    PixelLength pixel { PixelLength::Reference() };
 
-    static OverlayLayout For(double pixelsPerInch, int availableHeight, bool withProtractor, int noteLines = 0);
+    static OverlayLayout For(PixelLength pixel, int availableHeight, bool withProtractor, int noteLines = 0);
 
     int Radius() const { return ruler.Height() / 2; }
     // The controls' buttons in the bar's own coordinates.

@@ -12,6 +12,7 @@
 #include "platform/window/DeviceScreen.h"
 #include "platform/window/HostDriver.h"
 #include "platform/window/Keyboard.h"
+#include "platform/window/PlatformSession.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -142,11 +143,13 @@ void ApplyToProgram(Run& run, const ScriptLine& line, size_t lineNumber)
         break;
     case ScriptLine::Action::KeyDown:
     case ScriptLine::Action::KeyUp:
-        Keyboard::DeliverKey(line.VirtualKey(), line.action == ScriptLine::Action::KeyDown);
+        PlatformSession::Current().SessionKeyboard().DeliverKey(
+            line.VirtualKey(), line.action == ScriptLine::Action::KeyDown);
         break;
     case ScriptLine::Action::Press:
     case ScriptLine::Action::Release:
-        Keyboard::DeliverKey(line.ButtonKey(), line.action == ScriptLine::Action::Press);
+        PlatformSession::Current().SessionKeyboard().DeliverKey(
+            line.ButtonKey(), line.action == ScriptLine::Action::Press);
         break;
     case ScriptLine::Action::Wait:
         RunEventsFor(line.Milliseconds());

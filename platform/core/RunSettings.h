@@ -26,6 +26,13 @@ struct RunSettings {
     // $HOME and $XDG_CONFIG_HOME as the environment has them, for the settings file's folder.
     std::optional<std::string> home;
     std::optional<std::string> configHome;
+    // --registry FILE: the settings file in place of the user's own; empty for the user's.
+    std::string registryFile;
+    // --iio-root DIR: the folder scanned for accelerometers in place of the kernel's own.
+    std::optional<std::string> iioRoot;
+    // Where sounds are logged instead of played (headless runs: --sound-log FILE, else
+    // /dev/null); empty where they play.
+    std::string soundLog;
 
     // The environment's part, read here and nowhere else; a malformed value is warned of and ignored.
     static RunSettings FromEnvironment(std::ostream& warnings);

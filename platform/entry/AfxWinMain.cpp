@@ -6,8 +6,6 @@
 #include "platform/core/RunSettings.h"
 #include "platform/dialogs/CFileDialog.h"
 #include "platform/entry/DesktopTheme.h"
-#include "platform/registry/Registry.h"
-#include "platform/sensor/Accelerometer.h"
 #include "platform/sound/Sound.h"
 #include "platform/window/CWinApp.h"
 #include "platform/window/EmulatedScreen.h"
@@ -75,19 +73,19 @@ RunSettings SettingsOf(const RunOptions& options)
     settings.touchSizeMm = options.touchSizeMm;
     // Headless runs stay light unless told, so that their traces and pictures stay as they are.
     settings.theme = options.theme.value_or(options.headless ? RunSettings::Theme::Light : RunSettings::Theme::System);
+    settings.registryFile = options.registry;
+    if (!options.iioRoot.empty())
+        settings.iioRoot = options.iioRoot;
+    // Headless runs never play aloud: without a log they log to nowhere.
+    if (options.headless)
+        settings.soundLog = options.soundLog.empty() ? "/dev/null" : options.soundLog;
     return settings;
 }
 
 void ApplyPlatformOptions(const RunOptions& options)
 {
     RunSettings::Set(SettingsOf(options));
-    if (!options.registry.empty())
-        SetRegistryFilePath(options.registry);
-    if (!options.iioRoot.empty())
-        Accelerometer::SetScanRoot(options.iioRoot);
-    // Headless runs never play aloud: without a log they log to nowhere.
-    if (options.headless)
-        SetSoundLogPath(options.soundLog.empty() ? "/dev/null" : options.soundLog);
+    StartSoundLog();
     if (options.overlay && !options.headless && XwaylandOverlay::Preferred())
         XwaylandOverlay::UseX11();
     // Qt zooms the windows by its scale factor.

@@ -36,7 +36,6 @@ constexpr const char* kCurrentUserName = "HKEY_CURRENT_USER";
 
 // The root has no values of its own.
 RegistryKey s_currentUser { {}, {}, RegistryFile::Values {}, {}, false };
-std::string s_strFilePath;
 
 // A home that a save may make its folders in: an absolute path to a folder that exists and is
 // not the root of the file system.
@@ -136,12 +135,10 @@ void SetValues(RegistryFile& file, const std::string& key, const RegistryFile::V
 
 const HKEY HKEY_CURRENT_USER = &s_currentUser;
 
-void SetRegistryFilePath(const std::string& path) { s_strFilePath = path; }
-
 std::string RegistryFilePath()
 {
-    if (!s_strFilePath.empty())
-        return s_strFilePath;
+    if (const std::string& file = RunSettings::Current().registryFile; !file.empty())
+        return file;
     const std::string config = ConfigDirectory();
     return config.empty() ? config : config + "/" + AppIdentity::Current().configFolder + "/registry.reg";
 }

@@ -45,9 +45,8 @@ LONG RegSetKeyValue(HKEY key, const char* subKey, const char* name, DWORD type, 
 LONG RegCloseKey(HKEY key);
 
 // The registry file: CONFIG/FOLDER/registry.reg, FOLDER being the program's configFolder, unless
-// set otherwise, as with --registry FILE. CONFIG is $XDG_CONFIG_HOME where that is an absolute
+// the run's settings name another (--registry FILE). CONFIG is $XDG_CONFIG_HOME where that is an absolute
 // path, else HOME/.config, HOME being the account's home folder from the password database, else
 // $HOME; each home only where it is an existing folder other than "/". Empty where there is none:
 // the registry then says so on stderr once, reads as empty and cannot be saved.
-void SetRegistryFilePath(const std::string& path);
 std::string RegistryFilePath();

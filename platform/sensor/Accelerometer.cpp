@@ -1,5 +1,6 @@
 #include "platform/sensor/Accelerometer.h"
 
+#include "platform/core/RunSettings.h"
 #include "platform/sensor/SysfsText.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 constexpr const char* kAxes[3] = { "x", "y", "z" };
 constexpr const char* kDevicePrefix = "iio:device";
 
-std::string s_scanRoot = Accelerometer::kDefaultScanRoot;
+std::string ScanRoot() { return RunSettings::Current().iioRoot.value_or(Accelerometer::kDefaultScanRoot); }
 
 std::string RawFile(const std::string& folder, int axis) { return folder + "/in_accel_" + kAxes[axis] + "_raw"; }
 
@@ -150,20 +151,19 @@ std::optional<MountMatrix> ReadMountMatrix(const std::string& folder, std::strin
 
 }
 
-void Accelerometer::SetScanRoot(const std::string& folder) { s_scanRoot = folder; }
-
 std::optional<Accelerometer> Accelerometer::Find(std::string& error)
 {
+    const std::string root = ScanRoot();
     std::vector<std::string> names;
-    if (!ListDevices(s_scanRoot, names, error))
+    if (!ListDevices(root, names, error))
         return std::nullopt;
     std::vector<std::string> accelerometers;
     for (const auto& name : names) {
-        if (IsAccelerometer(s_scanRoot + "/" + name))
-            accelerometers.push_back(s_scanRoot + "/" + name);
+        if (IsAccelerometer(root + "/" + name))
+            accelerometers.push_back(root + "/" + name);
     }
     if (accelerometers.empty()) {
-        error = "no accelerometer under " + s_scanRoot
+        error = "no accelerometer under " + root
             + ": no iio:device* there has in_accel_x_raw, in_accel_y_raw, in_accel_z_raw and in_accel_scale";
         return std::nullopt;
     }

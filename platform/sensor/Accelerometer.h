@@ -18,10 +18,8 @@ struct ReadFailure {
 // An accelerometer of the kernel's IIO interface, read straight from its sysfs folder.
 class Accelerometer {
 public:
+    // The folder whose iio:device* entries are scanned where the run's settings name none.
     static constexpr const char* kDefaultScanRoot = "/sys/bus/iio/devices";
-
-    // The folder whose iio:device* entries are scanned; kDefaultScanRoot until set.
-    static void SetScanRoot(const std::string& folder);
 
     // An iio:device* under the scan root that has in_accel_{x,y,z}_raw and a scale for each
     // axis (in_accel_{x,y,z}_scale, else in_accel_scale): the one in the display (its `label`

@@ -1,5 +1,6 @@
 #include "platform/sound/CSoundPlayer.h"
 
+#include "platform/core/RunSettings.h"
 #include "platform/sound/CPcmOutput.h"
 #include "platform/sound/CSoundClip.h"
 #include "platform/sound/SoundFlags.h"
@@ -32,13 +33,11 @@ CSoundPlayer& CSoundPlayer::Instance()
     return player;
 }
 
-void CSoundPlayer::SetLogPath(const std::string& path)
+void CSoundPlayer::StartLog()
 {
     std::lock_guard lock(m_mutex);
-    m_logPath = path;
-    // A run's log holds that run's sounds alone, as its trace holds its own paint.
-    if (!m_logPath.empty())
-        std::ofstream(m_logPath, std::ios::trunc);
+    if (const std::string& log = RunSettings::Current().soundLog; !log.empty())
+        std::ofstream(log, std::ios::trunc);
 }
 
 // The file is decoded and the device opened before anything is handed to the worker, so an
@@ -46,8 +45,8 @@ void CSoundPlayer::SetLogPath(const std::string& path)
 BOOL CSoundPlayer::Play(const std::string& path, UINT flags)
 {
     std::lock_guard lock(m_mutex);
-    if (!m_logPath.empty())
-        return AppendToLog(path, flags);
+    if (const std::string& log = RunSettings::Current().soundLog; !log.empty())
+        return AppendToLog(log, path, flags);
     m_worker = {};
     auto clip = std::make_unique<CSoundClip>();
     auto output = std::make_unique<CPcmOutput>();
@@ -60,10 +59,10 @@ BOOL CSoundPlayer::Play(const std::string& path, UINT flags)
     return TRUE;
 }
 
-BOOL CSoundPlayer::AppendToLog(const std::string& path, UINT flags) const
+BOOL CSoundPlayer::AppendToLog(const std::string& log, const std::string& path, UINT flags)
 {
-    std::ofstream log(m_logPath, std::ios::app);
-    log << LogLine(path, flags);
-    log.close();
-    return log ? TRUE : FALSE;
+    std::ofstream file(log, std::ios::app);
+    file << LogLine(path, flags);
+    file.close();
+    return file ? TRUE : FALSE;
 }

@@ -13,15 +13,14 @@ public:
     static CSoundPlayer& Instance();
 
     BOOL Play(const std::string& path, UINT flags);
-    // A non-empty path empties that file and turns playing into appending one line per request to it.
-    void SetLogPath(const std::string& path);
+    // Empties the run's sound log, where its settings name one.
+    void StartLog();
 
 private:
     CSoundPlayer() = default;
 
-    BOOL AppendToLog(const std::string& path, UINT flags) const;
+    static BOOL AppendToLog(const std::string& log, const std::string& path, UINT flags);
 
     std::mutex m_mutex;
-    std::string m_logPath;
     std::jthread m_worker;
 };

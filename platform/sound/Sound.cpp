@@ -4,4 +4,4 @@
 
 BOOL PlaySound(const std::string& path, UINT flags) { return CSoundPlayer::Instance().Play(path, flags); }
 
-void SetSoundLogPath(const std::string& path) { CSoundPlayer::Instance().SetLogPath(path); }
+void StartSoundLog() { CSoundPlayer::Instance().StartLog(); }

@@ -10,5 +10,7 @@
 // audio device, is silent; the result is FALSE then.
 BOOL PlaySound(const std::string& path, UINT flags);
 
-// Headless runs log each request ("right.wav 0x20000") to this file instead of playing it.
-void SetSoundLogPath(const std::string& path);
+// Where the run's settings name a sound log (headless runs), each request is appended to it
+// ("right.wav 0x20000") instead of played. This empties the log, so that it holds one run's
+// sounds alone, as its trace holds its own paint.
+void StartSoundLog();

@@ -3,6 +3,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/Keyboard.h"
+#include "platform/window/PlatformSession.h"
 #include "platform/window/WindowWidget.h"
 
 #include <QImage>
@@ -86,10 +87,10 @@ void CView::Create(CFrameWnd* frame, CDocument* document)
 void CView::Activate(BOOL activate)
 {
     if (activate) {
-        Keyboard::SetKeyTarget(this);
+        PlatformSession::Current().SessionKeyboard().SetKeyTarget(this);
         SetFocus();
     } else {
-        Keyboard::SetKeyTarget(nullptr);
+        PlatformSession::Current().SessionKeyboard().SetKeyTarget(nullptr);
     }
     OnActivateView(activate, this, this);
 }

@@ -8,6 +8,7 @@
 #include "platform/window/InputPanel.h"
 #include "platform/window/Keyboard.h"
 #include "platform/window/ModalLoop.h"
+#include "platform/window/PlatformSession.h"
 #include "platform/window/ScreenLimits.h"
 #include "platform/window/ScreenStyle.h"
 #include "platform/window/ShellColours.h"
@@ -255,6 +256,12 @@ void DeviceScreen::WatchDisplay(QScreen* display)
     connect(display, &QScreen::logicalDotsPerInchChanged, this, &DeviceScreen::NotifyDisplayChanged);
 }
 
-void DeviceScreen::keyPressEvent(QKeyEvent* event) { Keyboard::DeliverQtKey(*event, true); }
+void DeviceScreen::keyPressEvent(QKeyEvent* event)
+{
+    PlatformSession::Current().SessionKeyboard().DeliverQtKey(*event, true);
+}
 
-void DeviceScreen::keyReleaseEvent(QKeyEvent* event) { Keyboard::DeliverQtKey(*event, false); }
+void DeviceScreen::keyReleaseEvent(QKeyEvent* event)
+{
+    PlatformSession::Current().SessionKeyboard().DeliverQtKey(*event, false);
+}

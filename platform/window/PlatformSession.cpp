@@ -1,5 +1,8 @@
 #include "platform/window/PlatformSession.h"
 
+#include "platform/window/HotKeys.h"
+#include "platform/window/Keyboard.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QPixmapCache>
@@ -7,10 +10,13 @@
 #include <unistd.h>
 
 struct PlatformSession::Impl {
+    Keyboard keyboard;
     std::unique_ptr<QApplication> application;
 };
 
 namespace {
+
+PlatformSession* s_pCurrent = nullptr;
 
 // Qt wants a private runtime directory and complains on every start without one, as in
 // a bare container or a CI job; give it the one the desktop would.
@@ -37,6 +43,26 @@ PlatformSession::PlatformSession(int& argc, char** argv, Display display)
     // every new dialog has afresh, and Qt never drops a key once its picture is evicted: a
     // cache would grow with every dialog opened. The few controls are quick to draw again.
     QPixmapCache::setCacheLimit(0);
+    s_pCurrent = this;
 }
 
-PlatformSession::~PlatformSession() = default;
+PlatformSession::~PlatformSession()
+{
+    m_pImpl->application.reset();
+    s_pCurrent = nullptr;
+}
+
+PlatformSession& PlatformSession::Current() { return *s_pCurrent; }
+
+Keyboard& PlatformSession::SessionKeyboard() { return m_pImpl->keyboard; }
+
+// The hotkeys are the session keyboard's.
+BOOL RegisterHotKey(KeyReceiver* window, int id, UINT modifiers, UINT virtualKey)
+{
+    return PlatformSession::Current().SessionKeyboard().RegisterHotKey(window, id, modifiers, virtualKey);
+}
+
+BOOL UnregisterHotKey(KeyReceiver* window, int id)
+{
+    return PlatformSession::Current().SessionKeyboard().UnregisterHotKey(window, id);
+}

@@ -2,6 +2,7 @@
 
 #include "platform/core/Truncate.h"
 #include "platform/window/Keyboard.h"
+#include "platform/window/PlatformSession.h"
 #include "platform/window/WidgetOwner.h"
 
 #include <QKeyEvent>
@@ -140,9 +141,15 @@ void WindowWidget::mouseReleaseEvent(QMouseEvent* event)
     m_pOwner->OnLButtonUp(0, Stylus(event->position(), event->scenePosition()));
 }
 
-void WindowWidget::keyPressEvent(QKeyEvent* event) { Keyboard::DeliverQtKey(*event, true); }
+void WindowWidget::keyPressEvent(QKeyEvent* event)
+{
+    PlatformSession::Current().SessionKeyboard().DeliverQtKey(*event, true);
+}
 
-void WindowWidget::keyReleaseEvent(QKeyEvent* event) { Keyboard::DeliverQtKey(*event, false); }
+void WindowWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    PlatformSession::Current().SessionKeyboard().DeliverQtKey(*event, false);
+}
 
 void WindowWidget::resizeEvent(QResizeEvent* event)
 {

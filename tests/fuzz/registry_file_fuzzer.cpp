@@ -5,6 +5,7 @@
 #include "platform/registry/RegistryFile.h"
 #include "platform/registry/RegistryStorage.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/helpers/RunPaths.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -2,6 +2,7 @@
 
 #include "platform/registry/Registry.h"
 #include "tests/TempDirectory.h"
+#include "tests/helpers/RunPaths.h"
 
 #include <filesystem>
 #include <fstream>

@@ -9,6 +9,7 @@
 // Each save that reports success is read back at once: only this writer writes its PREFIX, so
 // the file must hold its record then, whoever saved since. Exit status 1 when a save failed,
 // 3 when a record said to be saved is not in the file.
+#include "platform/core/RunSettings.h"
 #include "platform/registry/Registry.h"
 
 #include <cstdint>
@@ -60,7 +61,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: registry_writer FILE PREFIX SAVES\n");
         return 2;
     }
-    SetRegistryFilePath(argv[1]);
+    RunSettings settings = RunSettings::Current();
+    settings.registryFile = argv[1];
+    RunSettings::Set(settings);
     const std::string prefix = argv[2];
     const long saves = std::strtol(argv[3], nullptr, 10);
     std::uint32_t number = LastSavedNumber(prefix);

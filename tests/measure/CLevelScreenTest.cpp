@@ -6,6 +6,7 @@
 #include "platform/sensor/SensorReads.h"
 #include "settings/CSettingsStore.h"
 #include "tests/helpers/FakeAccelerometer.h"
+#include "tests/helpers/RunPaths.h"
 #include "tests/helpers/TemporaryRegistry.h"
 
 #include <QImage>
@@ -39,7 +40,7 @@ protected:
     LevelScreenTest()
         : m_sensor(m_iio.Path())
     {
-        Accelerometer::SetScanRoot(m_iio.Path().string());
+        SetIioRoot(m_iio.Path().string());
         m_sensor.Write("name", "fake-accel\n");
         m_sensor.Write("label", "accel-display\n");
         m_sensor.Lie(0, 0);
@@ -47,7 +48,7 @@ protected:
     ~LevelScreenTest() override
     {
         SetSensorReadFault({});
-        Accelerometer::SetScanRoot(Accelerometer::kDefaultScanRoot);
+        SetIioRoot(Accelerometer::kDefaultScanRoot);
     }
 
     void Open()

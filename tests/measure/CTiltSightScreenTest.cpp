@@ -6,6 +6,7 @@
 #include "platform/sensor/SensorReads.h"
 #include "settings/CSettingsStore.h"
 #include "tests/helpers/FakeAccelerometer.h"
+#include "tests/helpers/RunPaths.h"
 #include "tests/helpers/TemporaryRegistry.h"
 
 #include <gmock/gmock.h>
@@ -42,7 +43,7 @@ protected:
     TiltSightScreenTest()
         : m_sensor(m_iio.Path())
     {
-        Accelerometer::SetScanRoot(m_iio.Path().string());
+        SetIioRoot(m_iio.Path().string());
         MountainSettings settings;
         settings.MountainMethod = KnownLength::Distance;
         settings.MountainDistance = 20.0;
@@ -56,7 +57,7 @@ protected:
     ~TiltSightScreenTest() override
     {
         SetSensorReadFault({});
-        Accelerometer::SetScanRoot(Accelerometer::kDefaultScanRoot);
+        SetIioRoot(Accelerometer::kDefaultScanRoot);
     }
 
     // Polls until the reading is steady, as the timer would.
@@ -178,7 +179,7 @@ TEST(TiltSightWordingTest, SaysToSetUpFirstAndThenNamesTheFoot)
     TempDirectory iio;
     const FakeAccelerometer sensor(iio.Path());
     sensor.Tilt(20.0);
-    Accelerometer::SetScanRoot(iio.Path().string());
+    SetIioRoot(iio.Path().string());
     CTiltSightScreen screen([] {});
     std::string error;
     ASSERT_TRUE(screen.Open(error)) << error;
@@ -191,7 +192,7 @@ TEST(TiltSightWordingTest, SaysToSetUpFirstAndThenNamesTheFoot)
     screen.OnLock();
     EXPECT_THAT(drawn(), HasSubstr("foot: tap or button 1"));
     EXPECT_THAT(drawn(), Not(HasSubstr("top: tap")));
-    Accelerometer::SetScanRoot(Accelerometer::kDefaultScanRoot);
+    SetIioRoot(Accelerometer::kDefaultScanRoot);
 }
 
 // Every line of the screen fits the handheld's 240 pixels, wrapped where it must be.
@@ -248,7 +249,7 @@ TEST_P(TiltSightResultWidth, NoLineBreaksANumber)
     CSettingsStore().SaveMountainSettings(settings);
     const FakeAccelerometer sensor(iio.Path());
     sensor.Tilt(22.0);
-    Accelerometer::SetScanRoot(iio.Path().string());
+    SetIioRoot(iio.Path().string());
     CTiltSightScreen screen([] {});
     std::string error;
     ASSERT_TRUE(screen.Open(error)) << error;
@@ -267,7 +268,7 @@ TEST_P(TiltSightResultWidth, NoLineBreaksANumber)
             texts, [&number](const std::string& text) { return text.find(number) != std::string::npos; }))
             << number << " is broken: " << testing::PrintToString(texts);
     }
-    Accelerometer::SetScanRoot(Accelerometer::kDefaultScanRoot);
+    SetIioRoot(Accelerometer::kDefaultScanRoot);
 }
 
 const TiltSightLook kPinePhoneFinger { true, 2 * 68.0 / 720 };

@@ -2,6 +2,7 @@
 
 #include "platform/sound/Sound.h"
 #include "tests/TempDirectory.h"
+#include "tests/helpers/SoundLogPath.h"
 
 #include <gtest/gtest.h>
 

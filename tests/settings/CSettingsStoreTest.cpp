@@ -2,6 +2,7 @@
 
 #include "platform/core/Module.h"
 #include "platform/registry/Registry.h"
+#include "tests/helpers/RunPaths.h"
 #include "tests/helpers/SettingsPrinting.h"
 #include "tests/helpers/StoredValues.h"
 #include "tests/helpers/TemporaryRegistry.h"

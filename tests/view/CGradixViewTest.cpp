@@ -2,6 +2,7 @@
 #include "platform/window/HotKeys.h"
 #include "res/resource.h"
 #include "tests/ShellFixture.h"
+#include "tests/helpers/RunPaths.h"
 #include "tests/helpers/StoredValues.h"
 
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "res/resource.h"
 #include "scales/CardCalibration.h"
 #include "tests/ShellFixture.h"
+#include "tests/helpers/RunPaths.h"
 #include "tests/helpers/StoredValues.h"
 
 #include <QCoreApplication>

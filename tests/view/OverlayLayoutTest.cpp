@@ -41,12 +41,12 @@ protected:
     void TearDown() override { RecordDrawing(false); }
 };
 
-// The strip shows fifteen centimetres where the display has room, and its ruler, drawn for the
-// diagonal the layout gives, has a centimetre of the display's own pixels.
+// The strip shows fifteen centimetres where the display has room, and its ruler, drawn to
+// the layout's pixel, has a centimetre of the display's own pixels.
 TEST_P(OverlayLayoutTest, RulerKeepsTheDisplaysCentimetre)
 {
     const LayoutCase& row = GetParam();
-    const OverlayLayout layout = OverlayLayout::For(row.pixelsPerInch, row.availableHeight, true);
+    const OverlayLayout layout = OverlayLayout::For(PixelLength::PerInch(row.pixelsPerInch), row.availableHeight, true);
     EXPECT_EQ(layout.ruler.Height(), row.rulerHeight);
     EXPECT_EQ(layout.bar.top, layout.ruler.bottom);
     ASSERT_TRUE(layout.protractor);
@@ -54,7 +54,7 @@ TEST_P(OverlayLayoutTest, RulerKeepsTheDisplaysCentimetre)
     EXPECT_EQ(layout.protractor->Height(), 2 * layout.Radius());
 
     CDC dc(nullptr);
-    CStraightRuler::Draw(dc, layout.ruler.Width(), layout.ruler.Height(), layout.rulerDiagonalInches);
+    CStraightRuler::Draw(dc, layout.ruler.Width(), layout.ruler.Height(), layout.pixel);
     const std::vector<int> rows = CentimetreRows(dc.Trace());
     ASSERT_EQ(rows.size(), 15u);
     const double perCentimetre = row.pixelsPerInch / 2.54;
@@ -83,13 +83,13 @@ TEST(OverlayLayoutControlsTest, EachButtonIsHitAndTheGapsAreNot)
 
 TEST(OverlayLayoutControlsTest, ProtractorPaneOnlyWhenShown)
 {
-    EXPECT_FALSE(OverlayLayout::For(108.0, 1024, false).protractor);
+    EXPECT_FALSE(OverlayLayout::For(PixelLength::PerInch(108.0), 1024, false).protractor);
 }
 
 // A note of three lines lies under the bar, and the ruler gives up its room for it.
 TEST(OverlayLayoutControlsTest, NoteTakesItsRoomFromTheRuler)
 {
-    const OverlayLayout layout = OverlayLayout::For(108.0, 500, false, 3);
+    const OverlayLayout layout = OverlayLayout::For(PixelLength::PerInch(108.0), 500, false, 3);
     ASSERT_TRUE(layout.note);
     EXPECT_EQ(layout.note->top, layout.bar.bottom);
     EXPECT_EQ(layout.note->bottom, 500);

@@ -11,6 +11,7 @@
 #include "scales/CProtractor.h"
 #include "scales/CStraightRuler.h"
 #include "tests/ShellFixture.h"
+#include "tests/helpers/SoundLogPath.h"
 #include "tests/helpers/StoredValues.h"
 
 #include <QImage>

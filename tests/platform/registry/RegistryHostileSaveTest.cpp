@@ -7,6 +7,7 @@
 #include "platform/files/FileLock.h"
 #include "tests/helpers/FailingFileCall.h"
 #include "tests/helpers/RegistrySave.h"
+#include "tests/helpers/RunPaths.h"
 #include "tests/helpers/TemporaryRegistry.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 
 #include "platform/registry/RegistryStorage.h"
 #include "tests/helpers/RegistrySave.h"
+#include "tests/helpers/RunPaths.h"
 #include "tests/helpers/TemporaryRegistry.h"
 
 #include <QElapsedTimer>

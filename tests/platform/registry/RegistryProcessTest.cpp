@@ -1,6 +1,7 @@
 #include "platform/registry/Registry.h"
 
 #include "platform/registry/RegistryFile.h"
+#include "tests/helpers/RunPaths.h"
 #include "tests/helpers/TemporaryRegistry.h"
 
 #include <QProcess>

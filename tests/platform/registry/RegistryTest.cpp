@@ -3,6 +3,7 @@
 #include "platform/registry/RegistryFile.h"
 #include "tests/helpers/FailingFileCall.h"
 #include "tests/helpers/RegistrySave.h"
+#include "tests/helpers/RunPaths.h"
 #include "tests/helpers/TemporaryRegistry.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "platform/sensor/SensorReads.h"
 #include "platform/sensor/TiltSensor.h"
 #include "tests/TempDirectory.h"
+#include "tests/helpers/RunPaths.h"
 
 #include <sys/stat.h>
 
@@ -32,9 +33,9 @@ public:
         Write("iio:device1/in_accel_scale", "0.0000980665\n");
         Write("iio:device1/in_accel_mount_matrix", "0, 1, 0; -1, 0, 0; 0, 0, -1\n");
         SetRaw(-50000, 0, -86603);
-        Accelerometer::SetScanRoot(Root());
+        SetIioRoot(Root());
     }
-    ~FakeIioTree() { Accelerometer::SetScanRoot(Accelerometer::kDefaultScanRoot); }
+    ~FakeIioTree() { SetIioRoot(Accelerometer::kDefaultScanRoot); }
 
     std::string Root() const { return m_directory.Path().string(); }
     std::string Device() const { return Root() + "/iio:device1"; }
@@ -162,9 +163,8 @@ TEST_P(AccelerometerFaultTest, FindSaysWhatItLookedFor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, AccelerometerFaultTest,
-    testing::Values(
-        FaultRow { "NoRoot", [](const FakeIioTree& tree) { Accelerometer::SetScanRoot(tree.Root() + "/absent"); },
-            "no accelerometer: cannot list {root}/absent (No such file or directory)" },
+    testing::Values(FaultRow { "NoRoot", [](const FakeIioTree& tree) { SetIioRoot(tree.Root() + "/absent"); },
+                        "no accelerometer: cannot list {root}/absent (No such file or directory)" },
         FaultRow { "NoAccelerometer", [](const FakeIioTree& tree) { tree.Remove("iio:device1"); },
             "no accelerometer under {root}: no iio:device* there has in_accel_x_raw, in_accel_y_raw, "
             "in_accel_z_raw and in_accel_scale" },

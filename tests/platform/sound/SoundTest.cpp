@@ -1,5 +1,6 @@
 #include "platform/sound/Sound.h"
 #include "tests/TempDirectory.h"
+#include "tests/helpers/SoundLogPath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "platform/window/Keyboard.h"
 #include "platform/window/CWnd.h"
 #include "platform/window/HotKeys.h"
+#include "platform/window/PlatformSession.h"
 #include "platform/window/WindowWidget.h"
 
 #include <QApplication>
@@ -75,15 +76,16 @@ class KeyTargetFixture : public testing::Test {
 protected:
     KeyTargetFixture()
     {
-        Keyboard::SetKeyTarget(&m_view);
-        Keyboard::SetAccelerators({ { 'N', kFileNew }, { 'O', kFileOpen }, { 'S', 57603 }, { 'Q', 57665 },
-                                      { 'Z', 57643 }, { 'X', 57635 }, { 'C', 57634 }, { 'V', 57637 } },
+        PlatformSession::Current().SessionKeyboard().SetKeyTarget(&m_view);
+        PlatformSession::Current().SessionKeyboard().SetAccelerators(
+            { { 'N', kFileNew }, { 'O', kFileOpen }, { 'S', 57603 }, { 'Q', 57665 }, { 'Z', 57643 }, { 'X', 57635 },
+                { 'C', 57634 }, { 'V', 57637 } },
             [this](UINT command) { m_view.m_received.push_back("command " + std::to_string(command)); });
     }
     ~KeyTargetFixture() override
     {
-        Keyboard::SetKeyTarget(nullptr);
-        Keyboard::SetAccelerators({}, {});
+        PlatformSession::Current().SessionKeyboard().SetKeyTarget(nullptr);
+        PlatformSession::Current().SessionKeyboard().SetAccelerators({}, {});
     }
 
     KeyRecorder m_view;

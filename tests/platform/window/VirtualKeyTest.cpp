@@ -1,5 +1,6 @@
 #include "platform/window/CWnd.h"
 #include "platform/window/Keyboard.h"
+#include "platform/window/PlatformSession.h"
 #include "platform/window/VirtualKeys.h"
 #include "platform/window/WindowWidget.h"
 
@@ -166,8 +167,8 @@ std::vector<KeyRow> EveryKey()
 
 class VirtualKeyTest : public testing::TestWithParam<KeyRow> {
 protected:
-    VirtualKeyTest() { Keyboard::SetKeyTarget(&m_view); }
-    ~VirtualKeyTest() override { Keyboard::SetKeyTarget(nullptr); }
+    VirtualKeyTest() { PlatformSession::Current().SessionKeyboard().SetKeyTarget(&m_view); }
+    ~VirtualKeyTest() override { PlatformSession::Current().SessionKeyboard().SetKeyTarget(nullptr); }
 
     CodeRecorder m_view;
     WindowWidget m_widget { &m_view, nullptr };
