@@ -2,11 +2,13 @@
 
 #include "platform/core/Truncate.h"
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/CFont.h"
 #include "platform/gdi/CObjectSelection.h"
 #include "platform/gdi/DrawnButton.h"
 #include "scales/CardCalibration.h"
 #include "scales/ScreenCalibration.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <span>
@@ -14,12 +16,10 @@
 namespace {
 
 constexpr int kTextRowHeight = 16;
-constexpr int kCardTop = 2 * kTextRowHeight + 16;
 constexpr int kCentimetreMarkLength = 12;
 constexpr int kMillimetreMarkLength = 5;
 constexpr int kHalfCentimetreMarkLength = 8;
-constexpr int kLabelTop = kTextRowHeight;
-constexpr int kInstructionsTop = kCardTop + 8;
+constexpr int kInstructionsBelowCardTop = 8;
 constexpr int kInstructionIndent = 6;
 constexpr int kDisplaySizeWidth = 96;
 
@@ -74,21 +74,91 @@ void DrawCardAtDevicePixels(CDC& dc, const CRect& outline, int edge, int ratio)
     });
 }
 
-void DrawLabel(CDC& dc, const char* text, int left, int top, int right)
+void DrawLabel(CDC& dc, const char* text, int left, int top, int right, int rowHeight = kTextRowHeight)
 {
-    CRect rect { left, top, right, top + kTextRowHeight };
+    CRect rect { left, top, right, top + rowHeight };
     dc.DrawText(text, &rect, DT_SINGLELINE);
 }
+
+// A text from `top` between `left` and `right`, wrapped between words; the top below it.
+int DrawWrapped(CDC& dc, const std::string& text, int left, int top, int right)
+{
+    CRect rect { left, top, right, top + 1 };
+    return top + dc.DrawText(text, &rect, DT_WORDBREAK);
+}
+
+std::string StatusText(const CardCalibration& card, int screenWidth, int screenHeight, const char* sizeSource)
+{
+    const float stored = card.StoredDiagonal();
+    const ScreenCalibration ruler(screenWidth, screenHeight, stored);
+    char status[128];
+    std::snprintf(status, sizeof status, "Diagonal %.2f in, %.2f px/cm", static_cast<double>(stored),
+        screenHeight / ruler.heightCentimetres);
+    if (sizeSource) {
+        const std::size_t length = std::strlen(status);
+        std::snprintf(status + length, sizeof status - length, "; now: %s", sizeSource);
+    }
+    return status;
+}
+
+constexpr const char* kKeyInstructions[] = {
+    "Hold a bank card to the left",
+    "edge; move the blue edge onto",
+    "its right side: tap, or arrows",
+    "(left/right 1 px, up/down 10).",
+    "Enter: OK   Escape: Cancel",
+};
+constexpr const char* kTouchInstructions[] = {
+    "Hold a bank card to the left",
+    "edge; tap the card's right side,",
+    "or put a finger on the blue",
+    "edge and slide it there.",
+    "Then tap OK, or Cancel.",
+};
+// The touch lines in the larger print, rewrapped to the card's width: the last stays a line of its own.
+constexpr const char* kTouchInstructionsToWrap
+    = "Hold a bank card to the left edge; tap the card's right side, or put "
+      "a finger on the blue edge and slide it there.\nThen tap OK, or Cancel.";
 
 }
 
 void CCalibrationScreen::Draw(CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, int viewWidth,
-    int viewHeight, const char* sizeSource, bool displaySize, int controlSide)
+    int viewHeight, const char* sizeSource, bool displaySize, int controlSide, int printSize)
 {
-    DrawScale(dc, card, viewWidth);
-    DrawCard(dc, card);
-    DrawTexts(dc, card, screenWidth, screenHeight, sizeSource, controlSide > 0);
+    const std::string status = StatusText(card, screenWidth, screenHeight, sizeSource);
+    if (printSize > 0) {
+        DrawInLargePrint(dc, card, status, screenWidth, viewWidth, printSize);
+    } else {
+        const Rows rows { kTextRowHeight, kTextRowHeight };
+        DrawScale(dc, card, viewWidth, rows);
+        DrawCard(dc, card, rows.CardTop());
+        dc.SetTextColor(dc.Colours().ink);
+        DrawLabel(dc, status.c_str(), 0, 0, screenWidth);
+        int top = rows.CardTop() + kInstructionsBelowCardTop;
+        for (const char* line : controlSide > 0 ? kTouchInstructions : kKeyInstructions) {
+            DrawLabel(dc, line, kInstructionIndent, top, screenWidth);
+            top += kTextRowHeight;
+        }
+    }
     DrawControls(dc, viewWidth, viewHeight, displaySize, controlSide);
+}
+
+// The texts in the print read at arm's length, each wrapped to its room: the status across the
+// screen, the instructions inside the card; the scale and the card move down below the status.
+void CCalibrationScreen::DrawInLargePrint(
+    CDC& dc, const CardCalibration& card, const std::string& status, int screenWidth, int viewWidth, int printSize)
+{
+    CFont print;
+    CObjectSelection selection(dc);
+    if (print.CreatePixelFont(printSize))
+        selection.Select(print);
+    dc.SetTextColor(dc.Colours().ink);
+    const Rows rows { DrawWrapped(dc, status, 0, 0, screenWidth), dc.GetLineHeight() };
+    DrawScale(dc, card, viewWidth, rows);
+    DrawCard(dc, card, rows.CardTop());
+    const int cardRight = std::min(screenWidth, card.CardWidth() / card.Ratio());
+    DrawWrapped(dc, kTouchInstructionsToWrap, kInstructionIndent, rows.CardTop() + kInstructionsBelowCardTop,
+        cardRight - kInstructionIndent);
 }
 
 CCalibrationScreen::Control CCalibrationScreen::ControlAt(
@@ -101,13 +171,13 @@ CCalibrationScreen::Control CCalibrationScreen::ControlAt(
     return Control::None;
 }
 
-void CCalibrationScreen::DrawCard(CDC& dc, const CardCalibration& card)
+void CCalibrationScreen::DrawCard(CDC& dc, const CardCalibration& card, int cardTop)
 {
     CPen pen(PS_SOLID, 1, dc.Colours().card);
     CObjectSelection selection(dc);
     selection.Select(pen);
     const int ratio = card.Ratio();
-    const CRect outline { 0, kCardTop, card.CardWidth() / ratio, kCardTop + card.CardHeight() };
+    const CRect outline { 0, cardTop, card.CardWidth() / ratio, cardTop + card.CardHeight() };
     // A paint at another ratio than the card's (a display it has not followed yet) draws the card
     // to the screen's pixel.
     if (ratio == 1 || dc.DevicePixelRatio() != ratio) {
@@ -118,7 +188,7 @@ void CCalibrationScreen::DrawCard(CDC& dc, const CardCalibration& card)
 }
 
 // Millimetre marks rise above the card's top edge across the whole view, numbered per centimetre.
-void CCalibrationScreen::DrawScale(CDC& dc, const CardCalibration& card, int viewWidth)
+void CCalibrationScreen::DrawScale(CDC& dc, const CardCalibration& card, int viewWidth, Rows rows)
 {
     const double pixelsPerMillimetre = card.PixelsPerCentimetre() / 10.0;
     for (int millimetre = 0;; ++millimetre) {
@@ -129,47 +199,12 @@ void CCalibrationScreen::DrawScale(CDC& dc, const CardCalibration& card, int vie
         const int length = whole  ? kCentimetreMarkLength
             : millimetre % 5 == 0 ? kHalfCentimetreMarkLength
                                   : kMillimetreMarkLength;
-        DrawLine(dc, x, kCardTop - length, x, kCardTop);
+        DrawLine(dc, x, rows.CardTop() - length, x, rows.CardTop());
         if (whole && millimetre > 0) {
             char label[16];
             std::snprintf(label, sizeof label, "%d", millimetre / 10);
-            DrawLabel(dc, label, x + 2, kLabelTop, x + 2 + 3 * kTextRowHeight);
+            DrawLabel(dc, label, x + 2, rows.labelTop, x + 2 + 3 * rows.height, rows.height);
         }
-    }
-}
-
-void CCalibrationScreen::DrawTexts(
-    CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, const char* sizeSource, bool finger)
-{
-    const float stored = card.StoredDiagonal();
-    const ScreenCalibration ruler(screenWidth, screenHeight, stored);
-    char status[128];
-    std::snprintf(status, sizeof status, "Diagonal %.2f in, %.2f px/cm", static_cast<double>(stored),
-        screenHeight / ruler.heightCentimetres);
-    if (sizeSource) {
-        const std::size_t length = std::strlen(status);
-        std::snprintf(status + length, sizeof status - length, "; now: %s", sizeSource);
-    }
-    dc.SetTextColor(dc.Colours().ink);
-    DrawLabel(dc, status, 0, 0, screenWidth);
-    const char* const keys[] = {
-        "Hold a bank card to the left",
-        "edge; move the blue edge onto",
-        "its right side: tap, or arrows",
-        "(left/right 1 px, up/down 10).",
-        "Enter: OK   Escape: Cancel",
-    };
-    const char* const touch[] = {
-        "Hold a bank card to the left",
-        "edge; tap the card's right side,",
-        "or put a finger on the blue",
-        "edge and slide it there.",
-        "Then tap OK, or Cancel.",
-    };
-    int top = kInstructionsTop;
-    for (const char* line : finger ? touch : keys) {
-        DrawLabel(dc, line, kInstructionIndent, top, screenWidth);
-        top += kTextRowHeight;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/Types.h"
 
+#include <string>
+
 class CDC;
 class CardCalibration;
 
@@ -15,17 +17,26 @@ public:
 
     // `sizeSource`, when given, ends the top line: where the size in use comes from. Where a
     // finger works the screen, the controls grow to `controlSide` and the instructions name the
-    // finger's ways instead of the keys.
+    // finger's ways instead of the keys; a `printSize` draws the texts in that larger font.
     static void Draw(CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, int viewWidth,
-        int viewHeight, const char* sizeSource = nullptr, bool displaySize = false, int controlSide = 0);
+        int viewHeight, const char* sizeSource = nullptr, bool displaySize = false, int controlSide = 0,
+        int printSize = 0);
     // The drawn control under a tap, if any.
     static Control ControlAt(CPoint tap, int viewWidth, int viewHeight, bool displaySize = false, int controlSide = 0);
 
 private:
-    static void DrawCard(CDC& dc, const CardCalibration& card);
-    static void DrawScale(CDC& dc, const CardCalibration& card, int viewWidth);
-    static void DrawTexts(
-        CDC& dc, const CardCalibration& card, int screenWidth, int screenHeight, const char* sizeSource, bool finger);
+    // The scale's labels start at `labelTop`, in rows `height` tall; the card lies below their marks.
+    struct Rows {
+        int labelTop;
+        int height;
+        int CardTop() const { return labelTop + height + kMarkRoom; }
+    };
+    static constexpr int kMarkRoom = 16;
+
+    static void DrawInLargePrint(
+        CDC& dc, const CardCalibration& card, const std::string& status, int screenWidth, int viewWidth, int printSize);
+    static void DrawCard(CDC& dc, const CardCalibration& card, int cardTop);
+    static void DrawScale(CDC& dc, const CardCalibration& card, int viewWidth, Rows rows);
     static void DrawControls(CDC& dc, int viewWidth, int viewHeight, bool displaySize, int controlSide);
     static CRect ControlRect(Control control, int viewWidth, int viewHeight, int controlSide);
 };

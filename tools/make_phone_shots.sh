@@ -59,5 +59,8 @@ shot ruler 4 'command 32776\n'
 shot protractor 4 'command 32777\ntap 250 150\nup 250 150\n'
 shot undo 4 "${set_up_height}command 32779\ntap 300 150\nup 300 150\ntap 40 400\nup 40 400\ntap 300 500\nup 300 500\n"
 shot fullscreen 3.2 'command 32776\ncommand 32775\n'
+# Screen Set with the window shrunk above where a keyboard would come up, and its question.
+shot keyboard 5 'command 32773\ndialog click 1003\nresize 360 420\n'
+shot message 5 'command 32773\ndialog click 1001\ndialog ok\n'
 write_config 90
 shot start-landscape 4 ''

@@ -3,6 +3,7 @@
 #include "dialogs/SaveFailure.h"
 #include "platform/core/KeyCodes.h"
 #include "scales/CCalibrationScreen.h"
+#include "view/ArmsLengthPrint.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void CCalibrationInstrument::Draw(CDC& dc)
     // Without a display (headless) the size can only be the stored one or the default.
     const char* source = screen.display ? SourceName(Host().ScreenTrueSize().source) : nullptr;
     CCalibrationScreen::Draw(dc, *m_card, screen.width, screen.height, client.Width(), client.Height(), source,
-        OffersDisplaySize(), Host().FingerPixels());
+        OffersDisplaySize(), Host().FingerPixels(), ArmsLengthPixelSize(Host()));
 }
 
 // Where a record outranks the size the display reports plausibly, a tap goes back to that size.

@@ -34,6 +34,10 @@ MessageBoxWidget::MessageBoxWidget(const QString& text, QWidget* screen, const Q
     setAutoFillBackground(true);
     ScreenStyle::UseGround(this);
     setFont(DialogFont("System", kTextPixelSize));
+    // Where a finger works the screen the text is read at arm's length; the box widens with it.
+    m_nTextPixelSize = TouchChrome::TextPixelSize(kTextPixelSize);
+    if (m_nTextPixelSize != kTextPixelSize)
+        m_pText->setFont(DialogFont("System", m_nTextPixelSize));
     m_pText->setTextFormat(Qt::PlainText);
     m_pText->setWordWrap(true);
     m_pOk->setStyle(DialogStyle::Instance());
@@ -45,7 +49,7 @@ MessageBoxWidget::MessageBoxWidget(const QString& text, QWidget* screen, const Q
 
 void MessageBoxWidget::LayOut(const QRect& workArea)
 {
-    const int width = std::min(kMaximumWidth, workArea.width() - 2 * kScreenMargin);
+    const int width = std::min(kMaximumWidth * m_nTextPixelSize / kTextPixelSize, workArea.width() - 2 * kScreenMargin);
     const int inner = width - 2 * kBorder;
     const int textWidth = inner - 2 * kPadding;
     m_pCaption->setGeometry(kBorder, kBorder, inner, DialogCaption::Height());

@@ -24,4 +24,5 @@ private:
     QLabel* m_pText;
     QPushButton* m_pOk;
     QPushButton* m_pCancel;
+    int m_nTextPixelSize { 0 };
 };

@@ -1,5 +1,7 @@
 #include "platform/gdi/CBitmap.h"
 
+#include "platform/gdi/ImageFormat.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
@@ -52,6 +54,7 @@ BOOL CBitmap::LoadFromData(const QByteArray& data)
     QBuffer buffer;
     buffer.setData(data);
     QImageReader reader(&buffer);
+    TellFormatOfData(reader, data);
     return LoadDecoded(reader);
 }
 
@@ -76,7 +79,12 @@ BOOL CBitmap::LoadFromImage(const QImage& image)
     return TRUE;
 }
 
-BOOL CBitmap::LoadBitmap(UINT id) { return LoadFromFile(":/bitmaps/" + std::to_string(id) + ".png"); }
+BOOL CBitmap::LoadBitmap(UINT id)
+{
+    QImageReader reader(QStringLiteral(":/bitmaps/%1.png").arg(id));
+    TellPngFormat(reader);
+    return LoadDecoded(reader);
+}
 
 int CBitmap::GetBitmap(BITMAP* info) const
 {

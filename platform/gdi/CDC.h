@@ -73,6 +73,8 @@ public:
     int DrawText(const std::string& text, CRect* rect, UINT format);
     // The width the text takes on one line in the current font.
     int GetTextWidth(const std::string& text) const;
+    // The height of one line in the current font.
+    int GetLineHeight() const;
 
     BOOL CreateCompatibleDC(CDC* other);
     BOOL DeleteDC();

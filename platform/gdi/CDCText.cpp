@@ -109,3 +109,5 @@ int CDC::GetTextWidth(const std::string& text) const
 {
     return QFontMetrics(FontOf(m_pFont)).horizontalAdvance(QString::fromStdString(text));
 }
+
+int CDC::GetLineHeight() const { return QFontMetrics(FontOf(m_pFont)).height(); }

@@ -9,10 +9,14 @@ constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.t
 constexpr const char* kFontFamily = "DejaVu Sans";
 constexpr int kFontPixelSize = 11;
 
+// Where fontconfig already offers the family, a second copy registered from the file would only
+// cost the parse and its memory at the first text.
 bool RegisterFontFile()
 {
     const QString path = QString::fromLatin1(kFontFile);
-    return QFile::exists(path) && QFontDatabase::addApplicationFont(path) != -1;
+    if (!QFile::exists(path))
+        return false;
+    return QFontDatabase::hasFamily(QString::fromLatin1(kFontFamily)) || QFontDatabase::addApplicationFont(path) != -1;
 }
 
 QFont MakeDefaultFont()

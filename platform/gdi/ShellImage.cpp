@@ -1,6 +1,7 @@
 #include "platform/gdi/ShellImage.h"
 
 #include "platform/gdi/CBitmap.h"
+#include "platform/gdi/ImageFormat.h"
 #include "platform/gdi/JpegEnd.h"
 #include "platform/gdi/Rasterizer.h"
 
@@ -77,6 +78,7 @@ QImage DecodePart(const std::string& path, const QRect& source, const QSize& siz
         return {};
     QBuffer buffer(&data);
     QImageReader reader(&buffer);
+    TellFormatOfData(reader, data);
     if (!QRect(QPoint(0, 0), reader.size()).contains(source))
         return {};
     reader.setClipRect(source);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Resources.h"
 #include "platform/gdi/DefaultFont.h"
+#include "platform/gdi/ImageFormat.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/ScreenStyle.h"
 #include "platform/window/TouchChrome.h"
@@ -169,10 +170,10 @@ BOOL CCommandBar::LoadToolBar(UINT toolBarId)
 {
     const ToolBarResource* toolBar = Resources::FindToolBar(toolBarId);
     const int bitmapId = toolBar ? toolBar->bitmapId : 0;
-    const QPixmap strip(QStringLiteral(":/bitmaps/%1.png").arg(bitmapId));
+    const QPixmap strip = QPixmap::fromImage(ReadBuiltInPng(QStringLiteral(":/bitmaps/%1.png").arg(bitmapId)));
     if (!m_pImpl || !toolBar || strip.isNull())
         return FALSE;
-    const QPixmap large(QStringLiteral(":/bitmaps/%1-large.png").arg(bitmapId));
+    const QPixmap large = QPixmap::fromImage(ReadBuiltInPng(QStringLiteral(":/bitmaps/%1-large.png").arg(bitmapId)));
     const int size = toolBar->buttonSize;
     const int shown = TouchChrome::PictureSide(size);
     for (size_t i = 0; i < toolBar->commands.size(); ++i) {

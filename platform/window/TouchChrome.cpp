@@ -1,5 +1,6 @@
 #include "platform/window/TouchChrome.h"
 
+#include "platform/gdi/CFont.h"
 #include "platform/window/TouchTarget.h"
 
 #include <QAbstractScrollArea>
@@ -64,6 +65,13 @@ int TouchChrome::BarHeight(int desktopHeight)
 {
     const int touch = TouchTargetPixels();
     return touch > 0 ? std::max(desktopHeight, touch + kBarSpare) : desktopHeight;
+}
+
+int TouchChrome::TextPixelSize(int desktopPixelSize)
+{
+    if (TouchTargetPixels() == 0)
+        return desktopPixelSize;
+    return std::max(desktopPixelSize, CFont::PixelSizeForDigits(TouchTarget::kArmsLengthDigitMm, TouchPixelMm()));
 }
 
 QSize TouchChrome::AtLeastTouchSize(QSize size)

@@ -16,6 +16,10 @@ namespace TouchChrome {
 // touch size with a pixel to spare above and below.
 int BarHeight(int desktopHeight);
 
+// The pixel size of a text that is `desktopPixelSize` on a desktop: where a finger works the
+// screen, large enough for digits TouchTarget::kArmsLengthDigitMm tall.
+int TextPixelSize(int desktopPixelSize);
+
 // At least the touch size across and down.
 QSize AtLeastTouchSize(QSize size);
 void FitControl(QWidget* control);

@@ -93,3 +93,9 @@ int TouchPixelsForMm(double mm)
     const Followed& followed = FollowedScreen();
     return PixelsForMm(followed.display, followed.calibratedPitch, mm);
 }
+
+double TouchPixelMm()
+{
+    const Followed& followed = FollowedScreen();
+    return TouchTarget::DevicePixelMm(followed.display, followed.calibratedPitch);
+}

@@ -15,6 +15,8 @@ inline constexpr double kPhoneDiagonalInches = 8.0;
 // The device-screen pixel's size where no display tells one (headless, an implausible size):
 // 96 pixels per inch, the common reference pixel.
 inline constexpr double kReferencePixelMm = kMmPerInch / 96.0;
+// Where a finger works the screen its texts are read at arm's length: digits at least this tall.
+inline constexpr double kArmsLengthDigitMm = 2.5;
 // --touch-size accepts 0 (off) to this many millimetres.
 inline constexpr double kMaxSizeMm = 20.0;
 
@@ -45,6 +47,9 @@ void Follow(const std::optional<DisplayFacts>& display, std::optional<double> ca
 // size. The device screen follows the display it is shown on from its start; without one, no
 // display is known.
 int TouchTargetPixels();
+
+// The millimetres of one device-screen pixel on the display showing the screen now.
+double TouchPixelMm();
 
 // The device-screen pixels that `mm` millimetres span on the display showing the screen now,
 // rounded up, as a finger's distances are measured.

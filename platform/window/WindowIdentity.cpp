@@ -1,9 +1,11 @@
 #include "platform/window/WindowIdentity.h"
 
 #include "platform/core/AppIdentity.h"
+#include "platform/gdi/ImageFormat.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 namespace {
 
@@ -25,6 +27,6 @@ void ApplyWindowIdentity(const AppIdentity& identity)
 void ApplyWindowIcon(const AppIdentity& identity)
 {
     const QString id = QString::fromStdString(identity.desktopFileId);
-    const QIcon builtIn(QStringLiteral(":/icons/%1.png").arg(identity.iconId));
+    const QIcon builtIn(QPixmap::fromImage(ReadBuiltInPng(QStringLiteral(":/icons/%1.png").arg(identity.iconId))));
     QApplication::setWindowIcon(QIcon::fromTheme(id, builtIn));
 }

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -280,6 +281,28 @@ TEST_F(FingerSizeTest, MessageBoxButton)
         box->OkButton()->click();
     });
     AfxMessageBox("Nothing to measure yet.", 0);
+}
+
+// The text is read at arm's length, as the instruments' numbers: its digits 2.5 mm tall, whole
+// inside the box above the buttons.
+TEST_F(FingerSizeTest, MessageBoxTextInArmsLengthPrint)
+{
+    const QString text = QStringLiteral("This display reports 5.99 inches. Draw the rulers for 3.7 inches?");
+    QTimer::singleShot(0, [text] {
+        auto* box = OpenMessageBox();
+        ASSERT_NE(box, nullptr);
+        QLabel* label = nullptr;
+        for (QLabel* child : box->findChildren<QLabel*>())
+            label = child->text() == text ? child : label;
+        ASSERT_NE(label, nullptr);
+        const int digits = QFontMetrics(label->font()).tightBoundingRect(QStringLiteral("0123456789")).height();
+        EXPECT_GE(digits, TouchPixelsForMm(TouchTarget::kArmsLengthDigitMm));
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        EXPECT_LE(label->geometry().right(), box->width());
+        EXPECT_LT(label->geometry().bottom(), box->OkButton()->geometry().top());
+        box->CancelButton()->click();
+    });
+    AfxMessageBox(text.toStdString(), MB_OKCANCEL);
 }
 
 // A question's OK and Cancel are both finger-sized, side by side, and each gives its answer.

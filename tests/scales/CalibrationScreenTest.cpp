@@ -1,4 +1,5 @@
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/CFont.h"
 #include "scales/CCalibrationScreen.h"
 #include "scales/CardCalibration.h"
 #include "tests/scales/TraceRecords.h"
@@ -155,4 +156,51 @@ INSTANTIATE_TEST_SUITE_P(Looks, CalibrationInstructions,
             "Finger", true, { "tap", "finger", "slide", "OK", "Cancel" }, { "arrows", "Enter", "Escape" } }),
     [](const testing::TestParamInfo<InstructionCase>& info) { return info.param.name; });
 
+}
+
+// In the larger print a finger's screen gets, the status wraps across the screen, the scale's
+// labels stay above its marks, the instructions inside the card and every text above the controls.
+TEST(CalibrationScreenInLargePrint, EveryTextKeepsClearOfTheScaleTheCardAndTheControls)
+{
+    constexpr int kWidth = 360;
+    constexpr int kHeight = 640;
+    constexpr int kPrint = 20;
+    constexpr int kFinger = 37;
+    const CardCalibration card(kWidth, kHeight, kWidth, 5.99);
+    CDC dc;
+    CCalibrationScreen::Draw(dc, card, kWidth, kHeight, kWidth, kHeight, "the display", false, kFinger, kPrint);
+    const auto records = DecodeTrace(dc.Trace());
+    int cardTop = kHeight;
+    int marksTop = kHeight;
+    for (const LineRecord& line : LinesOf(records)) {
+        if (line.rgb == 0x0000FF && line.y1 == line.y2)
+            cardTop = std::min(cardTop, line.y1);
+        if (line.rgb == 0x000000 && line.x1 == line.x2)
+            marksTop = std::min(marksTop, line.y1);
+    }
+    const int cardRight = card.CardWidth();
+    CFont print;
+    ASSERT_TRUE(print.CreatePixelFont(kPrint));
+    CDC measure;
+    measure.SelectObject(&print);
+    int instructions = 0;
+    for (const TextRecord& text : TextsOf(records)) {
+        const int right = text.rect.left + measure.GetTextWidth(text.text);
+        if (text.text == "OK" || text.text == "Cancel")
+            continue;
+        EXPECT_GE(text.rect.Height(), measure.GetLineHeight()) << text.text;
+        EXPECT_LE(right, kWidth) << text.text;
+        EXPECT_EQ(CCalibrationScreen::ControlAt({ right - 1, text.rect.bottom - 1 }, kWidth, kHeight, false, kFinger),
+            CCalibrationScreen::Control::None)
+            << text.text;
+        if (text.rect.top < cardTop) {
+            EXPECT_LE(text.rect.bottom, marksTop) << text.text;
+            continue;
+        }
+        ++instructions;
+        EXPECT_LT(right, cardRight) << text.text;
+    }
+    EXPECT_GT(instructions, 0);
+    EXPECT_LT(marksTop, cardTop);
+    EXPECT_LT(cardTop, kHeight);
 }
