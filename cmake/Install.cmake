@@ -14,7 +14,7 @@ configure_file(${packaging}/gradix.1.in ${generated}/gradix.1 @ONLY)
 file(CREATE_LINK ../lib/gradix/gradix ${generated}/gradix SYMBOLIC)
 
 install(TARGETS gradix DESTINATION lib/gradix)
-install(FILES ${GRADIX_RUNTIME_FILES} DESTINATION lib/gradix)
+install(FILES ${GRADIX_RUNTIME_FILES} ${GRADIX_QM_FILES} DESTINATION lib/gradix)
 install(FILES ${generated}/gradix DESTINATION bin)
 install(FILES ${packaging}/${GRADIX_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${generated}/${GRADIX_APP_ID}.metainfo.xml DESTINATION share/metainfo)

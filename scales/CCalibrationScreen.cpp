@@ -1,5 +1,6 @@
 #include "scales/CCalibrationScreen.h"
 
+#include "platform/core/Translate.h"
 #include "platform/core/Truncate.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CObjectSelection.h"
@@ -33,9 +34,9 @@ struct DrawnControl {
 };
 
 constexpr DrawnControl kControls[] = {
-    { CCalibrationScreen::Control::Cancel, "Cancel" },
-    { CCalibrationScreen::Control::Ok, "OK" },
-    { CCalibrationScreen::Control::DisplaySize, "Display size" },
+    { CCalibrationScreen::Control::Cancel, TR_NOOP("Calibration", "Cancel") },
+    { CCalibrationScreen::Control::Ok, TR_NOOP("Calibration", "OK") },
+    { CCalibrationScreen::Control::DisplaySize, TR_NOOP("Calibration", "Display size") },
 };
 
 // The "Display size" control is drawn only where it is offered.
@@ -147,31 +148,32 @@ void CCalibrationScreen::DrawTexts(
     const float stored = card.StoredDiagonal();
     const ScreenCalibration ruler(screenWidth, screenHeight, stored);
     char status[128];
-    std::snprintf(
-        status, sizeof status, "Diagonal %.2f in, %.2f px/cm", static_cast<double>(stored), screenHeight / ruler.Hcm);
+    std::snprintf(status, sizeof status, Tr("Calibration", "Diagonal %.2f in, %.2f px/cm").c_str(),
+        static_cast<double>(stored), screenHeight / ruler.Hcm);
     if (sizeSource) {
         const std::size_t length = std::strlen(status);
-        std::snprintf(status + length, sizeof status - length, "; now: %s", sizeSource);
+        std::snprintf(status + length, sizeof status - length, "%s",
+            FillIn(Tr("Calibration", "; now: %1"), { sizeSource }).c_str());
     }
     dc.SetTextColor(kTextColour);
     DrawLabel(dc, status, 0, 0, screenWidth);
     const char* const keys[] = {
-        "Hold a bank card to the left",
-        "edge; move the blue edge onto",
-        "its right side: tap, or arrows",
-        "(left/right 1 px, up/down 10).",
-        "Enter: OK   Escape: Cancel",
+        TR_NOOP("Calibration", "Hold a bank card to the left"),
+        TR_NOOP("Calibration", "edge; move the blue edge onto"),
+        TR_NOOP("Calibration", "its right side: tap, or arrows"),
+        TR_NOOP("Calibration", "(left/right 1 px, up/down 10)."),
+        TR_NOOP("Calibration", "Enter: OK   Escape: Cancel"),
     };
     const char* const touch[] = {
-        "Hold a bank card to the left",
-        "edge; tap the card's right side,",
-        "or put a finger on the blue",
-        "edge and slide it there.",
-        "Then tap OK, or Cancel.",
+        TR_NOOP("Calibration", "Hold a bank card to the left"),
+        TR_NOOP("Calibration", "edge; tap the card's right side,"),
+        TR_NOOP("Calibration", "or put a finger on the blue"),
+        TR_NOOP("Calibration", "edge and slide it there."),
+        TR_NOOP("Calibration", "Then tap OK, or Cancel."),
     };
     int top = kInstructionsTop;
     for (const char* line : finger ? touch : keys) {
-        DrawLabel(dc, line, kInstructionIndent, top, screenWidth);
+        DrawLabel(dc, Tr("Calibration", line).c_str(), kInstructionIndent, top, screenWidth);
         top += kTextRowHeight;
     }
 }
@@ -179,8 +181,8 @@ void CCalibrationScreen::DrawTexts(
 void CCalibrationScreen::DrawControls(CDC& dc, int viewWidth, int viewHeight, bool displaySize, int controlSide)
 {
     for (const DrawnControl& shown : Shown(displaySize))
-        DrawnButton::Draw(dc, ControlRect(shown.control, viewWidth, viewHeight, controlSide), shown.label,
-            DrawnButton::kControlMargin);
+        DrawnButton::Draw(dc, ControlRect(shown.control, viewWidth, viewHeight, controlSide),
+            Tr("Calibration", shown.label), DrawnButton::kControlMargin);
 }
 
 // OK and Cancel sit side by side at the bottom right, clear of the card's left part; "Display

@@ -29,6 +29,8 @@ struct RunOptions {
     // --touch-size: the least side of the controls a finger uses, in millimetres (0: off);
     // nullopt leaves it to the display.
     std::optional<double> touchSizeMm;
+    // --lang CODE: the language of the texts, over the environment's.
+    std::string language;
     // The one argument that is no option: the document's file, which the document never reads.
     std::string documentFile;
 };
@@ -38,6 +40,11 @@ struct ParsedCommandLine {
     // Set when the program ends at once: 0 after --help or --version, 2 after a bad option
     // or a second file.
     std::optional<int> exitCode;
+    // --help was given: the help is due, in the run's language, once that is loaded.
+    bool helpAsked { false };
 };
+
+// The help --help shows: the usage, the program's summary and the options.
+void WriteUsage(std::ostream& out);
 
 ParsedCommandLine ParseRunOptions(int argc, char** argv, std::ostream& out, std::ostream& err);

@@ -1,5 +1,6 @@
 #include "platform/dialogs/FileDialogWidget.h"
 
+#include "platform/core/Translate.h"
 #include "platform/dialogs/DialogCaption.h"
 #include "platform/dialogs/DialogUnits.h"
 #include "platform/window/DeviceScreen.h"
@@ -30,7 +31,7 @@ public:
         setOption(QFileDialog::DontUseNativeDialog);
         setFileMode(QFileDialog::ExistingFile);
         setAcceptMode(QFileDialog::AcceptOpen);
-        setNameFilter(QStringLiteral("All Files (*)"));
+        setNameFilter(QString::fromStdString(Tr("Open", "All Files (*)")));
         setSizeGripEnabled(false);
     }
 
@@ -46,7 +47,7 @@ private:
 
 FileDialogWidget::FileDialogWidget(std::function<void()> ok, std::function<void()> cancel, QWidget* screen)
     : FramedWidget(screen)
-    , m_pCaption(new DialogCaption(QStringLiteral("Open"), this))
+    , m_pCaption(new DialogCaption(QString::fromStdString(Tr("Open", "Open")), this))
     , m_pChooser(new FileChooser(ok, cancel, this))
 {
     setAutoFillBackground(true);

@@ -11,6 +11,7 @@
 #include "platform/window/CWinApp.h"
 #include "platform/window/EmulatedScreen.h"
 #include "platform/window/PlatformSession.h"
+#include "platform/window/Translations.h"
 #include "platform/window/WindowFit.h"
 #include "platform/window/WindowIdentity.h"
 #include "platform/window/XwaylandOverlay.h"
@@ -72,6 +73,12 @@ RunSettings SettingsOf(const RunOptions& options)
     // Drawing records its operations only for a trace that will be written.
     settings.recordDrawing = !options.trace.empty();
     settings.touchSizeMm = options.touchSizeMm;
+    // Headless runs keep the texts as written unless a language is asked for, so their traces hold.
+    settings.languageAsked = !options.language.empty();
+    if (settings.languageAsked)
+        settings.languages = { options.language };
+    else if (options.headless)
+        settings.languages.clear();
     return settings;
 }
 
@@ -98,9 +105,16 @@ int AfxWinMain(CWinApp& app, const AppIdentity& identity, int argc, char** argv)
 {
     AppIdentity::Set(identity);
     const auto parsed = ParseRunOptions(argc, argv, std::cout, std::cerr);
+    const RunOptions& options = parsed.options;
+    if (parsed.helpAsked) {
+        RunOptions help;
+        help.language = options.language;
+        RunSettings::Set(SettingsOf(help));
+        Translations::LoadForRun(identity.name, std::cerr);
+        WriteUsage(std::cout);
+    }
     if (parsed.exitCode)
         return *parsed.exitCode;
-    const RunOptions& options = parsed.options;
     if (!options.headless && !RunSettings::EnvironmentHasDisplay()) {
         std::cerr << identity.name << ": no display found ($DISPLAY and $WAYLAND_DISPLAY are unset); "
                   << "run headless instead, e.g. " << identity.name << " --headless --snapshot " << identity.name
@@ -111,6 +125,7 @@ int AfxWinMain(CWinApp& app, const AppIdentity& identity, int argc, char** argv)
     if (!driver)
         return 2;
     ApplyPlatformOptions(options);
+    Translations::LoadForRun(identity.name, std::cerr);
 
     PlatformSession session(
         argc, argv, options.headless ? PlatformSession::Display::Offscreen : PlatformSession::Display::Screen);
