@@ -21,8 +21,9 @@ void CGradixResources::Register()
     Resources::AddMenu(IDR_MAINFRAME,
         { Tr("Menu", "Options"),
             { { IDM_ABOUT_HELP, Tr("Menu", "About and Help") }, { 0, {} }, { IDM_SCREEN_SET, Tr("Menu", "Screen Set") },
-                { IDM_CALIBRATE, Tr("Menu", "Calibrate") }, { IDM_TILT_SIGHT, Tr("Menu", "Tilt sight") }, { IDM_LEVEL, Tr("Menu", "Level") },
-                { IDM_OVERLAY, Tr("Menu", "Overlay") }, { IDM_EXIT, Tr("Menu", "Exit") } } });
+                { IDM_CALIBRATE, Tr("Menu", "Calibrate") }, { IDM_TILT_SIGHT, Tr("Menu", "Tilt sight") },
+                { IDM_LEVEL, Tr("Menu", "Level") }, { IDM_OVERLAY, Tr("Menu", "Overlay") },
+                { IDM_EXIT, Tr("Menu", "Exit") } } });
     Resources::AddMenuBar(IDR_MAINFRAME, { IDM_OPTIONS, IDS_OPTIONS, IDR_MAINFRAME });
     Resources::AddToolBar(IDR_MAINFRAME,
         { IDR_MAINFRAME, 16,
