@@ -81,7 +81,9 @@ DialogTemplate ConfigureTemplate()
 
 void RegisterDialogTemplates()
 {
-    if (FindDialogTemplate(IDD_ABOUTBOX))
+    // Made again only when the run's language has changed since (a test trying each).
+    const DialogTemplate* about = FindDialogTemplate(IDD_ABOUTBOX);
+    if (about && about->caption == Tr("About", "About Gradix"))
         return;
     AddDialogTemplate(AboutTemplate());
     AddDialogTemplate(ScreenSizeTemplate());

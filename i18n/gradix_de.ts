@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Tree: set up, measure</source>
-        <translation>Baum: einrichten, messen</translation>
+        <translation>Baum: neue Messung</translation>
     </message>
     <message>
         <source>House: measure again</source>
@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>F2: take back a point</source>
-        <translation>F2: Punkt zurücknehmen</translation>
+        <translation>F2: Punkt zurück</translation>
     </message>
     <message>
         <source>Options: screen size</source>
-        <translation>Optionen: Bildschirmgröße</translation>
+        <translation>Optionen: Bildschirm</translation>
     </message>
 </context>
 <context>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>OK</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Enter: OK   Escape: Cancel</source>
-        <translation>Enter: OK   Esc: Abbrechen</translation>
+        <translation>Enter: OK   Esc: Abbruch</translation>
     </message>
     <message>
         <source>edge; tap the card&apos;s right side,</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Then tap OK, or Cancel.</source>
-        <translation>Dann OK oder Abbrechen tippen.</translation>
+        <translation>Dann OK oder Abbruch tippen.</translation>
     </message>
 </context>
 <context>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Distance</source>
-        <translation>Entfernung</translation>
+        <translation>Distanz</translation>
     </message>
     <message>
         <source>Result Unit</source>
@@ -167,15 +167,15 @@
     </message>
     <message>
         <source>Auto Angle</source>
-        <translation>Winkel auto</translation>
+        <translation>Auto-Winkel</translation>
     </message>
     <message>
         <source>Manual Angle</source>
-        <translation>Winkel von Hand</translation>
+        <translation>Hand-Winkel</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Oben</translation>
+        <translation>Ob.</translation>
     </message>
     <message>
         <source>Bottom</source>
@@ -551,7 +551,7 @@ DATEI wird der Name des Dokuments, das nichts aus ihr liest; sie muss nicht exis
     </message>
     <message>
         <source>CANCEL</source>
-        <translation>ABBRECHEN</translation>
+        <translation>ABBRUCH</translation>
     </message>
     <message>
         <source>Standard 3.5 inch</source>

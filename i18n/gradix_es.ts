@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Options: screen size</source>
-        <translation>Opciones: tamaño pantalla</translation>
+        <translation>Opciones: pantalla</translation>
     </message>
 </context>
 <context>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>METER</source>
-        <translation>METRO</translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>KM</source>
@@ -175,11 +175,11 @@
     </message>
     <message>
         <source>Top</source>
-        <translation>Arriba</translation>
+        <translation>Sup.</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation>Abajo</translation>
+        <translation>Inf.</translation>
     </message>
 </context>
 <context>

@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Height</source>
-        <translation>Hauteur</translation>
+        <translation>Haut.</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -175,11 +175,11 @@
     </message>
     <message>
         <source>Top</source>
-        <translation>Haut</translation>
+        <translation>Sup.</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation>Bas</translation>
+        <translation>Inf.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Tree: set up, measure</source>
-        <translation>Albero: imposta, misura</translation>
+        <translation>Albero: nuova misura</translation>
     </message>
     <message>
         <source>House: measure again</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Options: screen size</source>
-        <translation>Opzioni: dimensione schermo</translation>
+        <translation>Opzioni: schermo</translation>
     </message>
 </context>
 <context>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>METER</source>
-        <translation>METRO</translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>KM</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>MILE</source>
-        <translation>MIGLIO</translation>
+        <translation>MIGLIA</translation>
     </message>
     <message>
         <source>Configure</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Options: screen size</source>
-        <translation>Opções: tamanho da tela</translation>
+        <translation>Opções: tela</translation>
     </message>
 </context>
 <context>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>METER</source>
-        <translation>METRO</translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>KM</source>

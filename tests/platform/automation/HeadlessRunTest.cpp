@@ -357,3 +357,64 @@ TEST_F(HeadlessRunTest, TheSoundLogIsReplacedLikeTheTrace)
     ASSERT_EQ(Run("command 32776\n").exitCode, 0);
     EXPECT_EQ(Read("sounds.txt"), "");
 }
+
+namespace {
+
+constexpr const char* kMeasureWithATypo
+    = "command 32778\ndialog set 1011 abc\ndialog ok\ndialog set 1011 25\ndialog ok\n"
+      "tap 200 120\ntap 30 200\ntap 200 250\ntap 30 210\n";
+
+}
+
+// --lang shows the texts in that language, in the view's trace and in the dialogs' messages,
+// with the numbers as ever.
+TEST_F(HeadlessRunTest, LangShowsTheTextsInThatLanguage)
+{
+    const auto result = Run(kMeasureWithATypo, { "--lang", "de" });
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "message \"Bitte eine Zahl eingeben.\"\n");
+    const std::string trace = Read("trace.txt");
+    EXPECT_NE(trace.find("\"Höhe(25.00cm)->Entfernung(35.42cm)\""), std::string::npos) << trace;
+    EXPECT_NE(trace.find("\"Winkel:38.44(O=25.20\\\",U=-13.24\\\")\""), std::string::npos) << trace;
+
+    ASSERT_EQ(Run("command 32776\n", { "--lang", "de_DE.UTF-8" }).exitCode, 0);
+    EXPECT_NE(Read("trace.txt").find("\"1 Zoll\""), std::string::npos);
+}
+
+// A headless run without --lang is English whatever the environment says, and a language
+// without a translation is English with a note.
+TEST_F(HeadlessRunTest, HeadlessRunsStayEnglishUnlessALanguageIsAsked)
+{
+    ASSERT_EQ(Run(kMeasureWithATypo).exitCode, 0);
+    const std::string english = Read("trace.txt");
+    EXPECT_NE(english.find("\"Height(25.00cm)->Distance(35.42cm)\""), std::string::npos) << english;
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LANGUAGE", "fr");
+    environment.insert("LANG", "de_DE.UTF-8");
+    process.setProcessEnvironment(environment);
+    process.start(GRADIX_BINARY_DIR "/gradix",
+        { "--headless", "--registry", Path("registry.reg"), "--script", Path("script.txt"), "--trace",
+            Path("trace.txt") });
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardOutput().toStdString(), "message \"Enter a number.\"\n");
+    EXPECT_EQ(Read("trace.txt"), english);
+
+    for (const char* language : { "xx", "en", "C" }) {
+        const auto result = Run(kMeasureWithATypo, { "--lang", language });
+        ASSERT_EQ(result.exitCode, 0) << language;
+        EXPECT_EQ(Read("trace.txt"), english) << language;
+        EXPECT_EQ(result.err,
+            language == std::string("xx") ? "gradix: no translation for 'xx'; the texts stay English\n" : "")
+            << language;
+    }
+}
+
+// --help speaks the language asked for, or the environment's.
+TEST_F(HeadlessRunTest, HelpInTheLanguageAsked)
+{
+    EXPECT_EQ(RunProgram({ "--help", "--lang", "de" }).out.rfind("Aufruf: gradix [OPTION]... [DATEI]\n", 0), 0u);
+    EXPECT_EQ(RunProgram({ "--help" }).out.rfind("Usage: gradix [OPTION]... [FILE]\n", 0), 0u);
+}
