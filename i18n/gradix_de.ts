@@ -382,7 +382,7 @@ DATEI wird der Name des Dokuments, das nichts aus ihr liest; sie muss nicht exis
     </message>
     <message>
         <source>Reset</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>No reading: </source>

@@ -337,7 +337,7 @@ FILE becomes the name of the document, which reads nothing from it; it need not 
     </message>
     <message>
         <source>Reset</source>
-        <translation>Restablecer</translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>No reading: </source>
