@@ -1,7 +1,8 @@
 #!/bin/sh
 # The translation files hold every text the sources mark, and no shown text is left unmarked:
 # 1. lupdate, run over the sources into a copy of each i18n/*.ts, changes nothing in it;
-# 2. no literal reaches a drawing, a control, a menu or a message without Tr or TR_NOOP.
+# 2. the po files hold the desktop entry's and the AppStream data's texts;
+# 3. no literal reaches a drawing, a control, a menu or a message without Tr or TR_NOOP.
 #   sh tools/check_translations.sh [SOURCE_DIR]
 set -eu
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
@@ -17,6 +18,18 @@ for shipped in "$root"/i18n/gradix_*.ts; do
         diff "$shipped" "$work/$(basename "$shipped")" | head -20 >&2
         status=1
     fi
+done
+
+# The desktop entry's and the AppStream data's texts: po/gradix.pot as xgettext makes it, and
+# every po/CODE.po with the same texts.
+xgettext --from-code=UTF-8 --package-name=gradix --no-location -o "$work/gradix.pot" \
+    "$root/packaging/org.orlenby.Gradix.desktop" "$root/packaging/org.orlenby.Gradix.metainfo.xml"
+if ! diff -I 'POT-Creation-Date' "$root/po/gradix.pot" "$work/gradix.pot" >&2; then
+    echo "po/gradix.pot: not what xgettext makes of the packaging; run sh tools/update_po.sh" >&2
+    status=1
+fi
+for code in $(cat "$root/po/LINGUAS"); do
+    msgcmp --use-untranslated "$root/po/$code.po" "$root/po/gradix.pot" || status=1
 done
 
 # The calls that show a text given as a literal; a line that marks it passes.
