@@ -234,13 +234,39 @@ de burbuja en una pantalla de bolsillo emulada.
                         headless runs are English without it
   --registry FILE       keep the settings in FILE instead of
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+  --screen AxA          tamaño inicial de la pantalla de bolsillo en píxeles (240x320 por
+                        defecto); luego la pantalla toma el tamaño de su ventana, cambiado
+                        por usted o por el escritorio (un shell de teléfono la maximiza)
+  --screen native       usar la pantalla real como la del dispositivo, completa, zoom 1
+  --zoom N              mostrar cada píxel de la pantalla como N x N píxeles (solo ventana)
+                        El tamaño real de las reglas viene de una calibración hecha en la
+                        pantalla, si no del tamaño plausible que ella indica, si no de la
+                        diagonal guardada, si no de 3.7 pulgadas; Opciones &gt; Calibrar lo
+                        hace exacto.
+  --overlay             mostrar solo la regla superpuesta: una regla a tamaño real en una
+                        franja transparente sobre las demás ventanas, con un transportador
+                        a petición (Ángulo o P); arrástrela, muévala con las flechas, gírela
+                        con R o un clic derecho, ciérrela con Escape o Cerrar. Opciones &gt;
+                        Superpuesta la abre junto a la ventana
+  --touch-size MM       dar a cada control para el dedo al menos MM milímetros (0 a 20) en su
+                        lado corto; 0 los deja pequeños. Sin esta opción, una pantalla de
+                        menos de 8 pulgadas que indica su tamaño recibe 7 mm. Donde el tamaño
+                        es desconocido (headless, casi todas las pantallas virtuales), un
+                        píxel cuenta como 1/96 de pulgada
+  --lang CÓDIGO         mostrar los textos en el idioma CÓDIGO (de, fr, es, it, pt_BR, zh_CN,
+                        en) en lugar del que nombran LANGUAGE, LC_ALL, LC_MESSAGES o LANG;
+                        sin ella, las ejecuciones headless van en inglés
+  --registry ARCHIVO    guardar los ajustes en ARCHIVO en lugar de
+</translation>
     </message>
     <message>
         <source>
   --iio-root DIR        look for the accelerometer in DIR&apos;s iio:device* folders instead of
                         /sys/bus/iio/devices</source>
-        <translation type="unfinished"></translation>
+        <translation>
+  --iio-root CARPETA    buscar el acelerómetro en las carpetas iio:device* de CARPETA en lugar
+                        de /sys/bus/iio/devices</translation>
     </message>
     <message>
         <source>
@@ -262,7 +288,26 @@ A script on standard input is acted on line by line as the lines arrive.
 Keys: arrows move the newest measuring point, F1-F4 are the hardware buttons 1-4.
 FILE becomes the name of the document, which reads nothing from it; it need not exist.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+  --headless            ejecutar sin ventana, en una pantalla fuera de vista
+  --script ARCHIVO      ejecutar ARCHIVO, una acción por línea; - lee la entrada estándar; en
+                        una ventana, después dejarle la ventana a usted
+  --snapshot ARCHIVO.png (headless) al final, guardar toda la pantalla como PNG
+  --trace ARCHIVO       (headless) al final, escribir el último dibujo de la vista, una
+                        operación por línea
+  --sound-log ARCHIVO   (headless) anotar cada petición de sonido en lugar de reproducirla
+  --                    fin de las opciones: el siguiente argumento es el ARCHIVO
+  --help                mostrar esta ayuda y salir
+  --version             mostrar la versión y salir
+
+Acciones de script: command ID | tap X Y | move X Y | up X Y | keydown VK | keyup VK |
+  press N | release N | wait MS | resize W H |
+  dialog set ID TEXT | dialog click ID | dialog select ID N | dialog ok | dialog cancel
+tap apoya el lápiz; move lo arrastra y up lo levanta. wait hace correr los temporizadores.
+Un script en la entrada estándar se ejecuta línea a línea según llegan las líneas.
+Teclas: las flechas mueven el último punto de medida, F1-F4 son los botones 1-4.
+ARCHIVO pasa a ser el nombre del documento, que no lee nada de él; no hace falta que exista.
+</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]... [FILE]</source>

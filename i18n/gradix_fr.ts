@@ -234,13 +234,38 @@ visée et un niveau à bulle sur un écran d&apos;appareil de poche émulé.
                         headless runs are English without it
   --registry FILE       keep the settings in FILE instead of
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+  --screen LxH          taille de départ de l&apos;écran de poche en pixels (240x320 par défaut) ;
+                        l&apos;écran prend ensuite la taille de sa fenêtre, redimensionnée par
+                        vous ou par le bureau (un shell de téléphone l&apos;agrandit)
+  --screen native       utiliser l&apos;écran réel comme celui de l&apos;appareil, plein écran, zoom 1
+  --zoom N              montrer chaque pixel de l&apos;écran en N x N pixels du bureau (fenêtre)
+                        La vraie grandeur des règles vient d&apos;un étalonnage fait sur l&apos;écran,
+                        sinon de la taille plausible qu&apos;il annonce, sinon de la diagonale
+                        enregistrée, sinon de 3.7 pouces ; Options &gt; Étalonner la rend exacte.
+  --overlay             ne montrer que la superposition : une règle en vraie grandeur sur une
+                        bande transparente au-dessus des autres fenêtres, avec un rapporteur
+                        à la demande (Angle ou P) ; la faire glisser, la pousser avec les
+                        flèches, la tourner avec R ou un clic droit, la fermer avec Échap ou
+                        Fermer. Options &gt; Superposition l&apos;ouvre à côté de la fenêtre
+  --touch-size MM       donner à chaque commande pour le doigt au moins MM millimètres (0 à
+                        20) sur son petit côté ; 0 les laisse petites. Sans cette option, un
+                        écran de moins de 8 pouces qui annonce sa taille a 7 mm. Là où la
+                        taille est inconnue (headless, la plupart des écrans virtuels), un
+                        pixel compte pour 1/96 de pouce
+  --lang CODE           montrer les textes dans la langue CODE (de, fr, es, it, pt_BR, zh_CN,
+                        en) au lieu de celle que nomment LANGUAGE, LC_ALL, LC_MESSAGES ou
+                        LANG ; sans elle, les exécutions headless sont en anglais
+  --registry FICHIER    garder les réglages dans FICHIER au lieu de
+</translation>
     </message>
     <message>
         <source>
   --iio-root DIR        look for the accelerometer in DIR&apos;s iio:device* folders instead of
                         /sys/bus/iio/devices</source>
-        <translation type="unfinished"></translation>
+        <translation>
+  --iio-root DOSSIER    chercher l&apos;accéléromètre dans les dossiers iio:device* de DOSSIER au
+                        lieu de /sys/bus/iio/devices</translation>
     </message>
     <message>
         <source>
@@ -262,7 +287,26 @@ A script on standard input is acted on line by line as the lines arrive.
 Keys: arrows move the newest measuring point, F1-F4 are the hardware buttons 1-4.
 FILE becomes the name of the document, which reads nothing from it; it need not exist.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+  --headless            fonctionner sans fenêtre, sur un écran hors affichage
+  --script FICHIER      jouer FICHIER, une action par ligne ; - lit l&apos;entrée standard ; dans
+                        une fenêtre, laisser ensuite la fenêtre à l&apos;utilisateur
+  --snapshot FICHIER.png (headless) à la fin, enregistrer tout l&apos;écran en PNG
+  --trace FICHIER       (headless) à la fin, écrire le dernier dessin de la vue, une
+                        opération par ligne
+  --sound-log FICHIER   (headless) noter chaque demande de son au lieu de la jouer
+  --                    fin des options : l&apos;argument suivant est le FICHIER
+  --help                afficher cette aide et quitter
+  --version             afficher la version et quitter
+
+Actions de script : command ID | tap X Y | move X Y | up X Y | keydown VK | keyup VK |
+  press N | release N | wait MS | resize W H |
+  dialog set ID TEXT | dialog click ID | dialog select ID N | dialog ok | dialog cancel
+tap pose le stylet ; move le fait glisser et up le lève. wait fait tourner les minuteries.
+Un script sur l&apos;entrée standard est joué ligne par ligne, à mesure que les lignes arrivent.
+Touches : les flèches déplacent le dernier point de mesure, F1-F4 sont les boutons 1-4.
+FICHIER devient le nom du document, qui n&apos;en lit rien ; il n&apos;a pas besoin d&apos;exister.
+</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]... [FILE]</source>

@@ -234,13 +234,39 @@ una livella a bolla su uno schermo palmare emulato.
                         headless runs are English without it
   --registry FILE       keep the settings in FILE instead of
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+  --screen LxA          dimensione iniziale dello schermo palmare in pixel (240x320 se non
+                        indicata); poi lo schermo prende la dimensione della sua finestra,
+                        cambiata da te o dal desktop (una shell da telefono la massimizza)
+  --screen native       usare lo schermo reale come quello del palmare, a tutto schermo, zoom 1
+  --zoom N              mostrare ogni pixel dello schermo come N x N pixel (solo finestra)
+                        La grandezza reale dei righelli viene da una calibrazione fatta sullo
+                        schermo, altrimenti dalla sua dimensione plausibile, altrimenti dalla
+                        diagonale salvata, altrimenti da 3.7 pollici; Opzioni &gt; Calibra la
+                        rende esatta.
+  --overlay             mostrare solo il righello sovrapposto: un righello a grandezza reale
+                        su una striscia trasparente sopra le altre finestre, con goniometro a
+                        richiesta (Angolo o P); trascinalo, spostalo con le frecce, ruotalo
+                        con R o un clic destro, chiudilo con Esc o Chiudi. Opzioni &gt;
+                        Sovrapposto lo apre accanto alla finestra
+  --touch-size MM       dare a ogni controllo per il dito almeno MM millimetri (da 0 a 20) sul
+                        lato corto; 0 li lascia piccoli. Senza l&apos;opzione, uno schermo sotto
+                        gli 8 pollici che dichiara la sua dimensione ha 7 mm. Dove la
+                        dimensione è ignota (headless, quasi tutti gli schermi virtuali), un
+                        pixel conta come 1/96 di pollice
+  --lang CODICE         mostrare i testi nella lingua CODICE (de, fr, es, it, pt_BR, zh_CN, en)
+                        invece di quella indicata da LANGUAGE, LC_ALL, LC_MESSAGES o LANG;
+                        senza l&apos;opzione le esecuzioni headless sono in inglese
+  --registry FILE       tenere le impostazioni in FILE invece che in
+</translation>
     </message>
     <message>
         <source>
   --iio-root DIR        look for the accelerometer in DIR&apos;s iio:device* folders instead of
                         /sys/bus/iio/devices</source>
-        <translation type="unfinished"></translation>
+        <translation>
+  --iio-root CARTELLA   cercare l&apos;accelerometro nelle cartelle iio:device* di CARTELLA invece
+                        che in /sys/bus/iio/devices</translation>
     </message>
     <message>
         <source>
@@ -262,7 +288,26 @@ A script on standard input is acted on line by line as the lines arrive.
 Keys: arrows move the newest measuring point, F1-F4 are the hardware buttons 1-4.
 FILE becomes the name of the document, which reads nothing from it; it need not exist.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+  --headless            funzionare senza finestra, su uno schermo fuori vista
+  --script FILE         eseguire FILE, un&apos;azione per riga; - legge lo standard input; in una
+                        finestra, poi lasciare a te la finestra
+  --snapshot FILE.png   (headless) alla fine, salvare tutto lo schermo come PNG
+  --trace FILE          (headless) alla fine, scrivere l&apos;ultimo disegno della vista, un&apos;operazione
+                        per riga
+  --sound-log FILE      (headless) annotare ogni richiesta di suono invece di riprodurla
+  --                    fine delle opzioni: l&apos;argomento seguente è il FILE
+  --help                mostrare questo aiuto e uscire
+  --version             mostrare la versione e uscire
+
+Azioni dello script: command ID | tap X Y | move X Y | up X Y | keydown VK | keyup VK |
+  press N | release N | wait MS | resize W H |
+  dialog set ID TEXT | dialog click ID | dialog select ID N | dialog ok | dialog cancel
+tap appoggia lo stilo; move lo trascina e up lo solleva. wait fa scorrere i timer.
+Uno script sullo standard input viene eseguito riga per riga man mano che le righe arrivano.
+Tasti: le frecce spostano l&apos;ultimo punto di misura, F1-F4 sono i tasti hardware 1-4.
+FILE diventa il nome del documento, che non ne legge nulla; non occorre che esista.
+</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]... [FILE]</source>

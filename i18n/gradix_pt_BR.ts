@@ -234,13 +234,38 @@ de bolha numa tela de bolso emulada.
                         headless runs are English without it
   --registry FILE       keep the settings in FILE instead of
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+  --screen LxA          tamanho inicial da tela de bolso em pixels (240x320 por padrão); depois
+                        a tela assume o tamanho da sua janela, mudado por você ou pelo
+                        ambiente (um shell de celular a maximiza)
+  --screen native       usar a tela real como a do aparelho, em tela cheia, zoom 1
+  --zoom N              mostrar cada pixel da tela como N x N pixels (só em janela)
+                        O tamanho real das réguas vem de uma calibração feita na tela, senão
+                        do tamanho plausível que ela informa, senão da diagonal salva, senão
+                        de 3.7 polegadas; Opções &gt; Calibrar o torna exato.
+  --overlay             mostrar só a sobreposição: uma régua em tamanho real numa faixa
+                        transparente acima das outras janelas, com transferidor quando pedido
+                        (Ângulo ou P); arraste-a, mova-a com as setas, gire-a com R ou um
+                        clique direito, feche-a com Esc ou Fechar. Opções &gt; Sobreposição a
+                        abre ao lado da janela
+  --touch-size MM       dar a cada controle para o dedo pelo menos MM milímetros (0 a 20) no
+                        lado menor; 0 os deixa pequenos. Sem a opção, uma tela com menos de
+                        8 polegadas que informa seu tamanho recebe 7 mm. Onde o tamanho é
+                        desconhecido (headless, a maioria das telas virtuais), um pixel conta
+                        como 1/96 de polegada
+  --lang CÓDIGO         mostrar os textos no idioma CÓDIGO (de, fr, es, it, pt_BR, zh_CN, en)
+                        em vez do indicado por LANGUAGE, LC_ALL, LC_MESSAGES ou LANG; sem a
+                        opção, as execuções headless ficam em inglês
+  --registry ARQUIVO    guardar os ajustes em ARQUIVO em vez de
+</translation>
     </message>
     <message>
         <source>
   --iio-root DIR        look for the accelerometer in DIR&apos;s iio:device* folders instead of
                         /sys/bus/iio/devices</source>
-        <translation type="unfinished"></translation>
+        <translation>
+  --iio-root PASTA      procurar o acelerômetro nas pastas iio:device* de PASTA em vez de
+                        /sys/bus/iio/devices</translation>
     </message>
     <message>
         <source>
@@ -262,7 +287,26 @@ A script on standard input is acted on line by line as the lines arrive.
 Keys: arrows move the newest measuring point, F1-F4 are the hardware buttons 1-4.
 FILE becomes the name of the document, which reads nothing from it; it need not exist.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+  --headless            rodar sem janela, numa tela fora de vista
+  --script ARQUIVO      executar ARQUIVO, uma ação por linha; - lê a entrada padrão; numa
+                        janela, depois deixar a janela com você
+  --snapshot ARQUIVO.png (headless) no fim, salvar a tela inteira como PNG
+  --trace ARQUIVO       (headless) no fim, escrever o último desenho da vista, uma operação
+                        por linha
+  --sound-log ARQUIVO   (headless) registrar cada pedido de som em vez de tocá-lo
+  --                    fim das opções: o argumento seguinte é o ARQUIVO
+  --help                mostrar esta ajuda e sair
+  --version             mostrar a versão e sair
+
+Ações de script: command ID | tap X Y | move X Y | up X Y | keydown VK | keyup VK |
+  press N | release N | wait MS | resize W H |
+  dialog set ID TEXT | dialog click ID | dialog select ID N | dialog ok | dialog cancel
+tap encosta a caneta; move a arrasta e up a levanta. wait faz os temporizadores rodarem.
+Um script na entrada padrão é executado linha a linha conforme as linhas chegam.
+Teclas: as setas movem o último ponto de medida, F1-F4 são os botões 1-4.
+ARQUIVO vira o nome do documento, que não lê nada dele; ele não precisa existir.
+</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]... [FILE]</source>

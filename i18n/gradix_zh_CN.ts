@@ -233,13 +233,32 @@ screen.
                         headless runs are English without it
   --registry FILE       keep the settings in FILE instead of
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+  --screen 宽x高        掌上设备屏幕的初始像素尺寸（默认 240x320）；之后屏幕随窗口尺寸变化，
+                        由您或桌面调整（手机外壳会将其最大化）
+  --screen native       将真实屏幕用作掌上设备屏幕，全屏，缩放 1
+  --zoom N              将每个屏幕像素显示为 N x N 个桌面像素（仅窗口）
+                        标尺的实际尺寸依次取自：在该显示器上做的校准、显示器自身报告的合理
+                        尺寸、保存的对角线、3.7 英寸；选项 &gt; 校准 可使其精确。
+  --overlay             只显示悬浮标尺：在其他窗口上方的透明条带上显示实际尺寸的直尺，
+                        可按需显示量角器（角度 或 P）；可拖动，用方向键微移，用 R 或右键
+                        旋转，用 Esc 或 关闭 结束。选项 &gt; 悬浮标尺 在窗口旁打开它
+  --touch-size MM       使每个手指操作的控件短边至少为 MM 毫米（0 到 20）；0 保持控件原大小。
+                        不用此选项时，报告自身尺寸且小于 8 英寸的显示器得到 7 毫米。尺寸
+                        未知时（无头模式、多数虚拟显示器），一个屏幕像素按 1/96 英寸计
+  --lang 代码           以语言 代码（de、fr、es、it、pt_BR、zh_CN、en）显示文字，而不是
+                        LANGUAGE、LC_ALL、LC_MESSAGES 或 LANG 指定的语言；不用此选项时，
+                        无头运行使用英语
+  --registry 文件       将设置保存在 文件 中，而不是
+</translation>
     </message>
     <message>
         <source>
   --iio-root DIR        look for the accelerometer in DIR&apos;s iio:device* folders instead of
                         /sys/bus/iio/devices</source>
-        <translation type="unfinished"></translation>
+        <translation>
+  --iio-root 目录       在 目录 的 iio:device* 文件夹中查找加速度传感器，而不是
+                        /sys/bus/iio/devices</translation>
     </message>
     <message>
         <source>
@@ -261,7 +280,24 @@ A script on standard input is acted on line by line as the lines arrive.
 Keys: arrows move the newest measuring point, F1-F4 are the hardware buttons 1-4.
 FILE becomes the name of the document, which reads nothing from it; it need not exist.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+  --headless            不开窗口，在离屏屏幕上运行
+  --script 文件         执行 文件，每行一个动作；- 读取标准输入；在窗口中执行完后将窗口交给您
+  --snapshot 文件.png   （无头）结束时将整个屏幕保存为 PNG
+  --trace 文件          （无头）结束时写出视图最后一次绘制，每行一个操作
+  --sound-log 文件      （无头）记录每个声音请求而不播放
+  --                    选项结束：下一个参数是 文件
+  --help                显示此帮助并退出
+  --version             显示版本并退出
+
+脚本动作：command ID | tap X Y | move X Y | up X Y | keydown VK | keyup VK |
+  press N | release N | wait MS | resize W H |
+  dialog set ID TEXT | dialog click ID | dialog select ID N | dialog ok | dialog cancel
+tap 放下触笔；move 拖动它，up 抬起它。wait 运行程序的定时器。
+标准输入上的脚本随行到达逐行执行。
+按键：方向键移动最新的测量点，F1-F4 是硬件按键 1-4。
+文件 成为文档的名称，文档不会读取其内容；它不必存在。
+</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]... [FILE]</source>
