@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -417,4 +418,27 @@ TEST_F(HeadlessRunTest, HelpInTheLanguageAsked)
 {
     EXPECT_EQ(RunProgram({ "--help", "--lang", "de" }).out.rfind("Aufruf: gradix [OPTION]... [DATEI]\n", 0), 0u);
     EXPECT_EQ(RunProgram({ "--help" }).out.rfind("Usage: gradix [OPTION]... [FILE]\n", 0), 0u);
+}
+
+// Qt sets the C library's locale from the environment; the numbers keep their point in a
+// locale that writes a decimal comma, made here where the system has none.
+TEST_F(HeadlessRunTest, NumbersKeepTheirPointInALocaleWithADecimalComma)
+{
+    const std::string locales = m_directory.File("locales");
+    const std::string make
+        = "mkdir -p '" + locales + "' && localedef -i de_DE -f UTF-8 '" + locales + "/de_DE.UTF-8' >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0)
+        GTEST_SKIP() << "localedef cannot make de_DE.UTF-8 here";
+    std::ofstream(m_directory.File("script.txt")) << kMeasureWithATypo;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LOCPATH", QString::fromStdString(locales));
+    environment.insert("LC_ALL", "de_DE.UTF-8");
+    process.setProcessEnvironment(environment);
+    process.start(GRADIX_BINARY_DIR "/gradix",
+        { "--headless", "--lang", "de", "--registry", Path("registry.reg"), "--script", Path("script.txt"), "--trace",
+            Path("trace.txt") });
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_NE(Read("trace.txt").find("\"Höhe(25.00cm)->Entfernung(35.42cm)\""), std::string::npos) << Read("trace.txt");
 }
