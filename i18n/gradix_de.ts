@@ -579,6 +579,13 @@ DATEI wird der Name des Dokuments, das nichts aus ihr liest; sie muss nicht exis
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>创建注册表失败</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
     <name>TiltSight</name>
     <message>
         <source>Tilt sight needs an accelerometer, and none was found: </source>

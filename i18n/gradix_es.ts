@@ -579,6 +579,13 @@ ARCHIVO pasa a ser el nombre del documento, que no lee nada de él; no hace falt
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>创建注册表失败</source>
+        <translation>No se pudieron guardar los ajustes</translation>
+    </message>
+</context>
+<context>
     <name>TiltSight</name>
     <message>
         <source>Tilt sight needs an accelerometer, and none was found: </source>

@@ -578,6 +578,13 @@ FICHIER devient le nom du document, qui n&apos;en lit rien ; il n&apos;a pas bes
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>创建注册表失败</source>
+        <translation>Échec de l&apos;enregistrement des réglages</translation>
+    </message>
+</context>
+<context>
     <name>TiltSight</name>
     <message>
         <source>Tilt sight needs an accelerometer, and none was found: </source>

@@ -579,6 +579,13 @@ FILE diventa il nome del documento, che non ne legge nulla; non occorre che esis
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>创建注册表失败</source>
+        <translation>Impossibile salvare le impostazioni</translation>
+    </message>
+</context>
+<context>
     <name>TiltSight</name>
     <message>
         <source>Tilt sight needs an accelerometer, and none was found: </source>

@@ -578,6 +578,13 @@ ARQUIVO vira o nome do documento, que não lê nada dele; ele não precisa exist
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>创建注册表失败</source>
+        <translation>Não foi possível salvar os ajustes</translation>
+    </message>
+</context>
+<context>
     <name>TiltSight</name>
     <message>
         <source>Tilt sight needs an accelerometer, and none was found: </source>

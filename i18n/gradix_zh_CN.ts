@@ -569,6 +569,13 @@ tap 放下触笔；move 拖动它，up 抬起它。wait 运行程序的定时器
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>创建注册表失败</source>
+        <translation>创建注册表失败</translation>
+    </message>
+</context>
+<context>
     <name>TiltSight</name>
     <message>
         <source>Tilt sight needs an accelerometer, and none was found: </source>
