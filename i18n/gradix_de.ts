@@ -579,6 +579,17 @@ DATEI wird der Name des Dokuments, das nichts aus ihr liest; sie muss nicht exis
     </message>
 </context>
 <context>
+    <name>Sensor</name>
+    <message>
+        <source>no accelerometer: cannot list %1 (%2)</source>
+        <translation>kein Beschleunigungssensor: %1 lässt sich nicht auflisten (%2)</translation>
+    </message>
+    <message>
+        <source>no accelerometer under %1: no iio:device* there has in_accel_x_raw, in_accel_y_raw, in_accel_z_raw and in_accel_scale</source>
+        <translation>kein Beschleunigungssensor unter %1: kein iio:device* dort hat in_accel_x_raw, in_accel_y_raw, in_accel_z_raw und in_accel_scale</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>创建注册表失败</source>

@@ -579,6 +579,17 @@ ARCHIVO pasa a ser el nombre del documento, que no lee nada de él; no hace falt
     </message>
 </context>
 <context>
+    <name>Sensor</name>
+    <message>
+        <source>no accelerometer: cannot list %1 (%2)</source>
+        <translation>no hay acelerómetro: no se puede listar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no accelerometer under %1: no iio:device* there has in_accel_x_raw, in_accel_y_raw, in_accel_z_raw and in_accel_scale</source>
+        <translation>no hay acelerómetro en %1: ningún iio:device* de allí tiene in_accel_x_raw, in_accel_y_raw, in_accel_z_raw e in_accel_scale</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>创建注册表失败</source>

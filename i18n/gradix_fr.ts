@@ -578,6 +578,17 @@ FICHIER devient le nom du document, qui n&apos;en lit rien ; il n&apos;a pas bes
     </message>
 </context>
 <context>
+    <name>Sensor</name>
+    <message>
+        <source>no accelerometer: cannot list %1 (%2)</source>
+        <translation>pas d&apos;accéléromètre : impossible de lister %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no accelerometer under %1: no iio:device* there has in_accel_x_raw, in_accel_y_raw, in_accel_z_raw and in_accel_scale</source>
+        <translation>pas d&apos;accéléromètre sous %1 : aucun iio:device* n&apos;y a in_accel_x_raw, in_accel_y_raw, in_accel_z_raw et in_accel_scale</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>创建注册表失败</source>

@@ -579,6 +579,17 @@ FILE diventa il nome del documento, che non ne legge nulla; non occorre che esis
     </message>
 </context>
 <context>
+    <name>Sensor</name>
+    <message>
+        <source>no accelerometer: cannot list %1 (%2)</source>
+        <translation>nessun accelerometro: impossibile elencare %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no accelerometer under %1: no iio:device* there has in_accel_x_raw, in_accel_y_raw, in_accel_z_raw and in_accel_scale</source>
+        <translation>nessun accelerometro in %1: nessun iio:device* lì ha in_accel_x_raw, in_accel_y_raw, in_accel_z_raw e in_accel_scale</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>创建注册表失败</source>

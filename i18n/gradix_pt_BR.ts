@@ -578,6 +578,17 @@ ARQUIVO vira o nome do documento, que não lê nada dele; ele não precisa exist
     </message>
 </context>
 <context>
+    <name>Sensor</name>
+    <message>
+        <source>no accelerometer: cannot list %1 (%2)</source>
+        <translation>nenhum acelerômetro: não é possível listar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no accelerometer under %1: no iio:device* there has in_accel_x_raw, in_accel_y_raw, in_accel_z_raw and in_accel_scale</source>
+        <translation>nenhum acelerômetro em %1: nenhum iio:device* ali tem in_accel_x_raw, in_accel_y_raw, in_accel_z_raw e in_accel_scale</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>创建注册表失败</source>

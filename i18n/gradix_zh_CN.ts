@@ -569,6 +569,17 @@ tap 放下触笔；move 拖动它，up 抬起它。wait 运行程序的定时器
     </message>
 </context>
 <context>
+    <name>Sensor</name>
+    <message>
+        <source>no accelerometer: cannot list %1 (%2)</source>
+        <translation>没有加速度传感器：无法列出 %1（%2）</translation>
+    </message>
+    <message>
+        <source>no accelerometer under %1: no iio:device* there has in_accel_x_raw, in_accel_y_raw, in_accel_z_raw and in_accel_scale</source>
+        <translation>%1 下没有加速度传感器：那里没有同时具有 in_accel_x_raw、in_accel_y_raw、in_accel_z_raw 和 in_accel_scale 的 iio:device*</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>创建注册表失败</source>
