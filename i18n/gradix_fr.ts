@@ -198,6 +198,13 @@
     </message>
 </context>
 <context>
+    <name>Entry</name>
+    <message>
+        <source>%1: no display found ($DISPLAY and $WAYLAND_DISPLAY are unset); run headless instead, e.g. %1 --headless --snapshot %1.png</source>
+        <translation>%1 : aucun affichage trouvé ($DISPLAY et $WAYLAND_DISPLAY ne sont pas définies) ; lancez-le plutôt en headless, par exemple %1 --headless --snapshot %1.png</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>A pocket measuring kit: a true-size ruler, a diagonal ruler, a protractor, a

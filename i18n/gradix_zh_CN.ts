@@ -198,6 +198,13 @@
     </message>
 </context>
 <context>
+    <name>Entry</name>
+    <message>
+        <source>%1: no display found ($DISPLAY and $WAYLAND_DISPLAY are unset); run headless instead, e.g. %1 --headless --snapshot %1.png</source>
+        <translation>%1：未找到显示器（$DISPLAY 和 $WAYLAND_DISPLAY 均未设置）；请改用无头模式运行，例如 %1 --headless --snapshot %1.png</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>A pocket measuring kit: a true-size ruler, a diagonal ruler, a protractor, a

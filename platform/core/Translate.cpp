@@ -19,7 +19,7 @@ std::string FillIn(std::string text, std::initializer_list<std::string> values)
     int number = 1;
     for (const std::string& value : values) {
         const std::string marker = "%" + std::to_string(number++);
-        if (const auto at = text.find(marker); at != std::string::npos)
+        for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size()))
             text.replace(at, marker.size(), value);
     }
     return text;

@@ -8,7 +8,7 @@
 // `text` itself where there is none (English, and every run that asked for no language).
 std::string Tr(const char* context, const char* text);
 
-// `text` with %1, %2... replaced by the values in turn, so a translation may reorder them.
+// `text` with each %1, %2... replaced by the values in turn, so a translation may reorder them.
 std::string FillIn(std::string text, std::initializer_list<std::string> values);
 
 // Marks a literal for the translation tools where it is stored before Tr sees it (a table,

@@ -4,6 +4,7 @@
 #include "platform/automation/RunOptions.h"
 #include "platform/core/AppIdentity.h"
 #include "platform/core/RunSettings.h"
+#include "platform/core/Translate.h"
 #include "platform/dialogs/CFileDialog.h"
 #include "platform/registry/Registry.h"
 #include "platform/sensor/Accelerometer.h"
@@ -82,6 +83,13 @@ RunSettings SettingsOf(const RunOptions& options)
     return settings;
 }
 
+// Before the run's own settings: the language of what is said before the run starts.
+void LoadLanguage(const RunOptions& options, const AppIdentity& identity)
+{
+    RunSettings::Set(SettingsOf(options));
+    Translations::LoadForRun(identity.name, std::cerr);
+}
+
 void ApplyPlatformOptions(const RunOptions& options)
 {
     RunSettings::Set(SettingsOf(options));
@@ -107,18 +115,21 @@ int AfxWinMain(CWinApp& app, const AppIdentity& identity, int argc, char** argv)
     const auto parsed = ParseRunOptions(argc, argv, std::cout, std::cerr);
     const RunOptions& options = parsed.options;
     if (parsed.helpAsked) {
+        // The help is no headless run: it speaks the environment's language, or --lang's.
         RunOptions help;
         help.language = options.language;
-        RunSettings::Set(SettingsOf(help));
-        Translations::LoadForRun(identity.name, std::cerr);
+        LoadLanguage(help, identity);
         WriteUsage(std::cout);
     }
     if (parsed.exitCode)
         return *parsed.exitCode;
     if (!options.headless && !RunSettings::EnvironmentHasDisplay()) {
-        std::cerr << identity.name << ": no display found ($DISPLAY and $WAYLAND_DISPLAY are unset); "
-                  << "run headless instead, e.g. " << identity.name << " --headless --snapshot " << identity.name
-                  << ".png\n";
+        LoadLanguage(options, identity);
+        std::cerr << FillIn(Tr("Entry",
+                                "%1: no display found ($DISPLAY and $WAYLAND_DISPLAY are unset); run headless "
+                                "instead, e.g. %1 --headless --snapshot %1.png"),
+            { identity.name })
+                  << '\n';
         return 2;
     }
     const auto driver = Automation::Install(options);
