@@ -485,11 +485,19 @@ DATEI wird der Name des Dokuments, das nichts aus ihr liest; sie muss nicht exis
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation>Alle Dateien (*)</translation>
+        <translation>Alle (*)</translation>
     </message>
     <message>
         <source>Open</source>
         <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Datei&amp;name:</translation>
     </message>
 </context>
 <context>

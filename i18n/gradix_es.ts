@@ -485,11 +485,19 @@ ARCHIVO pasa a ser el nombre del documento, que no lee nada de él; no hace falt
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation>Todos los archivos (*)</translation>
+        <translation>Todos (*)</translation>
     </message>
     <message>
         <source>Open</source>
         <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nombre:</translation>
     </message>
 </context>
 <context>

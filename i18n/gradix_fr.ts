@@ -484,11 +484,19 @@ FICHIER devient le nom du document, qui n&apos;en lit rien ; il n&apos;a pas bes
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
+        <translation>Tous (*)</translation>
     </message>
     <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nom :</translation>
     </message>
 </context>
 <context>

@@ -485,11 +485,19 @@ FILE diventa il nome del documento, che non ne legge nulla; non occorre che esis
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation>Tutti i file (*)</translation>
+        <translation>Tutti (*)</translation>
     </message>
     <message>
         <source>Open</source>
         <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nome:</translation>
     </message>
 </context>
 <context>

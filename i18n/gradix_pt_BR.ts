@@ -484,11 +484,19 @@ ARQUIVO vira o nome do documento, que não lê nada dele; ele não precisa exist
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation>Todos os arquivos (*)</translation>
+        <translation>Todos (*)</translation>
     </message>
     <message>
         <source>Open</source>
         <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nome:</translation>
     </message>
 </context>
 <context>

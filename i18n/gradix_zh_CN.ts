@@ -475,11 +475,19 @@ tap 放下触笔；move 拖动它，up 抬起它。wait 运行程序的定时器
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation>所有文件 (*)</translation>
+        <translation>全部 (*)</translation>
     </message>
     <message>
         <source>Open</source>
         <translation>打开</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>文件类型：</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>文件名(&amp;N)：</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,9 @@ public:
         setFileMode(QFileDialog::ExistingFile);
         setAcceptMode(QFileDialog::AcceptOpen);
         setNameFilter(QString::fromStdString(Tr("Open", "All Files (*)")));
+        // Qt's own words for it, which the languages may need shorter on a small screen.
+        setLabelText(QFileDialog::FileName, QString::fromStdString(Tr("Open", "File &name:")));
+        setLabelText(QFileDialog::FileType, QString::fromStdString(Tr("Open", "Files of type:")));
         setSizeGripEnabled(false);
     }
 

@@ -140,6 +140,7 @@ int AfxWinMain(CWinApp& app, const AppIdentity& identity, int argc, char** argv)
 
     PlatformSession session(
         argc, argv, options.headless ? PlatformSession::Display::Offscreen : PlatformSession::Display::Screen);
+    Translations::InstallQtTranslation();
     ApplyWindowIdentity(identity);
     if (WindowTooLargeForDisplay(options))
         return 2;

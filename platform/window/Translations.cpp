@@ -4,7 +4,9 @@
 #include "platform/core/RunSettings.h"
 #include "platform/core/Translate.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -12,6 +14,13 @@
 #include <ostream>
 
 namespace {
+
+// The language of the program's translation in use; empty for the texts as written.
+QString& LoadedLanguage()
+{
+    static QString language;
+    return language;
+}
 
 // "fr_FR.UTF-8@euro" is French in France: the encoding and the modifier name no language.
 QString LocaleName(const std::string& code)
@@ -79,6 +88,7 @@ std::optional<std::string> Translations::Load(
             if (auto translator = LoadFile(candidate, directory, prefix)) {
                 const std::string loaded = LanguageOfFile(*translator, prefix);
                 Use(std::move(translator));
+                LoadedLanguage() = QString::fromStdString(loaded);
                 return loaded;
             }
         }
@@ -94,4 +104,17 @@ void Translations::LoadForRun(const std::string& prefix, std::ostream& notes)
         notes << prefix << ": no translation for '" << settings.languages.front() << "'; the texts stay English\n";
 }
 
-void Translations::Unload() { Translation::Install({}); }
+void Translations::InstallQtTranslation()
+{
+    static QTranslator qt;
+    if (LoadedLanguage().isEmpty() || !QCoreApplication::instance())
+        return;
+    if (qt.load(QStringLiteral("qtbase_") + LoadedLanguage(), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
+}
+
+void Translations::Unload()
+{
+    LoadedLanguage().clear();
+    Translation::Install({});
+}

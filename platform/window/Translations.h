@@ -21,6 +21,10 @@ std::optional<std::string> Load(
 // --lang that has no translation gets a one-line note on `notes`, and the texts stay English.
 void LoadForRun(const std::string& prefix, std::ostream& notes);
 
+// Qt's own texts (the file dialog's) in the language loaded last, where the system has Qt's
+// translations; needs the application object, so it comes after the session starts.
+void InstallQtTranslation();
+
 // Back to the texts as written.
 void Unload();
 
