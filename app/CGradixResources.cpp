@@ -1,27 +1,29 @@
 #include "app/CGradixResources.h"
 
 #include "platform/core/Resources.h"
+#include "platform/core/Translate.h"
 #include "res/resource.h"
 
 void CGradixResources::Register()
 {
     Resources::AddString(IDR_MAINFRAME, "Gradix\n\nGradix\n\n\nGradix.Document\nGradix Document");
-    Resources::AddString(IDS_OPTIONS, "Options");
+    Resources::AddString(IDS_OPTIONS, Tr("Menu", "Options"));
     // Kept as shipped: the tip texts do not match the tool buttons they end up on.
-    Resources::AddString(IDS_TIP_NEW, "New");
-    Resources::AddString(IDS_TIP_FILE, "File");
-    Resources::AddString(IDS_TIP_HELP, "Help");
-    Resources::AddString(IDS_TIP_SAVE, "Save");
-    Resources::AddString(IDS_TIP_CUT, "Cut");
-    Resources::AddString(IDS_TIP_COPY, "Copy");
-    Resources::AddString(IDS_TIP_PASTE, "Paste");
-    Resources::AddString(IDS_TIP_ABOUT, "About");
+    Resources::AddString(IDS_TIP_NEW, Tr("Tooltip", "New"));
+    Resources::AddString(IDS_TIP_FILE, Tr("Tooltip", "File"));
+    Resources::AddString(IDS_TIP_HELP, Tr("Tooltip", "Help"));
+    Resources::AddString(IDS_TIP_SAVE, Tr("Tooltip", "Save"));
+    Resources::AddString(IDS_TIP_CUT, Tr("Tooltip", "Cut"));
+    Resources::AddString(IDS_TIP_COPY, Tr("Tooltip", "Copy"));
+    Resources::AddString(IDS_TIP_PASTE, Tr("Tooltip", "Paste"));
+    Resources::AddString(IDS_TIP_ABOUT, Tr("Tooltip", "About"));
 
     Resources::AddMenu(IDR_MAINFRAME,
-        { "Options",
-            { { IDM_ABOUT_HELP, "About and Help" }, { 0, {} }, { IDM_SCREEN_SET, "Screen Set" },
-                { IDM_CALIBRATE, "Calibrate" }, { IDM_TILT_SIGHT, "Tilt sight" }, { IDM_LEVEL, "Level" },
-                { IDM_OVERLAY, "Overlay" }, { IDM_EXIT, "Exit" } } });
+        { Tr("Menu", "Options"),
+            { { IDM_ABOUT_HELP, Tr("Menu", "About and Help") }, { 0, {} }, { IDM_SCREEN_SET, Tr("Menu", "Screen Set") },
+                { IDM_CALIBRATE, Tr("Menu", "Calibrate") }, { IDM_TILT_SIGHT, Tr("Menu", "Tilt sight") },
+                { IDM_LEVEL, Tr("Menu", "Level") }, { IDM_OVERLAY, Tr("Menu", "Overlay") },
+                { IDM_EXIT, Tr("Menu", "Exit") } } });
     Resources::AddMenuBar(IDR_MAINFRAME, { IDM_OPTIONS, IDS_OPTIONS, IDR_MAINFRAME });
     Resources::AddToolBar(IDR_MAINFRAME,
         { IDR_MAINFRAME, 16,

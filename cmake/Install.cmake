@@ -11,13 +11,28 @@ set(packaging ${CMAKE_SOURCE_DIR}/packaging)
 set(generated ${CMAKE_BINARY_DIR}/packaging)
 configure_file(${packaging}/${GRADIX_APP_ID}.metainfo.xml ${generated}/${GRADIX_APP_ID}.metainfo.xml @ONLY)
 configure_file(${packaging}/gradix.1.in ${generated}/gradix.1 @ONLY)
+
+# The desktop entry and the AppStream data take their translations from po/ through gettext.
+find_program(MSGFMT msgfmt REQUIRED)
+file(GLOB GRADIX_PO_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
+add_custom_command(OUTPUT ${generated}/${GRADIX_APP_ID}.desktop
+    COMMAND ${MSGFMT} --desktop --template=${packaging}/${GRADIX_APP_ID}.desktop -d ${CMAKE_SOURCE_DIR}/po
+        -o ${generated}/${GRADIX_APP_ID}.desktop
+    DEPENDS ${packaging}/${GRADIX_APP_ID}.desktop ${GRADIX_PO_FILES} ${CMAKE_SOURCE_DIR}/po/LINGUAS)
+add_custom_command(OUTPUT ${generated}/${GRADIX_APP_ID}.translated.metainfo.xml
+    COMMAND ${MSGFMT} --xml --template=${generated}/${GRADIX_APP_ID}.metainfo.xml -d ${CMAKE_SOURCE_DIR}/po
+        -o ${generated}/${GRADIX_APP_ID}.translated.metainfo.xml
+    DEPENDS ${generated}/${GRADIX_APP_ID}.metainfo.xml ${GRADIX_PO_FILES} ${CMAKE_SOURCE_DIR}/po/LINGUAS)
+add_custom_target(gradix_metadata ALL
+    DEPENDS ${generated}/${GRADIX_APP_ID}.desktop ${generated}/${GRADIX_APP_ID}.translated.metainfo.xml)
 file(CREATE_LINK ../lib/gradix/gradix ${generated}/gradix SYMBOLIC)
 
 install(TARGETS gradix DESTINATION lib/gradix)
-install(FILES ${GRADIX_RUNTIME_FILES} DESTINATION lib/gradix)
+install(FILES ${GRADIX_RUNTIME_FILES} ${GRADIX_QM_FILES} DESTINATION lib/gradix)
 install(FILES ${generated}/gradix DESTINATION bin)
-install(FILES ${packaging}/${GRADIX_APP_ID}.desktop DESTINATION share/applications)
-install(FILES ${generated}/${GRADIX_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${generated}/${GRADIX_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${generated}/${GRADIX_APP_ID}.translated.metainfo.xml DESTINATION share/metainfo
+    RENAME ${GRADIX_APP_ID}.metainfo.xml)
 install(FILES ${packaging}/icons/${GRADIX_APP_ID}.svg DESTINATION share/icons/hicolor/scalable/apps)
 foreach(size 48 64 128 256)
     install(FILES ${packaging}/icons/${size}/${GRADIX_APP_ID}.png DESTINATION share/icons/hicolor/${size}x${size}/apps)
@@ -49,7 +64,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # which dpkg-shlibdeps cannot see.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libsndfile1, libasound2")
 # On a phone shell or any Wayland desktop Qt needs its Wayland plugin; X11 works without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Qt's own translations give the file dialog's remaining words in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 # Debian wants the manual compressed and a copyright file and changelog beside every package.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebianFiles.cmake)
 set(CPACK_GRADIX_DEBIAN_FILES ${packaging}/debian)

@@ -2,6 +2,7 @@
 
 #include "dialogs/ConfigureDlgIds.h"
 #include "dialogs/SaveFailure.h"
+#include "platform/core/Translate.h"
 #include "platform/dialogs/CDataExchange.h"
 #include "platform/gdi/CBitmap.h"
 #include "settings/CSettingsStore.h"
@@ -16,7 +17,9 @@ constexpr double kLowestAngle = -90.0;
 constexpr double kHighestAngle = 90.0;
 
 // The unit lists' entries; an entry's position is its LengthUnit number.
-constexpr std::array<const char*, 6> kUnitNames { "CM", "METER", "KM", "INCH", "FEET", "MILE" };
+constexpr std::array<const char*, 6> kUnitNames { TR_NOOP("Configure", "CM"), TR_NOOP("Configure", "METER"),
+    TR_NOOP("Configure", "KM"), TR_NOOP("Configure", "INCH"), TR_NOOP("Configure", "FEET"),
+    TR_NOOP("Configure", "MILE") };
 constexpr int kUnitCount = static_cast<int>(kUnitNames.size());
 
 // A unit's entry in the lists is its number. Units of 6 or more leave the list without a
@@ -110,7 +113,7 @@ void CConfigureDlg::FillUnitLists()
 {
     for (CComboBox* list : { &m_cbHeightUnit, &m_cbDistanceUnit, &m_cbResultUnit }) {
         for (int unit = 0; unit < kUnitCount; ++unit)
-            list->InsertString(unit, kUnitNames[unit]);
+            list->InsertString(unit, Tr("Configure", kUnitNames[unit]));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "dialogs/SaveFailure.h"
 #include "dialogs/ScreenSizeDlgIds.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/Translate.h"
 #include "platform/core/Truncate.h"
 #include "platform/dialogs/CDataExchange.h"
 #include "platform/dialogs/MessageBox.h"
@@ -39,8 +40,8 @@ std::string Question(double reported, float chosen)
 {
     char reportedText[32];
     std::snprintf(reportedText, sizeof reportedText, "%.2f", reported);
-    return "This display reports " + std::string(reportedText) + " inches. Draw the rulers for " + FormatNumber(chosen)
-        + " inches?";
+    return FillIn(Tr("Screen Set", "This display reports %1 inches. Draw the rulers for %2 inches?"),
+        { reportedText, FormatNumber(chosen) });
 }
 
 }

@@ -2,4 +2,4 @@
 
 #include "platform/dialogs/MessageBox.h"
 
-void SaveFailure::Report() { AfxMessageBox(kText, MB_OK); }
+void SaveFailure::Report() { AfxMessageBox(Tr("Settings", kText), MB_OK); }

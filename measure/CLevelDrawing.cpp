@@ -2,6 +2,7 @@
 
 #include "measure/LargePrint.h"
 #include "measure/MeasurementText.h"
+#include "platform/core/Translate.h"
 #include "platform/core/Truncate.h"
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CDC.h"
@@ -29,10 +30,11 @@ constexpr const char* kWidestAngle = "-90.00\"";
 constexpr int kBubbleParts = 5;
 constexpr int kTubeParts = 6;
 
-constexpr const char* kHoldStill = "Hold still...";
-constexpr const char* kFaceDown = "The screen faces down: turn it up, or stand the phone on an edge.";
-constexpr const char* kBusy = "The accelerometer is in use for the screen's automatic rotation. Lock the rotation "
-                              "(Phosh's quick setting) to free it; the level comes back by itself.";
+constexpr const char* kHoldStill = TR_NOOP("Level", "Hold still...");
+constexpr const char* kFaceDown = TR_NOOP("Level", "The screen faces down: turn it up, or stand the phone on an edge.");
+constexpr const char* kBusy = TR_NOOP("Level",
+    "The accelerometer is in use for the screen's automatic rotation. Lock the rotation "
+    "(Phosh's quick setting) to free it; the level comes back by itself.");
 
 bool IsEdge(LevelPose pose) { return pose != LevelPose::Flat && pose != LevelPose::FaceDown; }
 
@@ -42,16 +44,17 @@ std::string Instruction(const LevelState& state)
     const bool finger = state.look.finger;
     switch (state.level.CurrentStep()) {
     case CLevel::Step::CalibrateFirst:
-        return "Calibrate: lay the phone down, or stand it on its edge, and tap.";
+        return Tr("Level", "Calibrate: lay the phone down, or stand it on its edge, and tap.");
     case CLevel::Step::CalibrateTurned:
-        return "Turn it 180 degrees where it lies, and tap again.";
+        return Tr("Level", "Turn it 180 degrees where it lies, and tap again.");
     case CLevel::Step::Measuring:
         break;
     }
     if (state.level.Held())
-        return finger ? "Held: tap to release." : "Held: tap or button 2 releases.";
-    return finger ? "Tap to hold the reading. Calibrate: lay it down, tap Calibrate, turn it 180 degrees, tap again."
-                  : "Tap or button 1 holds the reading, button 2 releases it.";
+        return finger ? Tr("Level", "Held: tap to release.") : Tr("Level", "Held: tap or button 2 releases.");
+    return finger
+        ? Tr("Level", "Tap to hold the reading. Calibrate: lay it down, tap Calibrate, turn it 180 degrees, tap again.")
+        : Tr("Level", "Tap or button 1 holds the reading, button 2 releases it.");
 }
 
 // The rows and their print for one look: the handheld's font, or print for arm's length.
@@ -105,20 +108,21 @@ private:
 int DrawAngle(Layout& layout, const char* label, double degrees, COLORREF colour, int top)
 {
     const std::string angle = CLevelDrawing::AngleText(degrees);
+    const std::string name = Tr("Level", label);
     if (!layout.Finger())
-        return layout.Text(nullptr, std::string(label) + " " + angle, top, colour);
-    const int below = layout.Text(layout.Label(), label, top, layout.Colours().ink);
+        return layout.Text(nullptr, name + " " + angle, top, colour);
+    const int below = layout.Text(layout.Label(), name, top, layout.Colours().ink);
     return layout.Text(layout.Angle(), angle, below, colour);
 }
 
 int DrawAngles(Layout& layout, const LevelAngles& angles, COLORREF colour, int top)
 {
     if (angles.pose == LevelPose::FaceDown)
-        return layout.Text(layout.Label(), kFaceDown, top, layout.Colours().red);
+        return layout.Text(layout.Label(), Tr("Level", kFaceDown), top, layout.Colours().red);
     if (IsEdge(angles.pose))
-        return DrawAngle(layout, "Edge:", angles.x, colour, top);
-    const int below = DrawAngle(layout, "Tilt x:", angles.x, colour, top);
-    return DrawAngle(layout, "Tilt y:", angles.y, colour, below);
+        return DrawAngle(layout, TR_NOOP("Level", "Edge:"), angles.x, colour, top);
+    const int below = DrawAngle(layout, TR_NOOP("Level", "Tilt x:"), angles.x, colour, top);
+    return DrawAngle(layout, TR_NOOP("Level", "Tilt y:"), angles.y, colour, below);
 }
 
 // How far the bubble sits from the middle, in `reach` pixels at kBubbleRangeDegrees and beyond.
@@ -208,9 +212,9 @@ void DrawFigure(CDC& dc, const LevelAngles& angles, bool level, const CRect& are
 int DrawStatus(Layout& layout, const LevelState& state, int top)
 {
     if (state.waiting)
-        return layout.Text(layout.Label(), kHoldStill, top, layout.Colours().red);
+        return layout.Text(layout.Label(), Tr("Level", kHoldStill), top, layout.Colours().red);
     if (state.level.Held())
-        return layout.Text(layout.Label(), "Held", top, layout.Colours().red);
+        return layout.Text(layout.Label(), Tr("Level", "Held"), top, layout.Colours().red);
     return top;
 }
 
@@ -222,8 +226,10 @@ CRect ControlRect(int index, const TiltSightLook& look, int viewWidth, int viewH
 void DrawControls(CDC& dc, const TiltSightLook& look, int viewWidth, int viewHeight)
 {
     dc.SetTextColor(dc.Colours().controls);
-    DrawnButton::Draw(dc, ControlRect(0, look, viewWidth, viewHeight), "Calibrate", DrawnButton::kControlMargin);
-    DrawnButton::Draw(dc, ControlRect(1, look, viewWidth, viewHeight), "Reset", DrawnButton::kControlMargin);
+    DrawnButton::Draw(
+        dc, ControlRect(0, look, viewWidth, viewHeight), Tr("Level", "Calibrate"), DrawnButton::kControlMargin);
+    DrawnButton::Draw(
+        dc, ControlRect(1, look, viewWidth, viewHeight), Tr("Level", "Reset"), DrawnButton::kControlMargin);
 }
 
 // The instruction's height in its print, to place it just above the controls.
@@ -245,10 +251,10 @@ void CLevelDrawing::Draw(CDC& dc, const LevelState& state, int viewWidth, int vi
     const LevelLive& live = state.live;
     int below = state.look.finger ? kGap : 0;
     if (!live.angles && (live.busy || !live.error.empty()))
-        below
-            = layout.Text(layout.Label(), live.busy ? kBusy : "No reading: " + live.error, below, layout.Colours().red);
+        below = layout.Text(layout.Label(), live.busy ? Tr("Level", kBusy) : Tr("Level", "No reading: ") + live.error,
+            below, layout.Colours().red);
     else if (!live.angles)
-        below = layout.Text(layout.Label(), "Level: --", below, layout.Colours().ink);
+        below = layout.Text(layout.Label(), Tr("Level", "Level: --"), below, layout.Colours().ink);
     const bool level = live.angles && LevelMath::IsLevel(*live.angles);
     if (live.angles)
         below = DrawAngles(layout, *live.angles, level ? layout.Colours().green : layout.Colours().ink, below);

@@ -1,5 +1,6 @@
 #include "measure/CLevelSensor.h"
 
+#include "platform/core/Translate.h"
 #include "platform/sensor/TiltSensor.h"
 
 #include <cmath>
@@ -19,7 +20,7 @@ std::optional<LevelReading> CLevelSensor::Poll(ReadFailure& failure, Clock::time
         return std::nullopt;
     const auto raw = ElevationsOf(*sample);
     if (!raw) {
-        failure = { m_device.Folder() + ": the reading has no direction (every axis reads zero)", false };
+        failure = { m_device.Folder() + Tr("Level", ": the reading has no direction (every axis reads zero)"), false };
         return std::nullopt;
     }
     const double periods = m_lastPoll ? std::chrono::duration<double, std::milli>(now - *m_lastPoll).count()

@@ -4,6 +4,7 @@
 #include "measure/MeasurementText.h"
 #include "platform/core/KeyCodes.h"
 #include "platform/core/Saturate.h"
+#include "platform/core/Translate.h"
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CObjectSelection.h"
 #include "platform/gdi/DrawnButton.h"
@@ -19,7 +20,7 @@ constexpr int kHairlineWidth = 0;
 constexpr int kUndoWidth = 40;
 constexpr int kUndoHeight = 20;
 constexpr int kUndoMargin = 4;
-constexpr char kUndoLabel[] = "Undo";
+constexpr char kUndoLabel[] = TR_NOOP("Measurement", "Undo");
 
 void DrawLabel(CDC& dc, const std::string& text, CRect rect, COLORREF color)
 {
@@ -201,7 +202,7 @@ void CMeasurementScreen::DrawUndo(CDC& dc, int viewHeight, int fingerPixels) con
 {
     if (const std::optional<CRect> rect = UndoRect(viewHeight, fingerPixels)) {
         dc.SetTextColor(dc.Colours().controls);
-        DrawnButton::Draw(dc, *rect, kUndoLabel, kUndoMargin);
+        DrawnButton::Draw(dc, *rect, Tr("Measurement", kUndoLabel), kUndoMargin);
     }
 }
 

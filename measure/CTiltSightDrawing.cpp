@@ -2,6 +2,7 @@
 
 #include "measure/LargePrint.h"
 #include "measure/MeasurementText.h"
+#include "platform/core/Translate.h"
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CFont.h"
@@ -35,37 +36,42 @@ constexpr const char* kWidestAngle = "-90.00\"";
 constexpr int kFingerMargin = 6;
 constexpr int kFingerGap = 6;
 
-constexpr const char* kSetUpFirst = "Set up the known length with the tree button first.";
-constexpr const char* kHoldStill = "Hold still...";
-constexpr const char* kBusy = "The accelerometer is in use for the screen's automatic rotation. Lock the rotation "
-                              "(Phosh's quick setting) to free it; the angle comes back by itself.";
+constexpr const char* kSetUpFirst = TR_NOOP("TiltSight", "Set up the known length with the tree button first.");
+constexpr const char* kHoldStill = TR_NOOP("TiltSight", "Hold still...");
+constexpr const char* kBusy = TR_NOOP("TiltSight",
+    "The accelerometer is in use for the screen's automatic rotation. Lock the rotation "
+    "(Phosh's quick setting) to free it; the angle comes back by itself.");
 
 std::string AngleText(double degrees) { return MeasurementText::Format("%.2f\"", degrees); }
 
 std::string AngleRow(const char* label, std::optional<double> degrees)
 {
-    return std::string(label) + (degrees ? AngleText(*degrees) : std::string("--"));
+    return Tr("TiltSight", label) + (degrees ? AngleText(*degrees) : std::string("--"));
 }
 
 // What to do next, naming the touch paths or the hardware buttons.
-const char* Instruction(CTiltSight::Step step, bool finger)
+std::string Instruction(CTiltSight::Step step, bool finger)
 {
     switch (step) {
     case CTiltSight::Step::Top:
-        return finger ? "Sight along the top edge at the object's top and tap. Then its foot the same way; "
-                        "Undo takes the last angle back."
-                      : "Sight along the top edge at the object's top: tap or button 1. Then its foot the same "
-                        "way; button 2 takes the last back.";
+        return finger ? Tr("TiltSight",
+                   "Sight along the top edge at the object's top and tap. Then its foot the same way; "
+                   "Undo takes the last angle back.")
+                      : Tr("TiltSight",
+                          "Sight along the top edge at the object's top: tap or button 1. Then its foot the same "
+                          "way; button 2 takes the last back.");
     case CTiltSight::Step::Foot:
-        return finger ? "Sight along the top edge at the object's foot and tap; Undo takes the top back."
-                      : "Sight along the top edge at the object's foot: tap or button 1; button 2 takes the top "
-                        "back.";
+        return finger
+            ? Tr("TiltSight", "Sight along the top edge at the object's foot and tap; Undo takes the top back.")
+            : Tr("TiltSight",
+                "Sight along the top edge at the object's foot: tap or button 1; button 2 takes the top "
+                "back.");
     case CTiltSight::Step::Done:
-        return finger ? "Undo takes the foot back." : "Button 2 takes the foot back.";
+        return finger ? Tr("TiltSight", "Undo takes the foot back.") : Tr("TiltSight", "Button 2 takes the foot back.");
     case CTiltSight::Step::LevelFlat:
-        return "Level: lay the phone flat, screen up, and tap.";
+        return Tr("TiltSight", "Level: lay the phone flat, screen up, and tap.");
     case CTiltSight::Step::LevelTurned:
-        return "Turn it 180 degrees where it lies, and tap again.";
+        return Tr("TiltSight", "Turn it 180 degrees where it lies, and tap again.");
     }
     return "";
 }
@@ -144,7 +150,8 @@ int DrawMeasurement(Layout& layout, const CTiltSight& sight)
             layout.Top(kResultTop, 0));
         if (sight.KnownLength() > 0)
             return below;
-        return DrawText(layout, layout.Instruction(), kSetUpFirst, layout.Top(kAngleTop, below), layout.Colours().red);
+        return DrawText(layout, layout.Instruction(), Tr("TiltSight", kSetUpFirst), layout.Top(kAngleTop, below),
+            layout.Colours().red);
     }
     const auto [height, distance] = *result;
     const int below = DrawLengths(layout,
@@ -189,30 +196,34 @@ int DrawLive(Layout& layout, const TiltSightState& state, int below)
     const int top = layout.Top(kLiveTop, below);
     const TiltLive& live = state.live;
     if (!live.degrees && (live.busy || !live.error.empty()))
-        return DrawText(
-            layout, layout.Locked(), live.busy ? kBusy : "No reading: " + live.error, top, layout.Colours().red);
+        return DrawText(layout, layout.Locked(),
+            live.busy ? Tr("TiltSight", kBusy) : Tr("TiltSight", "No reading: ") + live.error, top,
+            layout.Colours().red);
     // Before the first poll there is nothing to show yet.
     if (!live.degrees)
-        return DrawText(layout, layout.Locked(), AngleRow("Tilt: ", std::nullopt), top, layout.Colours().ink);
+        return DrawText(
+            layout, layout.Locked(), AngleRow(TR_NOOP("TiltSight", "Tilt: "), std::nullopt), top, layout.Colours().ink);
     int after = 0;
     if (layout.Finger()) {
         after = DrawLargeAngle(layout, *live.degrees, live.steady, top);
     } else {
-        after = DrawText(layout, nullptr, AngleRow("Tilt: ", live.degrees), top, layout.Colours().ink);
+        after = DrawText(
+            layout, nullptr, AngleRow(TR_NOOP("TiltSight", "Tilt: "), live.degrees), top, layout.Colours().ink);
         const int markTop = top + (kRowHeight - kMarkDiameter) / 2;
         DrawMark(layout.Dc(), live.steady, { kMarkLeft, markTop, kMarkLeft + kMarkDiameter, markTop + kMarkDiameter });
     }
     if (!state.waiting)
         return after;
-    return DrawText(
-        layout, layout.Locked(), kHoldStill, layout.Finger() ? after + kFingerGap : after, layout.Colours().red);
+    return DrawText(layout, layout.Locked(), Tr("TiltSight", kHoldStill), layout.Finger() ? after + kFingerGap : after,
+        layout.Colours().red);
 }
 
 int DrawLocked(Layout& layout, const CTiltSight& sight, int below)
 {
-    const int foot = DrawText(
-        layout, layout.Locked(), AngleRow("Top: ", sight.Top()), layout.Top(kLockedTop, below), layout.Colours().ink);
-    return DrawText(layout, layout.Locked(), AngleRow("Foot: ", sight.Foot()), foot, layout.Colours().ink);
+    const int foot = DrawText(layout, layout.Locked(), AngleRow(TR_NOOP("TiltSight", "Top: "), sight.Top()),
+        layout.Top(kLockedTop, below), layout.Colours().ink);
+    return DrawText(
+        layout, layout.Locked(), AngleRow(TR_NOOP("TiltSight", "Foot: "), sight.Foot()), foot, layout.Colours().ink);
 }
 
 CRect ControlRect(int index, const TiltSightLook& look, int viewWidth, int viewHeight)
@@ -239,9 +250,11 @@ void DrawInstruction(Layout& layout, const std::string& text, int top, int contr
 void DrawControls(CDC& dc, const TiltSightLook& look, int viewWidth, int viewHeight)
 {
     dc.SetTextColor(dc.Colours().controls);
-    DrawnButton::Draw(dc, ControlRect(0, look, viewWidth, viewHeight), "Level", DrawnButton::kControlMargin);
+    DrawnButton::Draw(
+        dc, ControlRect(0, look, viewWidth, viewHeight), Tr("TiltSight", "Level"), DrawnButton::kControlMargin);
     if (look.finger)
-        DrawnButton::Draw(dc, ControlRect(1, look, viewWidth, viewHeight), "Undo", DrawnButton::kControlMargin);
+        DrawnButton::Draw(
+            dc, ControlRect(1, look, viewWidth, viewHeight), Tr("TiltSight", "Undo"), DrawnButton::kControlMargin);
 }
 
 }

@@ -1,5 +1,6 @@
 #include "measure/MeasurementText.h"
 
+#include "platform/core/Translate.h"
 #include "settings/CSettingsStore.h"
 
 #include <algorithm>
@@ -26,14 +27,17 @@ template<typename... Args> std::string Formatted(const char* format, Args... arg
     return text;
 }
 
+std::string UnitName(LengthUnit unit) { return Tr("Units", CSettingsStore::GetUnitName(unit).c_str()); }
+
 }
 
 std::string MeasurementText::KnownLength(bool heightKnown, double known, const MountainSettings& settings)
 {
     if (heightKnown)
         return Formatted(
-            "Height(%.2f%s)->Distance(?)", known, CSettingsStore::GetUnitName(settings.UnitHeight).c_str());
-    return Formatted("Distance(%.2f%s)->Height", known, CSettingsStore::GetUnitName(settings.UnitDistance).c_str());
+            Tr("Measurement", "Height(%.2f%s)->Distance(?)").c_str(), known, UnitName(settings.UnitHeight).c_str());
+    return Formatted(
+        Tr("Measurement", "Distance(%.2f%s)->Height").c_str(), known, UnitName(settings.UnitDistance).c_str());
 }
 
 std::string MeasurementText::Result(bool heightKnown, double height, double distance, const MountainSettings& settings)
@@ -41,18 +45,17 @@ std::string MeasurementText::Result(bool heightKnown, double height, double dist
     const LengthUnit resultUnit = settings.UnitResult;
     if (heightKnown) {
         const LengthUnit unit = settings.UnitHeight;
-        return Formatted("Height(%.2f%s)->Distance(%.2f%s)", height, CSettingsStore::GetUnitName(unit).c_str(),
-            distance * CSettingsStore::GetUnitFactor(unit, resultUnit),
-            CSettingsStore::GetUnitName(resultUnit).c_str());
+        return Formatted(Tr("Measurement", "Height(%.2f%s)->Distance(%.2f%s)").c_str(), height, UnitName(unit).c_str(),
+            distance * CSettingsStore::GetUnitFactor(unit, resultUnit), UnitName(resultUnit).c_str());
     }
     const LengthUnit unit = settings.UnitDistance;
-    return Formatted("Distance(%.2f%s)->Height(%.2f%s)", distance, CSettingsStore::GetUnitName(unit).c_str(),
-        height * CSettingsStore::GetUnitFactor(unit, resultUnit), CSettingsStore::GetUnitName(resultUnit).c_str());
+    return Formatted(Tr("Measurement", "Distance(%.2f%s)->Height(%.2f%s)").c_str(), distance, UnitName(unit).c_str(),
+        height * CSettingsStore::GetUnitFactor(unit, resultUnit), UnitName(resultUnit).c_str());
 }
 
 std::string MeasurementText::Angles(double top, double bottom)
 {
-    return Formatted("Angle:%.2f(T=%.2f\",B=%.2f\")", top - bottom, top, bottom);
+    return Formatted(Tr("Measurement", "Angle:%.2f(T=%.2f\",B=%.2f\")").c_str(), top - bottom, top, bottom);
 }
 
 std::string MeasurementText::Format(const char* format, double value) { return Formatted(format, value); }

@@ -1,5 +1,6 @@
 #include "scales/CCalibrationScreen.h"
 
+#include "platform/core/Translate.h"
 #include "platform/core/Truncate.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CFont.h"
@@ -30,9 +31,9 @@ struct DrawnControl {
 };
 
 constexpr DrawnControl kControls[] = {
-    { CCalibrationScreen::Control::Cancel, "Cancel" },
-    { CCalibrationScreen::Control::Ok, "OK" },
-    { CCalibrationScreen::Control::DisplaySize, "Display size" },
+    { CCalibrationScreen::Control::Cancel, TR_NOOP("Calibration", "Cancel") },
+    { CCalibrationScreen::Control::Ok, TR_NOOP("Calibration", "OK") },
+    { CCalibrationScreen::Control::DisplaySize, TR_NOOP("Calibration", "Display size") },
 };
 
 // The "Display size" control is drawn only where it is offered.
@@ -92,33 +93,34 @@ std::string StatusText(const CardCalibration& card, int screenWidth, int screenH
     const float stored = card.StoredDiagonal();
     const ScreenCalibration ruler(screenWidth, screenHeight, stored);
     char status[128];
-    std::snprintf(status, sizeof status, "Diagonal %.2f in, %.2f px/cm", static_cast<double>(stored),
-        screenHeight / ruler.heightCentimetres);
+    std::snprintf(status, sizeof status, Tr("Calibration", "Diagonal %.2f in, %.2f px/cm").c_str(),
+        static_cast<double>(stored), screenHeight / ruler.heightCentimetres);
     if (sizeSource) {
         const std::size_t length = std::strlen(status);
-        std::snprintf(status + length, sizeof status - length, "; now: %s", sizeSource);
+        std::snprintf(status + length, sizeof status - length, "%s",
+            FillIn(Tr("Calibration", "; now: %1"), { sizeSource }).c_str());
     }
     return status;
 }
 
 constexpr const char* kKeyInstructions[] = {
-    "Hold a bank card to the left",
-    "edge; move the blue edge onto",
-    "its right side: tap, or arrows",
-    "(left/right 1 px, up/down 10).",
-    "Enter: OK   Escape: Cancel",
+    TR_NOOP("Calibration", "Hold a bank card to the left"),
+    TR_NOOP("Calibration", "edge; move the blue edge onto"),
+    TR_NOOP("Calibration", "its right side: tap, or arrows"),
+    TR_NOOP("Calibration", "(left/right 1 px, up/down 10)."),
+    TR_NOOP("Calibration", "Enter: OK   Escape: Cancel"),
 };
 constexpr const char* kTouchInstructions[] = {
-    "Hold a bank card to the left",
-    "edge; tap the card's right side,",
-    "or put a finger on the blue",
-    "edge and slide it there.",
-    "Then tap OK, or Cancel.",
+    TR_NOOP("Calibration", "Hold a bank card to the left"),
+    TR_NOOP("Calibration", "edge; tap the card's right side,"),
+    TR_NOOP("Calibration", "or put a finger on the blue"),
+    TR_NOOP("Calibration", "edge and slide it there."),
+    TR_NOOP("Calibration", "Then tap OK, or Cancel."),
 };
 // The touch lines in the larger print, rewrapped to the card's width: the last stays a line of its own.
-constexpr const char* kTouchInstructionsToWrap
-    = "Hold a bank card to the left edge; tap the card's right side, or put "
-      "a finger on the blue edge and slide it there.\nThen tap OK, or Cancel.";
+constexpr const char* kTouchInstructionsToWrap = TR_NOOP("Calibration",
+    "Hold a bank card to the left edge; tap the card's right side, or put "
+    "a finger on the blue edge and slide it there.\nThen tap OK, or Cancel.");
 
 }
 
@@ -136,7 +138,7 @@ void CCalibrationScreen::Draw(CDC& dc, const CardCalibration& card, int screenWi
         DrawLabel(dc, status.c_str(), 0, 0, screenWidth);
         int top = rows.CardTop() + kInstructionsBelowCardTop;
         for (const char* line : controlSide > 0 ? kTouchInstructions : kKeyInstructions) {
-            DrawLabel(dc, line, kInstructionIndent, top, screenWidth);
+            DrawLabel(dc, Tr("Calibration", line).c_str(), kInstructionIndent, top, screenWidth);
             top += kTextRowHeight;
         }
     }
@@ -157,8 +159,8 @@ void CCalibrationScreen::DrawInLargePrint(
     DrawScale(dc, card, viewWidth, rows);
     DrawCard(dc, card, rows.CardTop());
     const int cardRight = std::min(screenWidth, card.CardWidth() / card.Ratio());
-    DrawWrapped(dc, kTouchInstructionsToWrap, kInstructionIndent, rows.CardTop() + kInstructionsBelowCardTop,
-        cardRight - kInstructionIndent);
+    DrawWrapped(dc, Tr("Calibration", kTouchInstructionsToWrap), kInstructionIndent,
+        rows.CardTop() + kInstructionsBelowCardTop, cardRight - kInstructionIndent);
 }
 
 CCalibrationScreen::Control CCalibrationScreen::ControlAt(
@@ -211,8 +213,8 @@ void CCalibrationScreen::DrawScale(CDC& dc, const CardCalibration& card, int vie
 void CCalibrationScreen::DrawControls(CDC& dc, int viewWidth, int viewHeight, bool displaySize, int controlSide)
 {
     for (const DrawnControl& shown : Shown(displaySize))
-        DrawnButton::Draw(dc, ControlRect(shown.control, viewWidth, viewHeight, controlSide), shown.label,
-            DrawnButton::kControlMargin);
+        DrawnButton::Draw(dc, ControlRect(shown.control, viewWidth, viewHeight, controlSide),
+            Tr("Calibration", shown.label), DrawnButton::kControlMargin);
 }
 
 // OK and Cancel sit side by side at the bottom right, clear of the card's left part; "Display

@@ -1,6 +1,7 @@
 #include "scales/CDiagonalRuler.h"
 
 #include "platform/core/Saturate.h"
+#include "platform/core/Translate.h"
 #include "platform/core/Truncate.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CObjectSelection.h"
@@ -8,7 +9,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <string_view>
 
 namespace {
 
@@ -37,13 +37,13 @@ void DrawSegment(CDC& dc, CPoint from, CPoint to)
 
 // With `grow`, a label wider than its place (a larger print) grows away from its mark: a
 // centimetre label to the right, an inch label to the left.
-void DrawLabel(CDC& dc, const char* format, int unit, CRect rect, bool grow)
+void DrawLabel(CDC& dc, const char* format, int unit, CRect rect, bool grow, bool growLeft)
 {
     char text[32];
-    std::snprintf(text, sizeof text, format, unit);
+    std::snprintf(text, sizeof text, Tr("Ruler", format).c_str(), unit);
     const int width = dc.GetTextWidth(text) + kLabelGap;
     if (grow && width > rect.Width()) {
-        if (std::string_view(format).starts_with("inch"))
+        if (growLeft)
             rect.left = Offset(rect.right, -width);
         else
             rect.right = Offset(rect.left, width);
@@ -124,11 +124,12 @@ void CDiagonalRuler::DrawUnit(CDC& dc, const Geometry& geometry, const Unit& pos
     const int Fy = Trunc(geometry.C45 + position.Yin);
     DrawSegment(dc, { Trunc(position.Xcm), Trunc(position.Ycm) }, { Ex, Ey });
     DrawSegment(dc, { Trunc(position.Xin), Trunc(position.Yin) }, { Fx, Fy });
-    DrawLabel(dc, "%d cm", unit,
+    DrawLabel(dc, TR_NOOP("Ruler", "%d cm"), unit,
         { Ex, Offset(Ey, -kCentimetreLabelHalfHeight), Offset(Ex, kCentimetreLabelWidth),
             Offset(Ey, kCentimetreLabelHalfHeight) },
-        growLabels);
-    DrawLabel(dc, "inch %d", unit, { Offset(Fx, -kInchLabelWidth), Fy, Fx, Offset(Fy, kInchLabelHeight) }, growLabels);
+        growLabels, false);
+    DrawLabel(dc, TR_NOOP("Ruler", "inch %d"), unit,
+        { Offset(Fx, -kInchLabelWidth), Fy, Fx, Offset(Fy, kInchLabelHeight) }, growLabels, true);
 }
 
 void CDiagonalRuler::DrawSubMarks(CDC& dc, const Geometry& geometry, const Unit& position, int screenHeight)

@@ -1,5 +1,6 @@
 #include "scales/CStraightRuler.h"
 
+#include "platform/core/Translate.h"
 #include "platform/core/Truncate.h"
 #include "platform/gdi/CDC.h"
 #include "scales/ScreenCalibration.h"
@@ -35,7 +36,7 @@ void DrawHorizontalMark(CDC& dc, int left, int right, float row)
 void DrawLabel(CDC& dc, const char* format, int unit, int left, int right, float row, bool grow)
 {
     char text[32];
-    std::snprintf(text, sizeof text, format, unit);
+    std::snprintf(text, sizeof text, Tr("Ruler", format).c_str(), unit);
     const int width = dc.GetTextWidth(text);
     if (grow && width > right - left)
         left = right - width - kLabelGap;
@@ -74,8 +75,10 @@ void CStraightRuler::DrawUnit(CDC& dc, const Unit& position, int screenWidth, in
     const int inchMarkLeft = screenWidth - kLongMarkLength;
     DrawHorizontalMark(dc, 0, kLongMarkLength, position.Ycm);
     DrawHorizontalMark(dc, inchMarkLeft, screenWidth, position.Yin);
-    DrawLabel(dc, "%d cm", unit, kCentimetreLabelLeft, kCentimetreLabelRight, position.Ycm, growLabels);
-    DrawLabel(dc, "%d inch", unit, inchMarkLeft - kInchLabelWidth, inchMarkLeft, position.Yin, growLabels);
+    DrawLabel(
+        dc, TR_NOOP("Ruler", "%d cm"), unit, kCentimetreLabelLeft, kCentimetreLabelRight, position.Ycm, growLabels);
+    DrawLabel(
+        dc, TR_NOOP("Ruler", "%d inch"), unit, inchMarkLeft - kInchLabelWidth, inchMarkLeft, position.Yin, growLabels);
 }
 
 void CStraightRuler::DrawSubMarks(

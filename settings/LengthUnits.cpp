@@ -1,5 +1,7 @@
 #include "settings/LengthUnits.h"
 
+#include "platform/core/Translate.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -13,12 +15,12 @@ struct LengthUnitEntry {
 
 // By the units' numbers.
 constexpr std::array<LengthUnitEntry, 6> kLengthUnits { {
-    { "cm", 1.0 },
-    { "meter", 100.0 },
-    { "km", 100000.0 },
-    { "inch", 2.54 },
-    { "feet", 30.48 },
-    { "mile", 160934.4 },
+    { TR_NOOP("Units", "cm"), 1.0 },
+    { TR_NOOP("Units", "meter"), 100.0 },
+    { TR_NOOP("Units", "km"), 100000.0 },
+    { TR_NOOP("Units", "inch"), 2.54 },
+    { TR_NOOP("Units", "feet"), 30.48 },
+    { TR_NOOP("Units", "mile"), 160934.4 },
 } };
 
 constexpr double kOutOfRangeCentimetres = 1.0;

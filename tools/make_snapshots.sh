@@ -1,6 +1,7 @@
 #!/bin/sh
 # Renders the pictures in docs/ with the headless program: every instrument and dialog
-# on the usual 240 x 320 screen and on a 480 x 640 one, and in the dark style at 240 x 320.
+# on the usual 240 x 320 screen and on a 480 x 640 one, in the dark style at 240 x 320, and the
+# same in German in docs/de/.
 #   sh tools/make_snapshots.sh [path/to/gradix]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -51,3 +52,23 @@ shoot configure-dark 240x320 "command 32778" "dialog click 1010" "dialog set 100
 shoot measure-dark 240x320 "command 32778" "dialog click 1010" "dialog set 1009 10" \
     "dialog select 1015 1" "dialog select 1016 4" "dialog ok" \
     "tap 200 120" "tap 30 200" "tap 200 250" "tap 30 210"
+# The rulers, the measurement and each dialog in German, where translated texts grow most.
+for screen in 240x320 480x640; do
+    rm -f "$work/registry.reg"
+    shoot_de() { # name script...
+        name=$1
+        shift
+        printf '%s\n' "$@" | "$gradix" --headless --lang de --screen "$screen" --registry "$work/registry.reg" \
+            --script - --snapshot "$root/docs/de/$name-$screen.png"
+    }
+    mkdir -p "$root/docs/de"
+    shoot_de ruler "command 32776"
+    shoot_de diagonal "command 32780"
+    shoot_de calibrate "command 32781"
+    shoot_de about "command 104"
+    shoot_de screen-size "command 32773"
+    shoot_de configure "command 32778" "dialog click 1010" "dialog set 1009 10" "dialog select 1015 1" \
+        "dialog select 1016 4"
+    shoot_de measure "command 32778" "dialog click 1010" "dialog set 1009 10" "dialog select 1015 1" \
+        "dialog select 1016 4" "dialog ok" "tap 200 120" "tap 30 200" "tap 200 250" "tap 30 210"
+done

@@ -12,7 +12,7 @@ set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-san"
-packages="clang libclang-rt-14-dev cmake ninja-build pkg-config qt6-base-dev libsndfile1-dev libasound2-dev libx11-dev libxext-dev libwayland-dev
+packages="clang libclang-rt-14-dev cmake ninja-build pkg-config qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools gettext libsndfile1-dev libasound2-dev libx11-dev libxext-dev libwayland-dev
     libgtest-dev libgmock-dev fonts-dejavu-core ccache"
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 # The precompiled headers clang builds are cached too.

@@ -2,6 +2,7 @@
 
 #include "dialogs/SaveFailure.h"
 #include "platform/core/KeyCodes.h"
+#include "platform/core/Translate.h"
 #include "scales/CCalibrationScreen.h"
 #include "view/ArmsLengthPrint.h"
 
@@ -15,17 +16,17 @@ const char* SourceName(TrueSizeSource source)
 {
     switch (source) {
     case TrueSizeSource::DisplayCalibration:
-        return "calibration";
+        return TR_NOOP("Calibration", "calibration");
     case TrueSizeSource::DisplayScreenSet:
-        return "Screen Set";
+        return TR_NOOP("Calibration", "Screen Set");
     case TrueSizeSource::Display:
-        return "the display";
+        return TR_NOOP("Calibration", "the display");
     case TrueSizeSource::Stored:
-        return "Screen Set";
+        return TR_NOOP("Calibration", "Screen Set");
     case TrueSizeSource::Default:
         break;
     }
-    return "default";
+    return TR_NOOP("Calibration", "default");
 }
 
 bool IsDisplayRecord(TrueSizeSource source)
@@ -64,9 +65,10 @@ void CCalibrationInstrument::Draw(CDC& dc)
     const CRect client = Host().Area().client;
     const ScreenFacts screen = Host().Screen();
     // Without a display (headless) the size can only be the stored one or the default.
-    const char* source = screen.display ? SourceName(Host().ScreenTrueSize().source) : nullptr;
-    CCalibrationScreen::Draw(dc, *m_card, screen.width, screen.height, client.Width(), client.Height(), source,
-        OffersDisplaySize(), Host().FingerPixels(), ArmsLengthPixelSize(Host()));
+    const std::string source = screen.display ? Tr("Calibration", SourceName(Host().ScreenTrueSize().source)) : "";
+    CCalibrationScreen::Draw(dc, *m_card, screen.width, screen.height, client.Width(), client.Height(),
+        source.empty() ? nullptr : source.c_str(), OffersDisplaySize(), Host().FingerPixels(),
+        ArmsLengthPixelSize(Host()));
 }
 
 // Where a record outranks the size the display reports plausibly, a tap goes back to that size.

@@ -1,6 +1,7 @@
 #include "view/CGradixView.h"
 
 #include "dialogs/CScreenSizeDlg.h"
+#include "platform/core/Translate.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/window/CFrameWnd.h"
 #include "platform/window/CurrentDisplay.h"
@@ -35,7 +36,7 @@ constexpr double kSwipeEdgeMm = 3.0;
 constexpr double kSwipeDistanceMm = 5.0;
 constexpr UINT_PTR kHintTimer = 2;
 constexpr UINT kHintMilliseconds = 2000;
-constexpr char kSwipeHint[] = "Swipe down here to leave full screen";
+constexpr char kSwipeHint[] = TR_NOOP("View", "Swipe down here to leave full screen");
 constexpr int kHintMargin = 2;
 constexpr int kHintHeight = 16;
 constexpr int kHintBand = kHintHeight + 2 * kHintMargin;
@@ -137,7 +138,7 @@ void CGradixView::OnDraw(CDC* pDC)
         return;
     CRect rect { kHintMargin, kHintMargin, ViewClient().right, kHintMargin + kHintHeight };
     pDC->SetTextColor(pDC->Colours().ink);
-    pDC->DrawText(kSwipeHint, &rect, DT_SINGLELINE);
+    pDC->DrawText(Tr("View", kSwipeHint), &rect, DT_SINGLELINE);
 }
 
 // While the hint shows, a point of the view is above the same point of the drawing by the hint's band.

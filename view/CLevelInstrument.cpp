@@ -1,6 +1,7 @@
 #include "view/CLevelInstrument.h"
 
 #include "dialogs/SaveFailure.h"
+#include "platform/core/Translate.h"
 #include "platform/sensor/TiltSensor.h"
 #include "platform/session/Haptics.h"
 #include "platform/session/KeepAwake.h"
@@ -18,7 +19,7 @@ bool CLevelInstrument::Prepare(UINT)
     std::string error;
     if (m_screen.Open(error))
         return true;
-    Host().ShowMessage("Level needs an accelerometer, and none was found: " + error);
+    Host().ShowMessage(Tr("Level", "Level needs an accelerometer, and none was found: ") + error);
     return false;
 }
 
@@ -28,7 +29,7 @@ void CLevelInstrument::OnEnter(int)
         return;
     m_screen.OnPoll();
     Host().StartTimer(TiltSensor::kPollMilliseconds);
-    KeepAwake::Hold("Reading the level");
+    KeepAwake::Hold(Tr("Level", "Reading the level"));
 }
 
 // The level is read without touching it, so the screen must not blank meanwhile.

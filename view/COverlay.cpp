@@ -3,6 +3,7 @@
 #include "platform/core/AppIdentity.h"
 #include "platform/core/Diagonal.h"
 #include "platform/core/KeyCodes.h"
+#include "platform/core/Translate.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CObjectSelection.h"
 #include "platform/gdi/DrawnButton.h"
@@ -44,11 +45,11 @@ const char* ControlLabel(OverlayLayout::Control control)
 {
     switch (control) {
     case OverlayLayout::Control::Protractor:
-        return "Angle";
+        return TR_NOOP("Overlay", "Angle");
     case OverlayLayout::Control::Turn:
-        return "Turn";
+        return TR_NOOP("Overlay", "Turn");
     default:
-        return "Close";
+        return TR_NOOP("Overlay", "Close");
     }
 }
 
@@ -144,7 +145,7 @@ void COverlay::DrawBar(CDC& dc) const
 {
     for (const auto control :
         { OverlayLayout::Control::Protractor, OverlayLayout::Control::Turn, OverlayLayout::Control::Close })
-        DrawnButton::Draw(dc, OverlayLayout::ControlRect(control), ControlLabel(control), kButtonMargin);
+        DrawnButton::Draw(dc, OverlayLayout::ControlRect(control), Tr("Overlay", ControlLabel(control)), kButtonMargin);
 }
 
 // The disc is left unfilled, so the desktop shows through it.

@@ -1,6 +1,7 @@
 #include "view/CTiltSightInstrument.h"
 
 #include "dialogs/SaveFailure.h"
+#include "platform/core/Translate.h"
 #include "platform/session/Haptics.h"
 #include "platform/session/KeepAwake.h"
 
@@ -17,7 +18,7 @@ bool CTiltSightInstrument::Prepare(UINT)
     std::string error;
     if (m_screen.Open(error))
         return true;
-    Host().ShowMessage("Tilt sight needs an accelerometer, and none was found: " + error);
+    Host().ShowMessage(Tr("TiltSight", "Tilt sight needs an accelerometer, and none was found: ") + error);
     return false;
 }
 
@@ -27,7 +28,7 @@ void CTiltSightInstrument::OnEnter(int)
         return;
     m_screen.OnPoll();
     Host().StartTimer(TiltSensor::kPollMilliseconds);
-    KeepAwake::Hold("Sighting with the tilt sensor");
+    KeepAwake::Hold(Tr("TiltSight", "Sighting with the tilt sensor"));
 }
 
 // The sensor holds nothing open between polls, so it is kept for the next time.

@@ -1,6 +1,7 @@
 #include "platform/automation/RunOptions.h"
 
 #include "platform/core/AppIdentity.h"
+#include "platform/core/Translate.h"
 #include "platform/window/TouchTarget.h"
 
 #include <charconv>
@@ -12,7 +13,7 @@ namespace {
 
 // The help is "Usage: NAME [OPTION]... [FILE]", the program's summary, then these options with
 // the registry file's default location between the two parts.
-constexpr std::string_view kOptions = R"(
+constexpr const char* kOptions = TR_NOOP("Help", R"(
   --screen WxH          starting size of the handheld screen in pixels (default 240x320);
                         the screen then takes the size of its window, resized by you or
                         the desktop (a phone shell maximizes it)
@@ -34,14 +35,17 @@ constexpr std::string_view kOptions = R"(
   --theme STYLE         light, dark (light marks on a dark ground) or system: the
                         desktop's preference, followed while it changes (default in a
                         window; headless runs are light unless told)
+  --lang CODE           show the texts in language CODE (de, fr, es, it, pt_BR, zh_CN, en)
+                        instead of the one that LANGUAGE, LC_ALL, LC_MESSAGES or LANG names;
+                        headless runs are English without it
   --registry FILE       keep the settings in FILE instead of
-)";
+)");
 
-constexpr std::string_view kSensorOptions = R"(
+constexpr const char* kSensorOptions = TR_NOOP("Help", R"(
   --iio-root DIR        look for the accelerometer in DIR's iio:device* folders instead of
-                        /sys/bus/iio/devices)";
+                        /sys/bus/iio/devices)");
 
-constexpr std::string_view kMoreOptions = R"(
+constexpr const char* kMoreOptions = TR_NOOP("Help", R"(
   --headless            run without a window, on an offscreen screen
   --script FILE         act out FILE, one action a line; - reads standard input; in a
                         window, then leave the window to you
@@ -59,14 +63,12 @@ A tap puts the stylus down; move drags it and up lifts it. wait runs the program
 A script on standard input is acted on line by line as the lines arrive.
 Keys: arrows move the newest measuring point, F1-F4 are the hardware buttons 1-4.
 FILE becomes the name of the document, which reads nothing from it; it need not exist.
-)";
+)");
 
-void WriteUsage(std::ostream& out)
+bool ParseLanguage(std::string_view text, RunOptions& options)
 {
-    const AppIdentity& program = AppIdentity::Current();
-    out << "Usage: " << program.name << " [OPTION]... [FILE]\n" << program.summary << kOptions;
-    out << "                        $XDG_CONFIG_HOME/" << program.configFolder << "/registry.reg" << kSensorOptions
-        << kMoreOptions;
+    options.language = text;
+    return !text.empty() && text.find_first_of(" /") == std::string_view::npos;
 }
 
 bool ParseInt(std::string_view text, int& value)
@@ -138,6 +140,7 @@ const ValueOption kValueOptions[] = {
     { "--zoom", ParseZoom, false },
     { "--touch-size", ParseTouchSize, false },
     { "--theme", ParseTheme, false },
+    { "--lang", ParseLanguage, false },
     { "--registry",
         [](std::string_view v, RunOptions& o) {
             o.registry = v;
@@ -187,6 +190,15 @@ bool IsOption(std::string_view argument) { return argument.starts_with('-'); }
 
 }
 
+void WriteUsage(std::ostream& out)
+{
+    const AppIdentity& program = AppIdentity::Current();
+    out << FillIn(Tr("Help", "Usage: %1 [OPTION]... [FILE]"), { program.name }) << '\n'
+        << Tr("Help", program.summary.c_str()) << Tr("Help", kOptions);
+    out << "                        $XDG_CONFIG_HOME/" << program.configFolder << "/registry.reg"
+        << Tr("Help", kSensorOptions) << Tr("Help", kMoreOptions);
+}
+
 ParsedCommandLine ParseRunOptions(int argc, char** argv, std::ostream& out, std::ostream& err)
 {
     ParsedCommandLine parsed;
@@ -208,8 +220,8 @@ ParsedCommandLine ParseRunOptions(int argc, char** argv, std::ostream& out, std:
             continue;
         }
         if (argument == "--help") {
-            WriteUsage(out);
-            return { {}, 0 };
+            parsed.helpAsked = true;
+            continue;
         }
         if (argument == "--version") {
             out << AppIdentity::Current().name << " " << AppIdentity::Current().version << "\n";
@@ -241,6 +253,10 @@ ParsedCommandLine ParseRunOptions(int argc, char** argv, std::ostream& out, std:
         if (!option->apply(value, parsed.options))
             return Fail(err, "invalid value '" + std::string(value) + "' for option '" + std::string(name) + "'");
         headlessOnlyGiven |= option->headlessOnly;
+    }
+    if (parsed.helpAsked) {
+        parsed.exitCode = 0;
+        return parsed;
     }
     if (headlessOnlyGiven && !parsed.options.headless)
         return Fail(err, "--snapshot, --trace and --sound-log need --headless");

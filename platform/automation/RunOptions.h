@@ -32,6 +32,8 @@ struct RunOptions {
     std::optional<double> touchSizeMm;
     // --theme: light, dark or the desktop's; nullopt leaves it to the run (light when headless).
     std::optional<RunSettings::Theme> theme;
+    // --lang CODE: the language of the texts, over the environment's.
+    std::string language;
     // The one argument that is no option: the document's file, which the document never reads.
     std::string documentFile;
 };
@@ -41,6 +43,11 @@ struct ParsedCommandLine {
     // Set when the program ends at once: 0 after --help or --version, 2 after a bad option
     // or a second file.
     std::optional<int> exitCode;
+    // --help was given: the help is due, in the run's language, once that is loaded.
+    bool helpAsked { false };
 };
+
+// The help --help shows: the usage, the program's summary and the options.
+void WriteUsage(std::ostream& out);
 
 ParsedCommandLine ParseRunOptions(int argc, char** argv, std::ostream& out, std::ostream& err);

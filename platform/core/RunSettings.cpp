@@ -1,5 +1,6 @@
 #include "platform/core/RunSettings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -51,6 +52,37 @@ std::optional<std::string> Text(const std::optional<std::string_view>& value)
 
 bool IsNonEmpty(const std::optional<std::string_view>& text) { return text && !text->empty(); }
 
+std::vector<std::string> ColonList(std::string_view text)
+{
+    std::vector<std::string> items;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(':', start), text.size());
+        if (end > start)
+            items.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return items;
+}
+
+// gettext's rules: the messages' locale is the first of LC_ALL, LC_MESSAGES and LANG that is
+// set; LANGUAGE's list goes before it, except where that locale is C (plain English).
+std::vector<std::string> Languages()
+{
+    std::string_view locale;
+    for (const char* name : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
+        if (const auto value = Variable(name); IsNonEmpty(value)) {
+            locale = *value;
+            break;
+        }
+    }
+    if (locale == "C" || locale == "POSIX" || locale.starts_with("C."))
+        return { "C" };
+    const std::optional<std::string_view> list = Variable("LANGUAGE");
+    if (IsNonEmpty(list) && !locale.empty())
+        return ColonList(*list);
+    return locale.empty() ? std::vector<std::string> {} : std::vector<std::string> { std::string(locale) };
+}
+
 }
 
 RunSettings RunSettings::FromEnvironment(std::ostream& warnings)
@@ -60,6 +92,7 @@ RunSettings RunSettings::FromEnvironment(std::ostream& warnings)
     settings.displayMillimetres = TestMillimetres(warnings);
     settings.home = Text(Variable("HOME"));
     settings.configHome = Text(Variable("XDG_CONFIG_HOME"));
+    settings.languages = Languages();
     return settings;
 }
 

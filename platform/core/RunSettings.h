@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What one run was started with that the platform below the entry needs, as plain values:
 // built once from the command line and the environment, before any window exists.
@@ -33,6 +34,11 @@ struct RunSettings {
     // Where sounds are logged instead of played (headless runs: --sound-log FILE, else
     // /dev/null); empty where they play.
     std::string soundLog;
+    // The languages the texts are asked in, most wanted first (the environment's, or --lang's);
+    // empty, or one that names English, keeps the texts as written.
+    std::vector<std::string> languages;
+    // The languages came from --lang, so one without a translation is worth a note.
+    bool languageAsked { false };
 
     // The environment's part, read here and nowhere else; a malformed value is warned of and ignored.
     static RunSettings FromEnvironment(std::ostream& warnings);

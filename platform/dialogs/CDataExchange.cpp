@@ -1,6 +1,7 @@
 #include "platform/dialogs/CDataExchange.h"
 
 #include "platform/core/NumberText.h"
+#include "platform/core/Translate.h"
 #include "platform/dialogs/CDialog.h"
 #include "platform/dialogs/DialogTemplate.h"
 #include "platform/dialogs/DialogWidget.h"
@@ -10,11 +11,11 @@
 
 namespace {
 
-constexpr const char* kNotANumber = "Enter a number.";
+constexpr const char* kNotANumber = TR_NOOP("Dialog", "Enter a number.");
 
 std::string RangeMessage(const std::string& minimum, const std::string& maximum)
 {
-    return "Enter a number between " + minimum + " and " + maximum + ".";
+    return FillIn(Tr("Dialog", "Enter a number between %1 and %2."), { minimum, maximum });
 }
 
 template<typename Number> void ExchangeNumber(CDataExchange* pDX, int id, Number& value)
@@ -27,7 +28,7 @@ template<typename Number> void ExchangeNumber(CDataExchange* pDX, int id, Number
         return;
     }
     if (!ParseNumber(pDX->m_pDlgWnd->GetDlgItemText(id), value))
-        pDX->Fail(kNotANumber);
+        pDX->Fail(Tr("Dialog", kNotANumber));
 }
 
 }

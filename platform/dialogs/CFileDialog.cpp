@@ -1,5 +1,6 @@
 #include "platform/dialogs/CFileDialog.h"
 
+#include "platform/core/Translate.h"
 #include "platform/dialogs/FileDialogWidget.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/window/CWinApp.h"
@@ -61,7 +62,7 @@ void CFileDialog::OnOK()
         return;
     }
     if (!file.exists()) {
-        AfxMessageBox("File not found: " + path.toStdString());
+        AfxMessageBox(FillIn(Tr("Open", "File not found: %1"), { path.toStdString() }));
         return;
     }
     m_strPathName = file.absoluteFilePath().toStdString();

@@ -1,5 +1,6 @@
 #include "platform/dialogs/DialogCaption.h"
 
+#include "platform/core/Translate.h"
 #include "platform/dialogs/DialogStyle.h"
 #include "platform/dialogs/DialogUnits.h"
 #include "platform/window/ScreenStyle.h"
@@ -36,7 +37,7 @@ DialogCaption::DialogCaption(const QString& title, QWidget* parent)
 
 QToolButton* DialogCaption::AddOkButton(std::function<void()> pressed)
 {
-    return AddButton(QStringLiteral("ok"), std::move(pressed));
+    return AddButton(QString::fromStdString(Tr("Dialog", "ok")), std::move(pressed));
 }
 
 QToolButton* DialogCaption::AddCloseButton(std::function<void()> pressed)

@@ -1,5 +1,6 @@
 #include "platform/dialogs/FileDialogWidget.h"
 
+#include "platform/core/Translate.h"
 #include "platform/dialogs/DialogCaption.h"
 #include "platform/dialogs/DialogUnits.h"
 #include "platform/window/DeviceScreen.h"
@@ -31,7 +32,10 @@ public:
         setOption(QFileDialog::DontUseNativeDialog);
         setFileMode(QFileDialog::ExistingFile);
         setAcceptMode(QFileDialog::AcceptOpen);
-        setNameFilter(QStringLiteral("All Files (*)"));
+        setNameFilter(QString::fromStdString(Tr("Open", "All Files (*)")));
+        // Qt's own words for it, which the languages may need shorter on a small screen.
+        setLabelText(QFileDialog::FileName, QString::fromStdString(Tr("Open", "File &name:")));
+        setLabelText(QFileDialog::FileType, QString::fromStdString(Tr("Open", "Files of type:")));
         setSizeGripEnabled(false);
     }
 
@@ -47,7 +51,7 @@ private:
 
 FileDialogWidget::FileDialogWidget(std::function<void()> ok, std::function<void()> cancel, QWidget* screen)
     : FramedWidget(screen)
-    , m_pCaption(new DialogCaption(QStringLiteral("Open"), this))
+    , m_pCaption(new DialogCaption(QString::fromStdString(Tr("Open", "Open")), this))
     , m_pChooser(new FileChooser(ok, cancel, this))
 {
     setAutoFillBackground(true);

@@ -1,6 +1,7 @@
 #include "platform/dialogs/MessageBoxWidget.h"
 
 #include "platform/core/AppIdentity.h"
+#include "platform/core/Translate.h"
 #include "platform/dialogs/DialogCaption.h"
 #include "platform/dialogs/DialogStyle.h"
 #include "platform/dialogs/DialogUnits.h"
@@ -27,8 +28,8 @@ MessageBoxWidget::MessageBoxWidget(const QString& text, QWidget* screen, const Q
     : FramedWidget(screen)
     , m_pCaption(new DialogCaption(QString::fromStdString(AppIdentity::Current().title), this))
     , m_pText(new QLabel(text, this))
-    , m_pOk(new QPushButton(QStringLiteral("OK"), this))
-    , m_pCancel(withCancel ? new QPushButton(QStringLiteral("Cancel"), this) : nullptr)
+    , m_pOk(new QPushButton(QString::fromStdString(Tr("MessageBox", "OK")), this))
+    , m_pCancel(withCancel ? new QPushButton(QString::fromStdString(Tr("MessageBox", "Cancel")), this) : nullptr)
 {
     SetFramed(true);
     setAutoFillBackground(true);

@@ -4,12 +4,14 @@
 #include "platform/automation/RunOptions.h"
 #include "platform/core/AppIdentity.h"
 #include "platform/core/RunSettings.h"
+#include "platform/core/Translate.h"
 #include "platform/dialogs/CFileDialog.h"
 #include "platform/entry/DesktopTheme.h"
 #include "platform/sound/Sound.h"
 #include "platform/window/CWinApp.h"
 #include "platform/window/EmulatedScreen.h"
 #include "platform/window/PlatformSession.h"
+#include "platform/window/Translations.h"
 #include "platform/window/WindowFit.h"
 #include "platform/window/WindowIdentity.h"
 #include "platform/window/XwaylandOverlay.h"
@@ -79,7 +81,20 @@ RunSettings SettingsOf(const RunOptions& options)
     // Headless runs never play aloud: without a log they log to nowhere.
     if (options.headless)
         settings.soundLog = options.soundLog.empty() ? "/dev/null" : options.soundLog;
+    // Headless runs keep the texts as written unless a language is asked for, so their traces hold.
+    settings.languageAsked = !options.language.empty();
+    if (settings.languageAsked)
+        settings.languages = { options.language };
+    else if (options.headless)
+        settings.languages.clear();
     return settings;
+}
+
+// Before the run's own settings: the language of what is said before the run starts.
+void LoadLanguage(const RunOptions& options, const AppIdentity& identity)
+{
+    RunSettings::Set(SettingsOf(options));
+    Translations::LoadForRun(identity.name, std::cerr);
 }
 
 void ApplyPlatformOptions(const RunOptions& options)
@@ -99,22 +114,34 @@ int AfxWinMain(CWinApp& app, const AppIdentity& identity, int argc, char** argv)
 {
     AppIdentity::Set(identity);
     const auto parsed = ParseRunOptions(argc, argv, std::cout, std::cerr);
+    const RunOptions& options = parsed.options;
+    if (parsed.helpAsked) {
+        // The help is no headless run: it speaks the environment's language, or --lang's.
+        RunOptions help;
+        help.language = options.language;
+        LoadLanguage(help, identity);
+        WriteUsage(std::cout);
+    }
     if (parsed.exitCode)
         return *parsed.exitCode;
-    const RunOptions& options = parsed.options;
     if (!options.headless && !RunSettings::EnvironmentHasDisplay()) {
-        std::cerr << identity.name << ": no display found ($DISPLAY and $WAYLAND_DISPLAY are unset); "
-                  << "run headless instead, e.g. " << identity.name << " --headless --snapshot " << identity.name
-                  << ".png\n";
+        LoadLanguage(options, identity);
+        std::cerr << FillIn(Tr("Entry",
+                                "%1: no display found ($DISPLAY and $WAYLAND_DISPLAY are unset); run headless "
+                                "instead, e.g. %1 --headless --snapshot %1.png"),
+            { identity.name })
+                  << '\n';
         return 2;
     }
     const auto driver = Automation::Install(options);
     if (!driver)
         return 2;
     ApplyPlatformOptions(options);
+    Translations::LoadForRun(identity.name, std::cerr);
 
     PlatformSession session(
         argc, argv, options.headless ? PlatformSession::Display::Offscreen : PlatformSession::Display::Screen);
+    Translations::InstallQtTranslation();
     ApplyWindowIdentity(identity);
     FollowTheme(RunSettings::Current().theme);
     if (WindowTooLargeForDisplay(options))

@@ -1,6 +1,7 @@
 #include "platform/overlay/OnTopAdvice.h"
 
 #include "platform/core/AppIdentity.h"
+#include "platform/core/Translate.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -34,10 +35,13 @@ std::string KdeAdvice(const std::string& title)
 {
     const std::string path = WriteKWinRule(title);
     if (path.empty())
-        return "To keep it on top: System Settings > Window Management > Window Rules > Add New, "
-               "title \""
-            + title + "\", Keep above: Force.";
-    return "To keep it on top: System Settings > Window Management > Window Rules > Import, and choose " + path + ".";
+        return FillIn(Tr("Overlay",
+                          "To keep it on top: System Settings > Window Management > Window Rules > Add New, "
+                          "title \"%1\", Keep above: Force."),
+            { title });
+    return FillIn(
+        Tr("Overlay", "To keep it on top: System Settings > Window Management > Window Rules > Import, and choose %1."),
+        { path });
 }
 
 }
@@ -51,12 +55,12 @@ std::string OnTopAdvice(OverlayDesktop desktop, const std::string& title)
     case OverlayDesktop::KdeWayland:
         return KdeAdvice(title);
     case OverlayDesktop::GnomeWayland:
-        return "To keep it on top: press Alt+Space on it and choose Always on Top.";
+        return Tr("Overlay", "To keep it on top: press Alt+Space on it and choose Always on Top.");
     case OverlayDesktop::SwayWayland:
-        return "To keep it above tiled windows, add to sway's config: for_window [app_id=\""
+        return Tr("Overlay", "To keep it above tiled windows, add to sway's config: ") + "for_window [app_id=\""
             + AppIdentity::Current().desktopFileId + "\" title=\"^" + title + "$\"] floating enable, sticky enable";
     case OverlayDesktop::OtherWayland:
         break;
     }
-    return "This desktop decides what stays on top; it may cover the overlay.";
+    return Tr("Overlay", "This desktop decides what stays on top; it may cover the overlay.");
 }

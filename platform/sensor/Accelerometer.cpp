@@ -1,6 +1,7 @@
 #include "platform/sensor/Accelerometer.h"
 
 #include "platform/core/RunSettings.h"
+#include "platform/core/Translate.h"
 #include "platform/sensor/SysfsText.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ bool ListDevices(const std::string& root, std::vector<std::string>& names, std::
             names.push_back(name);
     }
     if (failure) {
-        error = "no accelerometer: cannot list " + root + " (" + failure.message() + ")";
+        error = FillIn(Tr("Sensor", "no accelerometer: cannot list %1 (%2)"), { root, failure.message() });
         return false;
     }
     std::sort(names.begin(), names.end(),
@@ -163,8 +164,10 @@ std::optional<Accelerometer> Accelerometer::Find(std::string& error)
             accelerometers.push_back(root + "/" + name);
     }
     if (accelerometers.empty()) {
-        error = "no accelerometer under " + root
-            + ": no iio:device* there has in_accel_x_raw, in_accel_y_raw, in_accel_z_raw and in_accel_scale";
+        error = FillIn(Tr("Sensor",
+                           "no accelerometer under %1: no iio:device* there has in_accel_x_raw, in_accel_y_raw, "
+                           "in_accel_z_raw and in_accel_scale"),
+            { root });
         return std::nullopt;
     }
     return Open(Choose(accelerometers), error);

@@ -1,5 +1,7 @@
 #include "platform/sensor/TiltSensor.h"
 
+#include "platform/core/Translate.h"
+
 #include <cmath>
 
 std::optional<TiltSensor> TiltSensor::Open(std::string& error)
@@ -17,7 +19,7 @@ std::optional<TiltReading> TiltSensor::Poll(ReadFailure& failure, Clock::time_po
         return std::nullopt;
     const auto raw = ElevationDegrees(*sample);
     if (!raw) {
-        failure = { m_device.Folder() + ": the reading has no direction (every axis reads zero)", false };
+        failure = { m_device.Folder() + Tr("Level", ": the reading has no direction (every axis reads zero)"), false };
         return std::nullopt;
     }
     const double periods = m_lastPoll

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QPixmapCache>
 
+#include <clocale>
+
 #include <unistd.h>
 
 struct PlatformSession::Impl {
@@ -39,6 +41,9 @@ PlatformSession::PlatformSession(int& argc, char** argv, Display display)
     if (display == Display::Offscreen)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     m_pImpl->application = std::make_unique<QApplication>(argc, argv);
+    // Qt sets the C library's locale from the environment; the measurements' numbers keep
+    // their point in every language, as the texts around them expect.
+    std::setlocale(LC_NUMERIC, "C");
     // The widget styles key the control pictures they keep by each widget's palette, which
     // every new dialog has afresh, and Qt never drops a key once its picture is evicted: a
     // cache would grow with every dialog opened. The few controls are quick to draw again.

@@ -76,6 +76,9 @@ picture)
     snapshot "$work/alone/gradix" "$work/alone.png"
     ! cmp -s "$work/alone.png" "$work/installed.png" ||
         fail "a program without images.jpg draws the same start screen; the check proves nothing"
+    # The translations lie beside the program too: through the link it finds its German.
+    "$destdir$prefix/bin/gradix" --help --lang de | grep -q '^Aufruf: gradix' ||
+        fail "the installed program found no German translation beside it"
     ;;
 *)
     fail "unknown check '$command'"

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -465,4 +466,84 @@ INSTANTIATE_TEST_SUITE_P(Portals, HeadlessSystemThemeTest,
         SystemThemeRun { "NoPortal", std::nullopt, "line 0 10 45 10 solid 000000" }),
     [](const testing::TestParamInfo<SystemThemeRun>& info) { return std::string(info.param.name); });
 
+constexpr const char* kMeasureWithATypo
+    = "command 32778\ndialog set 1011 abc\ndialog ok\ndialog set 1011 25\ndialog ok\n"
+      "tap 200 120\ntap 30 200\ntap 200 250\ntap 30 210\n";
+
+}
+
+// --lang shows the texts in that language, in the view's trace and in the dialogs' messages,
+// with the numbers as ever.
+TEST_F(HeadlessRunTest, LangShowsTheTextsInThatLanguage)
+{
+    const auto result = Run(kMeasureWithATypo, { "--lang", "de" });
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "message \"Bitte eine Zahl eingeben.\"\n");
+    const std::string trace = Read("trace.txt");
+    EXPECT_NE(trace.find("\"Höhe(25.00cm)->Entfernung(35.42cm)\""), std::string::npos) << trace;
+    EXPECT_NE(trace.find("\"Winkel:38.44(O=25.20\\\",U=-13.24\\\")\""), std::string::npos) << trace;
+
+    ASSERT_EQ(Run("command 32776\n", { "--lang", "de_DE.UTF-8" }).exitCode, 0);
+    EXPECT_NE(Read("trace.txt").find("\"1 Zoll\""), std::string::npos);
+}
+
+// A headless run without --lang is English whatever the environment says, and a language
+// without a translation is English with a note.
+TEST_F(HeadlessRunTest, HeadlessRunsStayEnglishUnlessALanguageIsAsked)
+{
+    ASSERT_EQ(Run(kMeasureWithATypo).exitCode, 0);
+    const std::string english = Read("trace.txt");
+    EXPECT_NE(english.find("\"Height(25.00cm)->Distance(35.42cm)\""), std::string::npos) << english;
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LANGUAGE", "fr");
+    environment.insert("LANG", "de_DE.UTF-8");
+    process.setProcessEnvironment(environment);
+    process.start(GRADIX_BINARY_DIR "/gradix",
+        { "--headless", "--registry", Path("registry.reg"), "--script", Path("script.txt"), "--trace",
+            Path("trace.txt") });
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardOutput().toStdString(), "message \"Enter a number.\"\n");
+    EXPECT_EQ(Read("trace.txt"), english);
+
+    for (const char* language : { "xx", "en", "C" }) {
+        const auto result = Run(kMeasureWithATypo, { "--lang", language });
+        ASSERT_EQ(result.exitCode, 0) << language;
+        EXPECT_EQ(Read("trace.txt"), english) << language;
+        EXPECT_EQ(result.err,
+            language == std::string("xx") ? "gradix: no translation for 'xx'; the texts stay English\n" : "")
+            << language;
+    }
+}
+
+// --help speaks the language asked for, or the environment's.
+TEST_F(HeadlessRunTest, HelpInTheLanguageAsked)
+{
+    EXPECT_EQ(RunProgram({ "--help", "--lang", "de" }).out.rfind("Aufruf: gradix [OPTION]... [DATEI]\n", 0), 0u);
+    EXPECT_EQ(RunProgram({ "--help" }).out.rfind("Usage: gradix [OPTION]... [FILE]\n", 0), 0u);
+}
+
+// Qt sets the C library's locale from the environment; the numbers keep their point in a
+// locale that writes a decimal comma, made here where the system has none.
+TEST_F(HeadlessRunTest, NumbersKeepTheirPointInALocaleWithADecimalComma)
+{
+    const std::string locales = m_directory.File("locales");
+    const std::string make
+        = "mkdir -p '" + locales + "' && localedef -i de_DE -f UTF-8 '" + locales + "/de_DE.UTF-8' >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0)
+        GTEST_SKIP() << "localedef cannot make de_DE.UTF-8 here";
+    std::ofstream(m_directory.File("script.txt")) << kMeasureWithATypo;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LOCPATH", QString::fromStdString(locales));
+    environment.insert("LC_ALL", "de_DE.UTF-8");
+    process.setProcessEnvironment(environment);
+    process.start(GRADIX_BINARY_DIR "/gradix",
+        { "--headless", "--lang", "de", "--registry", Path("registry.reg"), "--script", Path("script.txt"), "--trace",
+            Path("trace.txt") });
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_NE(Read("trace.txt").find("\"Höhe(25.00cm)->Entfernung(35.42cm)\""), std::string::npos) << Read("trace.txt");
 }

@@ -57,7 +57,12 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, RunOptionsTest,
         ArgumentsCase { "IioRootAtTheEnd", { "--iio-root" }, 2, "" },
         ArgumentsCase { "OverlayWithAFile", { "--overlay", "note.txt" }, -1, "note.txt" },
         ArgumentsCase { "OverlayIsNoHeadlessRun", { "--headless", "--overlay" }, 2, "" },
-        ArgumentsCase { "OverlayTakesNoValue", { "--overlay=yes" }, 2, "" }),
+        ArgumentsCase { "OverlayTakesNoValue", { "--overlay=yes" }, 2, "" },
+        ArgumentsCase { "LangWithAFile", { "--lang", "de", "note.txt" }, -1, "note.txt" },
+        ArgumentsCase { "LangWithEquals", { "--lang=pt_BR" }, -1, "" },
+        ArgumentsCase { "LangNeedsACode", { "--lang=" }, 2, "" }, ArgumentsCase { "LangAtTheEnd", { "--lang" }, 2, "" },
+        ArgumentsCase { "HelpEndsTheRun", { "--help", "--lang", "de" }, 0, "" },
+        ArgumentsCase { "HelpAfterABadOptionIsRefused", { "--help", "--frobnicate" }, 2, "" }),
     [](const testing::TestParamInfo<ArgumentsCase>& info) { return info.param.name; });
 
 TEST(RunOptionsTest, IioRootIsKeptForTheSensorAndIsNoHeadlessOption)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+// A text the user reads, in the run's language: the translation of `text` in `context`, or
+// `text` itself where there is none (English, and every run that asked for no language).
+std::string Tr(const char* context, const char* text);
+
+// `text` with each %1, %2... replaced by the values in turn, so a translation may reorder them.
+std::string FillIn(std::string text, std::initializer_list<std::string> values);
+
+// Marks a literal for the translation tools where it is stored before Tr sees it (a table,
+// a constant); it stands for the literal itself.
+#define TR_NOOP(context, text) text
+
+namespace Translation {
+
+// The translator the platform's loader installs; empty, texts stay as written.
+using Lookup = std::function<std::string(const char* context, const char* text)>;
+void Install(Lookup lookup);
+
+}
