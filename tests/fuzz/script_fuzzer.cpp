@@ -121,7 +121,8 @@ void CheckCommandLine(FuzzedDataProvider& input)
     const ParsedCommandLine parsed = ParseRunOptions(static_cast<int>(arguments.size()), argv.data(), out, err);
     if (parsed.exitCode) {
         FUZZ_CHECK(*parsed.exitCode == 0 || *parsed.exitCode == 2);
-        FUZZ_CHECK(*parsed.exitCode == 0 ? !out.str().empty() : err.str().starts_with("gradix: "));
+        // The help is written by the entry once the language is known; --version at once.
+        FUZZ_CHECK(*parsed.exitCode == 0 ? parsed.helpAsked || !out.str().empty() : err.str().starts_with("gradix: "));
         return;
     }
     const RunOptions& options = parsed.options;
