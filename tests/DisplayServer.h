@@ -1,13 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QThread>
-
-#include <unistd.h>
 
 // An X server with one screen on a display number of its own, for as long as the test runs.
 // Started directly rather than through xvfb-run, whose clean-up can fail when several run at
@@ -17,9 +14,18 @@ public:
     explicit DisplayServer(const QString& screen = QStringLiteral("1280x1024x24"), const QStringList& options = {})
     {
         const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-        const QStringList arguments = QStringList { "-nolisten", "tcp", "-screen", "0", screen } + options;
-        for (int attempt = 0; !xvfb.isEmpty() && attempt < kAttempts && m_display.isEmpty(); ++attempt)
-            TryDisplay(xvfb, kFirstDisplay + (static_cast<int>(::getpid()) + attempt) % kDisplays, arguments);
+        if (xvfb.isEmpty())
+            return;
+        // Xvfb takes a free display itself and names it once it listens, so two tests starting
+        // at once never share one.
+        m_server.start(xvfb, QStringList { "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", screen } + options);
+        const QByteArray number = ReadDisplayNumber();
+        if (!number.isEmpty()) {
+            m_display = QStringLiteral(":") + QString::fromLatin1(number);
+            return;
+        }
+        m_server.kill();
+        m_server.waitForFinished();
     }
 
     ~DisplayServer()
@@ -45,26 +51,20 @@ public:
     }
 
 private:
-    static constexpr int kAttempts = 20;
-    static constexpr int kFirstDisplay = 300;
-    static constexpr int kDisplays = 600;
     static constexpr int kStartMilliseconds = 10000;
 
-    void TryDisplay(const QString& xvfb, int number, const QStringList& arguments)
+    // The display's number as the running server wrote it; empty when it wrote none in time.
+    QByteArray ReadDisplayNumber()
     {
-        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-            return;
-        m_server.start(xvfb, QStringList { QStringLiteral(":%1").arg(number) } + arguments);
-        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+        QByteArray written;
         QDeadlineTimer deadline(kStartMilliseconds);
-        while (m_server.state() != QProcess::NotRunning && !QFile::exists(socket) && !deadline.hasExpired())
-            QThread::msleep(10);
-        if (m_server.state() != QProcess::NotRunning && QFile::exists(socket)) {
-            m_display = QStringLiteral(":%1").arg(number);
-            return;
+        while (!written.contains('\n') && m_server.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            m_server.waitForReadyRead(100);
+            written += m_server.readAllStandardOutput();
         }
-        m_server.kill();
-        m_server.waitForFinished();
+        if (!written.contains('\n') || m_server.state() == QProcess::NotRunning)
+            return {};
+        return written.trimmed();
     }
 
     QProcess m_server;
