@@ -19,13 +19,6 @@ namespace {
 
 constexpr int kRowHeight = 16;
 constexpr int kGap = 6;
-constexpr int kFingerMargin = 6;
-// Print read at arm's length, as the height of a digit in millimetres.
-constexpr double kAngleDigitMm = 8.0;
-constexpr double kLabelDigitMm = 4.0;
-constexpr double kInstructionDigitMm = 3.0;
-// The widest angle, which the large print must fit across the screen.
-constexpr const char* kWidestAngle = "-90.00\"";
 // The bubble's diameter against the circle's, and the tube's thickness against its length.
 constexpr int kBubbleParts = 5;
 constexpr int kTubeParts = 6;
@@ -63,15 +56,15 @@ public:
     Layout(CDC& dc, const TiltSightLook& look, int viewWidth)
         : m_dc(dc)
         , m_look(look)
-        , m_left(look.finger ? kFingerMargin : 0)
-        , m_right(look.finger ? viewWidth - kFingerMargin : viewWidth)
+        , m_left(look.finger ? LargePrint::kMargin : 0)
+        , m_right(look.finger ? viewWidth - LargePrint::kMargin : viewWidth)
     {
         if (!look.finger)
             return;
-        m_label.CreatePixelFont(CFont::PixelSizeForDigits(kLabelDigitMm, look.pixelMm));
-        m_instruction.CreatePixelFont(CFont::PixelSizeForDigits(kInstructionDigitMm, look.pixelMm));
-        const int least = CFont::PixelSizeForDigits(kAngleDigitMm, look.pixelMm);
-        m_angle.CreatePixelFont(LargePrint::PixelSizeToFill(dc, kWidestAngle, m_right - m_left, least));
+        m_label.CreatePixelFont(CFont::PixelSizeForDigits(LargePrint::kRowDigitMm, look.pixelMm));
+        m_instruction.CreatePixelFont(CFont::PixelSizeForDigits(LargePrint::kInstructionDigitMm, look.pixelMm));
+        const int least = CFont::PixelSizeForDigits(LargePrint::kReadingDigitMm, look.pixelMm);
+        m_angle.CreatePixelFont(LargePrint::PixelSizeToFill(dc, LargePrint::kWidestAngle, m_right - m_left, least));
     }
 
     bool Finger() const { return m_look.finger; }

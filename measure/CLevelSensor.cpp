@@ -1,6 +1,5 @@
 #include "measure/CLevelSensor.h"
 
-#include "platform/core/Translate.h"
 #include "platform/sensor/TiltSensor.h"
 
 #include <cmath>
@@ -20,13 +19,10 @@ std::optional<LevelReading> CLevelSensor::Poll(ReadFailure& failure, Clock::time
         return std::nullopt;
     const auto raw = ElevationsOf(*sample);
     if (!raw) {
-        failure = { m_device.Folder() + Tr("Level", ": the reading has no direction (every axis reads zero)"), false };
+        failure = TiltSensor::NoDirection(m_device);
         return std::nullopt;
     }
-    const double periods = m_lastPoll ? std::chrono::duration<double, std::milli>(now - *m_lastPoll).count()
-            / static_cast<double>(TiltSensor::kPollMilliseconds)
-                                      : 1.0;
-    m_lastPoll = now;
+    const double periods = TiltSensor::PeriodsSince(m_lastPoll, now);
     const double raws[3] = { raw->x, raw->y, raw->z };
     double shown[3] {};
     bool steady = true;

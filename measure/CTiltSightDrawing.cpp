@@ -27,13 +27,6 @@ constexpr int kInstructionsTop = kLockedTop + 3 * kRowHeight;
 constexpr int kMarkLeft = 120;
 constexpr int kMarkDiameter = 10;
 
-// Print read at arm's length, as the height of a digit in millimetres.
-constexpr double kLiveDigitMm = 8.0;
-constexpr double kLockedDigitMm = 4.0;
-constexpr double kInstructionDigitMm = 3.0;
-// The widest live angle, which the live print must fit across the screen.
-constexpr const char* kWidestAngle = "-90.00\"";
-constexpr int kFingerMargin = 6;
 constexpr int kFingerGap = 6;
 
 constexpr const char* kSetUpFirst = TR_NOOP("TiltSight", "Set up the known length with the tree button first.");
@@ -90,13 +83,13 @@ public:
     Layout(CDC& dc, const TiltSightLook& look, int viewWidth)
         : m_dc(dc)
         , m_look(look)
-        , m_left(look.finger ? kFingerMargin : 0)
-        , m_right(look.finger ? viewWidth - kFingerMargin : viewWidth)
+        , m_left(look.finger ? LargePrint::kMargin : 0)
+        , m_right(look.finger ? viewWidth - LargePrint::kMargin : viewWidth)
     {
         if (!look.finger)
             return;
-        m_locked.CreatePixelFont(CFont::PixelSizeForDigits(kLockedDigitMm, look.pixelMm));
-        m_instruction.CreatePixelFont(CFont::PixelSizeForDigits(kInstructionDigitMm, look.pixelMm));
+        m_locked.CreatePixelFont(CFont::PixelSizeForDigits(LargePrint::kRowDigitMm, look.pixelMm));
+        m_instruction.CreatePixelFont(CFont::PixelSizeForDigits(LargePrint::kInstructionDigitMm, look.pixelMm));
     }
 
     bool Finger() const { return m_look.finger; }
@@ -172,14 +165,15 @@ void DrawMark(CDC& dc, bool steady, const CRect& box)
     dc.Ellipse(box);
 }
 
-// The angle alone, as large as the screen's width allows and never under kLiveDigitMm, the
+// The angle alone, as large as the screen's width allows and never under LargePrint::kReadingDigitMm, the
 // mark beside it as tall as its digits.
 int DrawLargeAngle(Layout& layout, double degrees, bool steady, int top)
 {
     CDC& dc = layout.Dc();
-    const int least = CFont::PixelSizeForDigits(kLiveDigitMm, layout.Look().pixelMm);
+    const int least = CFont::PixelSizeForDigits(LargePrint::kReadingDigitMm, layout.Look().pixelMm);
     const int markSide = CFont::DigitHeight(least);
-    const int size = PixelSizeToFill(dc, kWidestAngle, layout.Right() - layout.Left() - markSide - kFingerGap, least);
+    const int size
+        = PixelSizeToFill(dc, LargePrint::kWidestAngle, layout.Right() - layout.Left() - markSide - kFingerGap, least);
     CFont font(size);
     CObjectSelection selection(dc);
     selection.Select(font);

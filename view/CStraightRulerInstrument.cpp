@@ -1,17 +1,11 @@
 #include "view/CStraightRulerInstrument.h"
 
-#include "platform/gdi/CFont.h"
-#include "platform/gdi/CObjectSelection.h"
 #include "scales/CStraightRuler.h"
 #include "view/ArmsLengthPrint.h"
 
 void CStraightRulerInstrument::Draw(CDC& dc)
 {
-    CFont print;
-    CObjectSelection selection(dc);
-    const int size = ArmsLengthPixelSize(Host());
-    if (size > 0 && print.CreatePixelFont(size))
-        selection.Select(print);
+    const ArmsLengthFont print(dc, Host());
     const CSize screen = Host().Area().screen;
-    CStraightRuler::Draw(dc, screen.cx, screen.cy, Host().ScreenTrueSize().inches, size > 0);
+    CStraightRuler::Draw(dc, screen.cx, screen.cy, Host().ScreenTrueSize().inches, print.Large());
 }

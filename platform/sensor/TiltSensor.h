@@ -33,6 +33,12 @@ public:
     // `failure` when the device fails or the reading has no direction.
     std::optional<TiltReading> Poll(ReadFailure& failure, Clock::time_point now = Clock::now());
 
+    // The poll periods since `last` (1 for the first poll), which the filter weighs a reading
+    // by; `last` becomes `now`.
+    static double PeriodsSince(std::optional<Clock::time_point>& last, Clock::time_point now);
+    // Why a reading with every axis at zero gives no angle.
+    static ReadFailure NoDirection(const Accelerometer& device);
+
 private:
     explicit TiltSensor(const Accelerometer& device)
         : m_device(device)
