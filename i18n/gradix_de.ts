@@ -145,7 +145,7 @@ Dann OK oder Abbruch tippen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Caculate Distance from Height</source>
@@ -161,11 +161,11 @@ Dann OK oder Abbruch tippen.</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation>Distanz</translation>
+        <translation>Entf.</translation>
     </message>
     <message>
         <source>Result Unit</source>
-        <translation>Ergebnis in</translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Select your method</source>
@@ -549,7 +549,7 @@ DATEI wird der Name des Dokuments, das nichts aus ihr liest; sie muss nicht exis
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
@@ -759,7 +759,7 @@ DATEI wird der Name des Dokuments, das nichts aus ihr liest; sie muss nicht exis
     </message>
     <message>
         <source>Gradix Setting</source>
-        <translation>Gradix-Einstellung</translation>
+        <translation>Einstellung</translation>
     </message>
     <message>
         <source>SET</source>

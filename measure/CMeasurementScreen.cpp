@@ -9,6 +9,7 @@
 #include "platform/gdi/CObjectSelection.h"
 #include "platform/gdi/DrawnButton.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -194,8 +195,10 @@ std::optional<CRect> CMeasurementScreen::UndoRect(int viewHeight, int fingerPixe
     if (fingerPixels == 0 || !m_solver.LastPoint())
         return std::nullopt;
     const CRect size = DrawnButton::Extent(kUndoWidth, kUndoHeight, fingerPixels);
+    // A label that grew in translation widens the button rather than running out of it.
+    const int width = std::max(size.Width(), DrawnButton::LabelledWidth(Tr("Measurement", kUndoLabel), kUndoMargin));
     const int bottom = viewHeight - kUndoMargin - 1;
-    return CRect { kUndoMargin, bottom - size.Height() + 1, kUndoMargin + size.Width() - 1, bottom };
+    return CRect { kUndoMargin, bottom - size.Height() + 1, kUndoMargin + width - 1, bottom };
 }
 
 void CMeasurementScreen::DrawUndo(CDC& dc, int viewHeight, int fingerPixels) const

@@ -3,11 +3,21 @@
 # another program (ImageMagick's display showing its logo) on an X server of its own with
 # openbox, with a compositing manager (docs/overlay-x11.png) and without (docs/overlay-x11-opaque.png),
 # and with a compositing manager over a dark terminal's text (docs/overlay-x11-dark.png) and over a
-# white page of text (docs/overlay-x11-light.png).
-#   sh tools/make_overlay_shots.sh [path/to/gradix]
+# white page of text (docs/overlay-x11-light.png). In the dark style, with a compositing manager:
+# over the logo (docs/overlay-x11-darkstyle.png), over the dark terminal's text
+# (docs/overlay-x11-darkstyle-black.png) and over the white page (docs/overlay-x11-darkstyle-white.png).
+#   sh tools/make_overlay_shots.sh [path/to/gradix] [light|dark]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 gradix="${1:-$root/build/gradix}"
+style="${2:-light}"
+case "$style" in
+light | dark) ;;
+*)
+    echo "usage: $0 [path/to/gradix] [light|dark]" >&2
+    exit 2
+    ;;
+esac
 work=$(mktemp -d)
 pids=""
 trap 'for pid in $pids; do kill "$pid" 2>/dev/null; done; rm -rf "$work"' EXIT
@@ -44,7 +54,7 @@ shoot() { # name compositor(yes|no) [picture below]
         background display -geometry +330+150 -resize 160% -title picture logo:
     fi
     window '^picture$' >/dev/null
-    TEST_DISPLAY_MM=300x188 "$gradix" --overlay --registry "$work/registry.reg" >/dev/null 2>&1 &
+    TEST_DISPLAY_MM=300x188 "$gradix" --overlay --theme "$style" --registry "$work/registry.reg" >/dev/null 2>&1 &
     overlay_pid=$!
     overlay=$(window '^Gradix overlay$')
     xdotool windowmove "$overlay" 380 60
@@ -62,9 +72,15 @@ shoot() { # name compositor(yes|no) [picture below]
     pids=""
 }
 
-shoot overlay-x11 yes
-shoot overlay-x11-opaque no
 text_screen "$work/dark.png" black '#c8c8c8'
 text_screen "$work/light.png" white '#202020'
+if [ "$style" = dark ]; then
+    shoot overlay-x11-darkstyle yes
+    shoot overlay-x11-darkstyle-black yes "$work/dark.png"
+    shoot overlay-x11-darkstyle-white yes "$work/light.png"
+    exit 0
+fi
+shoot overlay-x11 yes
+shoot overlay-x11-opaque no
 shoot overlay-x11-dark yes "$work/dark.png"
 shoot overlay-x11-light yes "$work/light.png"

@@ -1,14 +1,22 @@
 #!/bin/sh
 # Takes the README's pictures of Gradix on a phone: phoc, headless, one 720 x 1440 output at
 # scale 2 with the PinePhone's 68 x 136 mm panel, screens taken with grim, into docs/phone-*.png;
-# with dark, in the dark style, with the dialogs too, into docs/phone-dark-*.png.
-#   sh tools/make_phone_shots.sh [path/to/gradix] [light|dark]
+# with dark, in the dark style, with the dialogs too, into docs/phone-dark-*.png; with a language
+# (--lang CODE), the instruments, the measurement and every dialog into docs/CODE/phone-*.png.
+#   sh tools/make_phone_shots.sh [path/to/gradix] [light|dark] [CODE]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 gradix="${1:-$root/build/gradix}"
 theme="${2:-light}"
+language="${3:-}"
 prefix=phone
 [ "$theme" = light ] || prefix=phone-$theme
+language_option=""
+if [ -n "$language" ]; then
+    mkdir -p "$root/docs/$language"
+    prefix="$language/$prefix"
+    language_option="--lang $language"
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
@@ -33,7 +41,7 @@ printf '9093\n' >"$device/in_accel_z_raw"
 shot() { # name seconds script
     printf "wait 2000\n$3" >"$work/$1.txt"
     cat >"$work/session.sh" <<SESSION
-TEST_DISPLAY_MM=68x136 "$gradix" --theme $theme --registry "$work/$1.reg" --iio-root "$work/iio" --script "$work/$1.txt" &
+TEST_DISPLAY_MM=68x136 "$gradix" --theme $theme $language_option --registry "$work/$1.reg" --iio-root "$work/iio" --script "$work/$1.txt" &
 program=\$!
 sleep $2
 grim "$root/docs/$prefix-$1.png"
@@ -45,9 +53,23 @@ SESSION
 }
 
 set_up_height='command 32778\ndialog set 1011 1000\ndialog ok\n'
+measure="${set_up_height}command 32779\ntap 300 150\nup 300 150\ntap 40 400\nup 40 400\ntap 300 500\nup 300 500\n"
+if [ -n "$language" ]; then
+    shot ruler 4 'command 32776\n'
+    shot diagonal 4 'command 32780\n'
+    shot protractor 4 'command 32777\ntap 250 150\nup 250 150\n'
+    shot undo 4 "$measure"
+    shot tilt 6 "${set_up_height}command 32782\nwait 1500\ntap 100 400\nup 100 400\nwait 500\n"
+    shot calibrate 4 'command 32781\n'
+    shot configure 4 'command 32778\n'
+    shot screen-size 4 'command 32773\n'
+    shot about 4 'command 104\n'
+    shot message 5 'command 32773\ndialog click 1001\ndialog ok\n'
+    exit 0
+fi
 if [ "$theme" = dark ]; then
     shot ruler 4 'command 32776\n'
-    shot undo 4 "${set_up_height}command 32779\ntap 300 150\nup 300 150\ntap 40 400\nup 40 400\ntap 300 500\nup 300 500\n"
+    shot undo 4 "$measure"
     shot configure 4 'command 32778\n'
     shot screen-size 4 'command 32773\n'
     shot about 4 'command 104\n'
@@ -57,7 +79,7 @@ shot tilt 6 "${set_up_height}command 32782\nwait 1500\ntap 100 400\nup 100 400\n
 shot calibrate 4 'command 32781\n'
 shot ruler 4 'command 32776\n'
 shot protractor 4 'command 32777\ntap 250 150\nup 250 150\n'
-shot undo 4 "${set_up_height}command 32779\ntap 300 150\nup 300 150\ntap 40 400\nup 40 400\ntap 300 500\nup 300 500\n"
+shot undo 4 "$measure"
 shot fullscreen 3.2 'command 32776\ncommand 32775\n'
 # Screen Set with the window shrunk above where a keyboard would come up, and its question.
 shot keyboard 5 'command 32773\ndialog click 1003\nresize 360 420\n'

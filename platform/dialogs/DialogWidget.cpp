@@ -4,6 +4,7 @@
 #include "platform/dialogs/DialogControlFactory.h"
 #include "platform/dialogs/DialogControlKinds.h"
 #include "platform/dialogs/DialogFingerLayout.h"
+#include "platform/dialogs/DialogTextRoom.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/window/DeviceScreen.h"
 #include "platform/window/ScreenStyle.h"
@@ -104,6 +105,7 @@ void DialogWidget::BuildControls(const DialogTemplate& dialogTemplate)
             connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
                 [this, id = control.id] { m_command(id); });
     }
+    WidenRadiosToTheirLabels(m_items, m_clientSize.width());
     // Group boxes only frame the others: keep them underneath.
     for (const Item& item : m_items) {
         if (item.control.kind == DialogControlKind::GroupBox)

@@ -41,7 +41,12 @@ CDC::CDC(QImage* target, COLORREF background)
 }
 
 CDC::CDC(QImage* target, const Palette& palette)
-    : CDC(target, palette.ground)
+    : CDC(target, palette, palette.ground)
+{
+}
+
+CDC::CDC(QImage* target, const Palette& palette, COLORREF background)
+    : CDC(target, background)
 {
     m_pPalette = &palette;
     m_stockPen.CreatePen(PS_SOLID, 1, palette.ink);

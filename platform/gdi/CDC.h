@@ -43,6 +43,8 @@ public:
     // A whole paint in `palette`'s colours: its ground where nothing is drawn and behind the texts,
     // its ink for the stock pen and the texts until told otherwise.
     CDC(QImage* target, const Palette& palette);
+    // The same, showing `background` where nothing is drawn in place of the palette's ground.
+    CDC(QImage* target, const Palette& palette, COLORREF background);
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
     ~CDC();

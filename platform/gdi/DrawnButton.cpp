@@ -45,6 +45,12 @@ CRect DrawnButton::InCorner(
     return { left, top, left + size.Width() - 1, top + size.Height() - 1 };
 }
 
+int DrawnButton::LabelledWidth(const std::string& label, int margin)
+{
+    const CDC measuring;
+    return measuring.GetTextWidth(label) + 2 * margin;
+}
+
 bool DrawnButton::Contains(const CRect& rect, CPoint tap)
 {
     return tap.x >= rect.left && tap.x <= rect.right && tap.y >= rect.top && tap.y <= rect.bottom;

@@ -30,6 +30,9 @@ public:
     {
         return InCorner(index, kControlWidth, kControlHeight, kControlMargin, viewWidth, viewHeight, minimumSide);
     }
+    // The width a button needs to show `label` whole in the default font, inset by `margin` on
+    // either side.
+    static int LabelledWidth(const std::string& label, int margin);
     // Whether a tap lands on the button: its last pixels are its edges.
     static bool Contains(const CRect& rect, CPoint tap);
     // The outline alone.

@@ -1,9 +1,11 @@
 #include "platform/overlay/OverlayWidget.h"
 
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/Palette.h"
 #include "platform/overlay/QuarterTurn.h"
 #include "platform/overlay/SwayDesktop.h"
 #include "platform/overlay/X11Desktop.h"
+#include "platform/window/ScreenStyle.h"
 #include "platform/window/VirtualKeys.h"
 
 #include <QBitmap>
@@ -16,29 +18,50 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
 // What the panes' contexts start from: a colour no drawing of theirs uses, so that what is
 // left of it afterwards is exactly what they left undrawn.
 const QRgb kUndrawnPixel = qRgb(GetRValue(kUndrawnColor), GetGValue(kUndrawnColor), GetBValue(kUndrawnColor));
-// A white veil a third opaque, premultiplied: black marks stay legible on a dark desktop.
-const QRgb kVeilPixel = qPremultiply(qRgba(255, 255, 255, 84));
-const QRgb kOpaqueWhitePixel = qRgb(255, 255, 255);
+// A veil a third opaque: the desktop shows through, and the marks stay legible over any window.
+constexpr int kVeilAlpha = 84;
 
-// Ink this dark needs a light edge to be seen over a dark window.
-constexpr int kDarkestUnedgedGrey = 160;
+// Ink this many grey levels away from its edge's colour needs the edge to be seen over a window
+// of the ink's own shade.
+constexpr int kLeastEdgedContrast = 96;
 
-bool IsDarkInk(QRgb pixel) { return pixel != kUndrawnPixel && qGray(pixel) < kDarkestUnedgedGrey; }
+// What a pane shows around and behind its drawing, in the palette's ground: white in the light
+// style, near-black in the dark.
+struct PaneShades {
+    // The ink's thin opaque edge.
+    QRgb edge;
+    // Where the pane is veiled: a third opaque over a compositor, opaque without one.
+    QRgb veil;
+};
 
-// Whether an undrawn pixel touches dark ink: it becomes the ink's thin light edge, so the marks,
-// labels and lines read over black, white and busy windows alike.
-bool BesideDarkInk(const QImage& drawn, int x, int y)
+PaneShades ShadesOf(const Palette& palette, bool seeThrough)
+{
+    const QRgb ground = qRgb(GetRValue(palette.ground), GetGValue(palette.ground), GetBValue(palette.ground));
+    const QRgb veil
+        = seeThrough ? qPremultiply(qRgba(qRed(ground), qGreen(ground), qBlue(ground), kVeilAlpha)) : ground;
+    return { ground, veil };
+}
+
+bool NeedsEdge(QRgb pixel, QRgb edge)
+{
+    return pixel != kUndrawnPixel && std::abs(qGray(pixel) - qGray(edge)) >= kLeastEdgedContrast;
+}
+
+// Whether an undrawn pixel touches ink that stands out from the edge's colour: it becomes the
+// ink's thin edge, so the marks, labels and lines read over black, white and busy windows alike.
+bool BesideEdgedInk(const QImage& drawn, int x, int y, QRgb edge)
 {
     for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, drawn.height() - 1); ++ny) {
         const auto* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(ny));
         for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, drawn.width() - 1); ++nx) {
-            if (IsDarkInk(row[nx]))
+            if (NeedsEdge(row[nx], edge))
                 return true;
         }
     }
@@ -71,6 +94,11 @@ OverlayWidget::OverlayWidget(OverlayClient& client, bool seeThrough)
     // The program ends with its last own window, whether or not the overlay is still open.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
+    // A change of style while the overlay shows draws it anew in the other palette.
+    ScreenStyle::Follow(this, [this] {
+        if (!m_panes.empty())
+            Redraw();
+    });
 }
 
 // The first pane keeps its place on the screen, so that a ruler stays on what it measures
@@ -129,24 +157,25 @@ void OverlayWidget::Redraw()
     update();
 }
 
-// The pane drawn upright into its own picture; what it left undrawn becomes its background.
+// The pane drawn upright into its own picture in the palette in use; what it left undrawn
+// becomes its background.
 QImage OverlayWidget::DrawPane(const OverlayPane& pane, std::size_t index) const
 {
+    const Palette& palette = Palette::Current();
     QImage drawn(std::max(pane.area.Width(), 1), std::max(pane.area.Height(), 1), QImage::Format_RGB32);
     {
-        CDC dc(&drawn, kUndrawnColor);
+        CDC dc(&drawn, palette, kUndrawnColor);
         m_client.DrawPane(index, dc);
     }
+    const PaneShades shades = ShadesOf(palette, m_bSeeThrough);
+    const QRgb background = pane.background == PaneBackground::Veiled ? shades.veil : 0;
     QImage picture = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QRgb background = 0;
-    if (pane.background == PaneBackground::Veiled)
-        background = m_bSeeThrough ? kVeilPixel : kOpaqueWhitePixel;
     for (int y = 0; y < picture.height(); ++y) {
         const auto* drawnRow = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < picture.width(); ++x) {
             if (drawnRow[x] == kUndrawnPixel)
-                row[x] = BesideDarkInk(drawn, x, y) ? kOpaqueWhitePixel : background;
+                row[x] = BesideEdgedInk(drawn, x, y, shades.edge) ? shades.edge : background;
         }
     }
     return picture;

@@ -1,5 +1,7 @@
 #include "platform/window/XwaylandOverlay.h"
 
+#include "platform/core/RunSettings.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -19,6 +21,28 @@ bool GnomeOrKde()
 
 constexpr const char* kPlatformVariable = "QT_QPA_PLATFORM";
 
+QString ThemeName(RunSettings::Theme theme)
+{
+    switch (theme) {
+    case RunSettings::Theme::Light:
+        return QStringLiteral("light");
+    case RunSettings::Theme::Dark:
+        return QStringLiteral("dark");
+    default:
+        return QStringLiteral("system");
+    }
+}
+
+// The overlay's own process speaks the language and takes the style this run was told.
+QStringList RunChoices()
+{
+    const RunSettings& run = RunSettings::Current();
+    QStringList arguments { QStringLiteral("--theme"), ThemeName(run.theme) };
+    if (run.languageAsked && !run.languages.empty())
+        arguments << QStringLiteral("--lang") << QString::fromStdString(run.languages.front());
+    return arguments;
+}
+
 }
 
 bool XwaylandOverlay::Preferred()
@@ -32,7 +56,7 @@ bool XwaylandOverlay::StartOwnProcess(const std::string& registryFile)
 {
     QProcess process;
     process.setProgram(QCoreApplication::applicationFilePath());
-    QStringList arguments { QStringLiteral("--overlay") };
+    QStringList arguments = QStringList { QStringLiteral("--overlay") } + RunChoices();
     if (!registryFile.empty())
         arguments << QStringLiteral("--registry") << QString::fromStdString(registryFile);
     process.setArguments(arguments);

@@ -12,8 +12,8 @@ namespace XwaylandOverlay {
 bool Preferred();
 // Makes this process's windows X11 clients; only before the application starts.
 void UseX11();
-// Starts the overlay alone (`--overlay`, with `registryFile` unless empty) as a process of its
-// own, an X11 client; false when it could not be started.
+// Starts the overlay alone (`--overlay`, with `registryFile` unless empty, and this run's
+// --theme and --lang) as a process of its own, an X11 client; false when it could not be started.
 bool StartOwnProcess(const std::string& registryFile);
 
 }

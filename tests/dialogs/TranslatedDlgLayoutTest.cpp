@@ -9,6 +9,7 @@
 #include "platform/window/EmulatedScreen.h"
 #include "platform/window/Translations.h"
 #include "tests/helpers/TemporaryRegistry.h"
+#include "tests/helpers/TouchSize.h"
 
 #include <QImage>
 #include <QString>
@@ -16,6 +17,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -85,6 +87,49 @@ std::vector<TranslatedCase> Cases()
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDlgLayoutTest, testing::ValuesIn(Cases()),
     [](const auto& info) { return info.param.language + info.param.dialog; });
+
+// The faults of a dialog laid out for a finger as on a PinePhone (controls of 37 pixels on a
+// 360 x 720 screen), in `language`.
+std::vector<std::string> PhoneLayoutFaults(const char* language, const std::function<std::unique_ptr<CDialog>()>& make)
+{
+    constexpr double kPhoneControlMm = 37 * 25.4 / 96;
+    Translations::Load({ language }, GRADIX_BINARY_DIR "/", "gradix");
+    SetTouchSizeMm(kPhoneControlMm);
+    EmulatedScreen screen(360, 720);
+    auto dialog = make();
+    std::vector<std::string> faults { "not created" };
+    if (dialog->Create())
+        faults = DialogProbe::LayoutFaults(*dialog);
+    SetTouchSizeMm(std::nullopt);
+    Translations::Unload();
+    return faults;
+}
+
+struct PhoneCase {
+    std::string dialog;
+    std::function<std::unique_ptr<CDialog>()> make;
+};
+
+void PrintTo(const PhoneCase& row, std::ostream* stream) { *stream << row.dialog; }
+
+class GermanOnAPhoneTest : public testing::TestWithParam<PhoneCase> {
+protected:
+    TemporaryRegistry m_registry;
+};
+
+// The German words, longer than the English, cut no text and push no control onto another in
+// the phone's larger print: every fault the German dialog shows, the English one shows too.
+TEST_P(GermanOnAPhoneTest, AddsNoFaultToTheEnglishLayout)
+{
+    const std::vector<std::string> english = PhoneLayoutFaults("C", GetParam().make);
+    for (const std::string& fault : PhoneLayoutFaults("de", GetParam().make))
+        EXPECT_NE(std::find(english.begin(), english.end(), fault), english.end()) << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, GermanOnAPhoneTest,
+    testing::Values(
+        PhoneCase { "About", About }, PhoneCase { "ScreenSize", ScreenSize }, PhoneCase { "Configure", Configure }),
+    [](const auto& info) { return info.param.dialog; });
 
 // A dialog opened after the language changed shows the new language's texts.
 TEST(TranslatedDialogs, FollowTheLanguageLoadedLast)

@@ -1,5 +1,7 @@
+#include "platform/gdi/DefaultFont.h"
 #include "tests/TempDirectory.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QProcess>
 
@@ -220,6 +222,24 @@ TEST_F(TouchPathsTest, TheDrawnUndoDoesWhatButtonTwoDoes)
     EXPECT_EQ(Run(std::string("command 32779\n") + kUndoTap).sounds, "right.wav 0x20000\n");
     // Without a finger's controls nothing is drawn for it.
     EXPECT_EQ(Run(kFourPoints, {}).trace.find("\"Undo\""), std::string::npos);
+}
+
+// A label longer than the English one widens the drawn Undo, so that the label's room, as the
+// trace gives it, holds the whole word in the screens' font.
+TEST_F(TouchPathsTest, TheDrawnUndoHoldsItsGermanLabelWhole)
+{
+    const Outcome german = Run(kFourPoints, { "--touch-size", "7", "--lang", "de" });
+    ASSERT_EQ(german.exitCode, 0);
+    const std::size_t label = german.trace.find("\"Zurück\"");
+    ASSERT_NE(label, std::string::npos);
+    std::istringstream words(german.trace.substr(german.trace.rfind('\n', label) + 1));
+    std::string kind;
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    words >> kind >> left >> top >> right;
+    ASSERT_EQ(kind, "text");
+    EXPECT_GE(right - left, QFontMetrics(DefaultFont()).horizontalAdvance(QStringLiteral("Zurück")));
 }
 
 TEST_F(TouchPathsTest, DraggingTheNewestPointNudgesItAsTheDirectionKeysDo)
