@@ -53,6 +53,11 @@ translated_manual)
     # line lengths and blanks are left out; every warning and error fails as for the English page.
     quiet_validator '^$' mandoc -Tlint -W warning "$1"
     ! grep -n '@[A-Za-z_]*@' "$1" || fail "$1 keeps a placeholder the build should have filled in"
+    # groff, as man runs it, breaks every line: in Chinese only where the build marked it.
+    need preconv
+    need groff
+    remarks=$(preconv "$1" | groff -man -Tutf8 -z 2>&1) && [ -z "$remarks" ] || fail "groff on $1:
+$remarks"
     ;;
 install)
     rm -rf "$2"
