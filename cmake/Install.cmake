@@ -26,7 +26,7 @@ add_custom_command(OUTPUT ${generated}/${GRADIX_APP_ID}.translated.metainfo.xml
 
 # The manual page takes its translations from po/man through po4a, one page for each CODE.po
 # there; each translated page then gets the version and the date as the English one does, and
-# break points where its language writes no blanks.
+# its language's hyphenation and line breaks.
 find_program(PO4A po4a REQUIRED)
 find_program(PERL perl REQUIRED)
 file(GLOB GRADIX_MAN_PO_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/man/*.po)
@@ -48,8 +48,8 @@ foreach(code ${GRADIX_MAN_LANGUAGES})
     add_custom_command(OUTPUT ${page}
         COMMAND ${CMAKE_COMMAND} -DINPUT=${page}.in -DOUTPUT=${page} -DPROJECT_VERSION=${PROJECT_VERSION}
             -DGRADIX_RELEASE_DATE=${GRADIX_RELEASE_DATE} -P ${CMAKE_SOURCE_DIR}/cmake/ConfigureFile.cmake
-        COMMAND ${PERL} ${CMAKE_SOURCE_DIR}/po/man/break_cjk.pl ${page}
-        DEPENDS ${page}.in ${CMAKE_SOURCE_DIR}/cmake/ConfigureFile.cmake ${CMAKE_SOURCE_DIR}/po/man/break_cjk.pl)
+        COMMAND ${PERL} ${CMAKE_SOURCE_DIR}/po/man/localize_page.pl ${code} ${page}
+        DEPENDS ${page}.in ${CMAKE_SOURCE_DIR}/cmake/ConfigureFile.cmake ${CMAKE_SOURCE_DIR}/po/man/localize_page.pl)
     list(APPEND GRADIX_TRANSLATED_MANUALS ${page})
 endforeach()
 

@@ -44,6 +44,17 @@ for file in "$root"/po/man/gradix.pot "$root"/po/man/*.po; do
         status=1
     fi
 done
+# A page whose texts are all untranslated reads as the English one: the page's markup survives
+# po4a's round trip, so no translation starts from a text the English page does not show.
+(cd "$work/man" && po4a-translate --format man --master packaging/gradix.1.in --po po/man/gradix.pot \
+    --localized "$work/untranslated.1" --keep 0 --master-charset UTF-8 --localized-charset UTF-8 >/dev/null 2>&1) ||
+    status=1
+sed 's/@[A-Z_]*@/X/g' "$root/packaging/gradix.1.in" | mandoc -Tutf8 >"$work/english.txt" 2>/dev/null || true
+sed 's/@[A-Z_]*@/X/g' "$work/untranslated.1" | mandoc -Tutf8 >"$work/untranslated.txt" 2>/dev/null || true
+if ! diff "$work/english.txt" "$work/untranslated.txt" >&2; then
+    echo "packaging/gradix.1.in: po4a changes what the page shows; write the markup it keeps" >&2
+    status=1
+fi
 for code in $(cat "$root/po/LINGUAS"); do
     [ -e "$root/po/man/$code.po" ] || { echo "po/man/$code.po is missing; run sh tools/update_po.sh" >&2; status=1; }
 done
