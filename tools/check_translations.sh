@@ -49,8 +49,8 @@ done
 (cd "$work/man" && po4a-translate --format man --master packaging/gradix.1.in --po po/man/gradix.pot \
     --localized "$work/untranslated.1" --keep 0 --master-charset UTF-8 --localized-charset UTF-8 >/dev/null 2>&1) ||
     status=1
-sed 's/@[A-Z_]*@/X/g' "$root/packaging/gradix.1.in" | mandoc -Tutf8 >"$work/english.txt" 2>/dev/null || true
-sed 's/@[A-Z_]*@/X/g' "$work/untranslated.1" | mandoc -Tutf8 >"$work/untranslated.txt" 2>/dev/null || true
+sed 's/@[A-Z_]*@/2000-01-01/g' "$root/packaging/gradix.1.in" | mandoc -Tutf8 >"$work/english.txt" || status=1
+sed 's/@[A-Z_]*@/2000-01-01/g' "$work/untranslated.1" | mandoc -Tutf8 >"$work/untranslated.txt" || status=1
 if ! diff "$work/english.txt" "$work/untranslated.txt" >&2; then
     echo "packaging/gradix.1.in: po4a changes what the page shows; write the markup it keeps" >&2
     status=1
