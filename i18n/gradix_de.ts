@@ -211,6 +211,69 @@ Dann OK oder Abbruch tippen.</translation>
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>saved %1, but its folder could not be flushed to the disk (%2); the save may be lost if the system stops now</source>
+        <translation>%1 gespeichert, aber der Ordner der Datei konnte nicht auf den Datenträger geschrieben werden (%2); hält das System jetzt an, kann die Speicherung verloren gehen</translation>
+    </message>
+    <message>
+        <source>naming %1</source>
+        <translation>%1 benennen</translation>
+    </message>
+    <message>
+        <source>making its folder %1</source>
+        <translation>den Ordner %1 anlegen</translation>
+    </message>
+    <message>
+        <source>writing in its folder %1</source>
+        <translation>im Ordner %1 schreiben</translation>
+    </message>
+    <message>
+        <source>the new file</source>
+        <translation>die neue Datei</translation>
+    </message>
+    <message>
+        <source>writing %1</source>
+        <translation>%1 schreiben</translation>
+    </message>
+    <message>
+        <source>creating the lock %1</source>
+        <translation>die Sperre %1 anlegen</translation>
+    </message>
+    <message>
+        <source>taking the lock %1</source>
+        <translation>die Sperre %1 setzen</translation>
+    </message>
+    <message>
+        <source>creating %1</source>
+        <translation>%1 anlegen</translation>
+    </message>
+    <message>
+        <source>flushing %1 to the disk</source>
+        <translation>%1 auf den Datenträger schreiben</translation>
+    </message>
+    <message>
+        <source>closing %1</source>
+        <translation>%1 schließen</translation>
+    </message>
+    <message>
+        <source>putting %1 in place</source>
+        <translation>%1 an ihren Platz setzen</translation>
+    </message>
+    <message>
+        <source>the copy of the damaged file</source>
+        <translation>die Kopie der beschädigten Datei</translation>
+    </message>
+    <message>
+        <source>opening its folder %1</source>
+        <translation>den Ordner %1 öffnen</translation>
+    </message>
+    <message>
+        <source>reading it</source>
+        <translation>die Datei lesen</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>A pocket measuring kit: a true-size ruler, a diagonal ruler, a protractor, a
@@ -513,6 +576,41 @@ DATEI wird der Name des Dokuments, das nichts aus ihr liest; sie muss nicht exis
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>&apos;%1 --help&apos; zeigt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>the file name is empty</source>
+        <translation>der Dateiname ist leer</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: name one file at most</source>
+        <translation>unerwartetes Argument &apos;%1&apos;: höchstens eine Datei angeben</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>Option &apos;%1&apos; verlangt ein Argument</translation>
+    </message>
+    <message>
+        <source>invalid value &apos;%1&apos; for option &apos;%2&apos;</source>
+        <translation>ungültiger Wert &apos;%1&apos; für Option &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--snapshot, --trace and --sound-log need --headless</source>
+        <translation>--snapshot, --trace und --sound-log verlangen --headless</translation>
+    </message>
+    <message>
+        <source>--overlay shows a window over the desktop; it cannot run --headless</source>
+        <translation>--overlay zeigt ein Fenster über dem Desktop; es kann nicht mit --headless laufen</translation>
+    </message>
+</context>
+<context>
     <name>Overlay</name>
     <message>
         <source>Angle</source>
@@ -545,6 +643,97 @@ DATEI wird der Name des Dokuments, das nichts aus ihr liest; sie muss nicht exis
     <message>
         <source>This desktop decides what stays on top; it may cover the overlay.</source>
         <translation>Diese Arbeitsumgebung bestimmt, was oben bleibt; sie kann das Overlay verdecken.</translation>
+    </message>
+    <message>
+        <source>the overlay needs a display, and a headless run has none</source>
+        <translation>das Overlay braucht einen Bildschirm, und ein headless-Lauf hat keinen</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>the first line is not &quot;Windows Registry Editor Version 5.00&quot;</source>
+        <translation>die erste Zeile ist nicht &quot;Windows Registry Editor Version 5.00&quot;</translation>
+    </message>
+    <message>
+        <source>a UTF-16 file that ends in half a character</source>
+        <translation>eine UTF-16-Datei, die mitten in einem Zeichen endet</translation>
+    </message>
+    <message>
+        <source>a key without its closing bracket</source>
+        <translation>ein Schlüssel ohne schließende Klammer</translation>
+    </message>
+    <message>
+        <source>a value before the first key</source>
+        <translation>ein Wert vor dem ersten Schlüssel</translation>
+    </message>
+    <message>
+        <source>the registry file %1 cannot be read at line %2 (%3) nor at %4 more line(s); what cannot be read is ignored, and a copy of the file is kept before it is next written</source>
+        <translation>die Registry-Datei %1 ist in Zeile %2 (%3) und in %4 weiteren Zeile(n) nicht lesbar; was nicht lesbar ist, wird übergangen, und vor dem nächsten Schreiben wird eine Kopie der Datei aufbewahrt</translation>
+    </message>
+    <message>
+        <source>the registry file %1 cannot be read at line %2 (%3); what cannot be read is ignored, and a copy of the file is kept before it is next written</source>
+        <translation>die Registry-Datei %1 ist in Zeile %2 nicht lesbar (%3); was nicht lesbar ist, wird übergangen, und vor dem nächsten Schreiben wird eine Kopie der Datei aufbewahrt</translation>
+    </message>
+    <message>
+        <source>the registry file %1 is not a regular file; the settings there cannot be read, and will not be saved</source>
+        <translation>die Registry-Datei %1 ist keine reguläre Datei; die Einstellungen darin können nicht gelesen werden und werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>the registry file %1 has &quot;%2&quot; in its name, which %3 keeps for the lock and the temporary files it makes beside a registry file; the settings there cannot be read, and will not be saved</source>
+        <translation>die Registry-Datei %1 hat &quot;%2&quot; im Namen, was %3 für die Sperre und die temporären Dateien freihält, die es neben einer Registry-Datei anlegt; die Einstellungen darin können nicht gelesen werden und werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>no folder to keep the settings in: neither XDG_CONFIG_HOME nor HOME is an absolute path to a folder, and the password database gives user %1 no home folder that exists; the settings cannot be read or saved: name a registry file with --registry FILE</source>
+        <translation>kein Ordner für die Einstellungen: weder XDG_CONFIG_HOME noch HOME ist ein absoluter Pfad zu einem Ordner, und die Passwortdatenbank nennt für Benutzer %1 keinen vorhandenen Home-Ordner; die Einstellungen können weder gelesen noch gespeichert werden: eine Registry-Datei mit --registry DATEI angeben</translation>
+    </message>
+    <message>
+        <source>there is not memory enough to read the registry file %1; its settings are not used</source>
+        <translation>nicht genug Speicher, um die Registry-Datei %1 zu lesen; ihre Einstellungen werden nicht verwendet</translation>
+    </message>
+    <message>
+        <source>the registry file %1 is read-only; the settings are not saved</source>
+        <translation>die Registry-Datei %1 ist schreibgeschützt; die Einstellungen werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>another program has held the lock %1 on the registry file %2 for more than %3 s; the settings are not saved</source>
+        <translation>ein anderes Programm hält die Sperre %1 auf der Registry-Datei %2 seit mehr als %3 s; die Einstellungen werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>there is not memory enough to save the registry file %1; the settings are not saved</source>
+        <translation>nicht genug Speicher, um die Registry-Datei %1 zu speichern; die Einstellungen werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2: %3</source>
+        <translation>%1 kann nicht gespeichert werden: %2: %3</translation>
+    </message>
+    <message>
+        <source>kept a copy of the damaged registry file %1 as %2 before rewriting it</source>
+        <translation>vor dem Neuschreiben eine Kopie der beschädigten Registry-Datei %1 als %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>bad hexadecimal bytes</source>
+        <translation>fehlerhafte hexadezimale Bytes</translation>
+    </message>
+    <message>
+        <source>a bad hex(type) prefix</source>
+        <translation>ein fehlerhaftes hex(Typ)-Präfix</translation>
+    </message>
+    <message>
+        <source>a bad dword number</source>
+        <translation>eine fehlerhafte dword-Zahl</translation>
+    </message>
+    <message>
+        <source>an unfinished string</source>
+        <translation>eine nicht abgeschlossene Zeichenkette</translation>
+    </message>
+    <message>
+        <source>an unknown kind of value</source>
+        <translation>eine unbekannte Art von Wert</translation>
+    </message>
+    <message>
+        <source>neither a key nor a value</source>
+        <translation>weder ein Schlüssel noch ein Wert</translation>
     </message>
 </context>
 <context>
@@ -606,6 +795,117 @@ DATEI wird der Name des Dokuments, das nichts aus ihr liest; sie muss nicht exis
     </message>
 </context>
 <context>
+    <name>Script</name>
+    <message>
+        <source>script line %1: %2</source>
+        <translation>Skriptzeile %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the snapshot &apos;%1&apos;</source>
+        <translation>die Bildschirmaufnahme &apos;%1&apos; kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>cannot write the trace &apos;%1&apos;</source>
+        <translation>die Aufzeichnung &apos;%1&apos; kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the stylus is up: &apos;tap X Y&apos; puts it down before &apos;move&apos; and &apos;up&apos;</source>
+        <translation>der Stift ist oben: &apos;tap X Y&apos; setzt ihn vor &apos;move&apos; und &apos;up&apos; auf</translation>
+    </message>
+    <message>
+        <source>the program has no window to act on</source>
+        <translation>das Programm hat kein Fenster, auf das es wirken könnte</translation>
+    </message>
+    <message>
+        <source>cannot read the script &apos;%1&apos;</source>
+        <translation>das Skript &apos;%1&apos; kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>no dialog is open</source>
+        <translation>kein Dialog ist offen</translation>
+    </message>
+    <message>
+        <source>a dialog is open; only &apos;dialog&apos; lines act on it</source>
+        <translation>ein Dialog ist offen; nur &apos;dialog&apos;-Zeilen wirken auf ihn</translation>
+    </message>
+    <message>
+        <source>&apos;dialog %1&apos; needs a control id</source>
+        <translation>&apos;dialog %1&apos; braucht die ID eines Steuerelements</translation>
+    </message>
+    <message>
+        <source>the dialog has no control %1</source>
+        <translation>der Dialog hat kein Steuerelement %1</translation>
+    </message>
+    <message>
+        <source>control %1 is disabled</source>
+        <translation>Steuerelement %1 ist deaktiviert</translation>
+    </message>
+    <message>
+        <source>control %1 takes no typed text</source>
+        <translation>Steuerelement %1 nimmt keinen getippten Text an</translation>
+    </message>
+    <message>
+        <source>control %1 is not a button</source>
+        <translation>Steuerelement %1 ist keine Schaltfläche</translation>
+    </message>
+    <message>
+        <source>control %1 is not a list</source>
+        <translation>Steuerelement %1 ist keine Liste</translation>
+    </message>
+    <message>
+        <source>list %1 has entries 0 to %2</source>
+        <translation>Liste %1 hat die Einträge 0 bis %2</translation>
+    </message>
+    <message>
+        <source>unknown dialog action &apos;%1&apos;: use set, click, select, ok or cancel</source>
+        <translation>unbekannte Dialogaktion &apos;%1&apos;: set, click, select, ok oder cancel verwenden</translation>
+    </message>
+    <message>
+        <source>the file dialog is closed</source>
+        <translation>der Dateidialog ist geschlossen</translation>
+    </message>
+    <message>
+        <source>the file dialog takes &apos;set %1 NAME&apos;, ok or cancel, not &apos;%2&apos;</source>
+        <translation>der Dateidialog nimmt &apos;set %1 NAME&apos;, ok oder cancel, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>a command id from 0 to 65535</source>
+        <translation>eine Befehls-ID von 0 bis 65535</translation>
+    </message>
+    <message>
+        <source>two whole numbers X Y</source>
+        <translation>zwei ganze Zahlen X Y</translation>
+    </message>
+    <message>
+        <source>a virtual key from 1 to 0xFE</source>
+        <translation>eine virtuelle Taste von 1 bis 0xFE</translation>
+    </message>
+    <message>
+        <source>a button number from 1 to 4</source>
+        <translation>eine Tastennummer von 1 bis 4</translation>
+    </message>
+    <message>
+        <source>milliseconds from 0 to 3600000</source>
+        <translation>Millisekunden von 0 bis 3600000</translation>
+    </message>
+    <message>
+        <source>a width and a height from 64 to 8192</source>
+        <translation>eine Breite und eine Höhe von 64 bis 8192</translation>
+    </message>
+    <message>
+        <source>&apos;dialog&apos; needs an action: set, click, select, ok or cancel</source>
+        <translation>&apos;dialog&apos; braucht eine Aktion: set, click, select, ok oder cancel</translation>
+    </message>
+    <message>
+        <source>unknown action &apos;%1&apos;</source>
+        <translation>unbekannte Aktion &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes %2</source>
+        <translation>&apos;%1&apos; erwartet %2</translation>
+    </message>
+</context>
+<context>
     <name>Sensor</name>
     <message>
         <source>no accelerometer: cannot list %1 (%2)</source>
@@ -615,12 +915,47 @@ DATEI wird der Name des Dokuments, das nichts aus ihr liest; sie muss nicht exis
         <source>no accelerometer under %1: no iio:device* there has in_accel_x_raw, in_accel_y_raw, in_accel_z_raw and in_accel_scale</source>
         <translation>kein Beschleunigungssensor unter %1: kein iio:device* dort hat in_accel_x_raw, in_accel_y_raw, in_accel_z_raw und in_accel_scale</translation>
     </message>
+    <message>
+        <source>%1: %2 is not a number</source>
+        <translation>%1: %2 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1: the scale is zero</source>
+        <translation>%1: der Skalenfaktor ist null</translation>
+    </message>
+    <message>
+        <source>is not three rows of three numbers, like &apos;1, 0, 0; 0, 1, 0; 0, 0, 1&apos;</source>
+        <translation>ist nicht drei Zeilen zu je drei Zahlen wie &apos;1, 0, 0; 0, 1, 0; 0, 0, 1&apos;</translation>
+    </message>
+    <message>
+        <source>flattens the reading: its determinant is zero</source>
+        <translation>bildet die Messwerte flach ab: ihre Determinante ist null</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>longer than an attribute can be</source>
+        <translation>länger, als ein Attribut sein kann</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>创建注册表失败</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1 hat kein %2</translation>
+    </message>
+    <message>
+        <source>sounds are off: %1</source>
+        <translation>Töne sind aus: %1</translation>
     </message>
 </context>
 <context>
@@ -769,6 +1104,21 @@ DATEI wird der Name des Dokuments, das nichts aus ihr liest; sie muss nicht exis
     <message>
         <source>Swipe down here to leave full screen</source>
         <translation>Hier nach unten wischen beendet den Vollbildmodus</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>the largest zoom that fits is %1</source>
+        <translation>der größte passende Zoom ist %1</translation>
+    </message>
+    <message>
+        <source>even zoom 1 does not fit: choose a smaller --screen, or --screen native</source>
+        <translation>selbst Zoom 1 passt nicht: einen kleineren --screen wählen, oder --screen native</translation>
+    </message>
+    <message>
+        <source>screen %1 at zoom %2 needs a window of %3 pixels, larger than the %4 display; %5</source>
+        <translation>Bildschirm %1 mit Zoom %2 braucht ein Fenster von %3 Pixeln, größer als die Anzeige mit %4; %5</translation>
     </message>
 </context>
 </TS>

@@ -211,6 +211,69 @@ Luego toque OK o Cancelar.</translation>
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>saved %1, but its folder could not be flushed to the disk (%2); the save may be lost if the system stops now</source>
+        <translation>se guardó %1, pero su carpeta no se pudo volcar al disco (%2); lo guardado puede perderse si el sistema se detiene ahora</translation>
+    </message>
+    <message>
+        <source>naming %1</source>
+        <translation>dar nombre a %1</translation>
+    </message>
+    <message>
+        <source>making its folder %1</source>
+        <translation>crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>writing in its folder %1</source>
+        <translation>escribir en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the new file</source>
+        <translation>el archivo nuevo</translation>
+    </message>
+    <message>
+        <source>writing %1</source>
+        <translation>escribir %1</translation>
+    </message>
+    <message>
+        <source>creating the lock %1</source>
+        <translation>crear el bloqueo %1</translation>
+    </message>
+    <message>
+        <source>taking the lock %1</source>
+        <translation>tomar el bloqueo %1</translation>
+    </message>
+    <message>
+        <source>creating %1</source>
+        <translation>crear %1</translation>
+    </message>
+    <message>
+        <source>flushing %1 to the disk</source>
+        <translation>volcar %1 al disco</translation>
+    </message>
+    <message>
+        <source>closing %1</source>
+        <translation>cerrar %1</translation>
+    </message>
+    <message>
+        <source>putting %1 in place</source>
+        <translation>poner %1 en su sitio</translation>
+    </message>
+    <message>
+        <source>the copy of the damaged file</source>
+        <translation>la copia del archivo dañado</translation>
+    </message>
+    <message>
+        <source>opening its folder %1</source>
+        <translation>abrir la carpeta %1</translation>
+    </message>
+    <message>
+        <source>reading it</source>
+        <translation>leer el archivo</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>A pocket measuring kit: a true-size ruler, a diagonal ruler, a protractor, a
@@ -513,6 +576,41 @@ ARCHIVO pasa a ser el nombre del documento, que no lee nada de él; no hace falt
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe &apos;%1 --help&apos; para más información.</translation>
+    </message>
+    <message>
+        <source>the file name is empty</source>
+        <translation>el nombre del archivo está vacío</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: name one file at most</source>
+        <translation>argumento inesperado &apos;%1&apos;: indique un archivo como máximo</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>opción no reconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>la opción &apos;%1&apos; requiere un argumento</translation>
+    </message>
+    <message>
+        <source>invalid value &apos;%1&apos; for option &apos;%2&apos;</source>
+        <translation>valor &apos;%1&apos; no válido para la opción &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--snapshot, --trace and --sound-log need --headless</source>
+        <translation>--snapshot, --trace y --sound-log requieren --headless</translation>
+    </message>
+    <message>
+        <source>--overlay shows a window over the desktop; it cannot run --headless</source>
+        <translation>--overlay muestra una ventana sobre el escritorio; no puede ejecutarse con --headless</translation>
+    </message>
+</context>
+<context>
     <name>Overlay</name>
     <message>
         <source>Angle</source>
@@ -545,6 +643,97 @@ ARCHIVO pasa a ser el nombre del documento, que no lee nada de él; no hace falt
     <message>
         <source>This desktop decides what stays on top; it may cover the overlay.</source>
         <translation>Este escritorio decide qué queda encima; puede tapar la regla superpuesta.</translation>
+    </message>
+    <message>
+        <source>the overlay needs a display, and a headless run has none</source>
+        <translation>la regla superpuesta necesita una pantalla, y una ejecución headless no la tiene</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>the first line is not &quot;Windows Registry Editor Version 5.00&quot;</source>
+        <translation>la primera línea no es &quot;Windows Registry Editor Version 5.00&quot;</translation>
+    </message>
+    <message>
+        <source>a UTF-16 file that ends in half a character</source>
+        <translation>un archivo UTF-16 que termina a mitad de un carácter</translation>
+    </message>
+    <message>
+        <source>a key without its closing bracket</source>
+        <translation>una clave sin su corchete de cierre</translation>
+    </message>
+    <message>
+        <source>a value before the first key</source>
+        <translation>un valor antes de la primera clave</translation>
+    </message>
+    <message>
+        <source>the registry file %1 cannot be read at line %2 (%3) nor at %4 more line(s); what cannot be read is ignored, and a copy of the file is kept before it is next written</source>
+        <translation>el archivo de registro %1 no se puede leer en la línea %2 (%3) ni en %4 línea(s) más; lo que no se puede leer se ignora, y se guarda una copia del archivo antes de escribirlo de nuevo</translation>
+    </message>
+    <message>
+        <source>the registry file %1 cannot be read at line %2 (%3); what cannot be read is ignored, and a copy of the file is kept before it is next written</source>
+        <translation>el archivo de registro %1 no se puede leer en la línea %2 (%3); lo que no se puede leer se ignora, y se guarda una copia del archivo antes de escribirlo de nuevo</translation>
+    </message>
+    <message>
+        <source>the registry file %1 is not a regular file; the settings there cannot be read, and will not be saved</source>
+        <translation>el archivo de registro %1 no es un archivo normal; los ajustes que contiene no se pueden leer y no se guardarán</translation>
+    </message>
+    <message>
+        <source>the registry file %1 has &quot;%2&quot; in its name, which %3 keeps for the lock and the temporary files it makes beside a registry file; the settings there cannot be read, and will not be saved</source>
+        <translation>el archivo de registro %1 tiene &quot;%2&quot; en su nombre, algo que %3 reserva para el bloqueo y los archivos temporales que crea junto a un archivo de registro; los ajustes que contiene no se pueden leer y no se guardarán</translation>
+    </message>
+    <message>
+        <source>no folder to keep the settings in: neither XDG_CONFIG_HOME nor HOME is an absolute path to a folder, and the password database gives user %1 no home folder that exists; the settings cannot be read or saved: name a registry file with --registry FILE</source>
+        <translation>no hay carpeta donde guardar los ajustes: ni XDG_CONFIG_HOME ni HOME es una ruta absoluta a una carpeta, y la base de datos de contraseñas no da al usuario %1 ninguna carpeta personal que exista; los ajustes no se pueden leer ni guardar: indique un archivo de registro con --registry ARCHIVO</translation>
+    </message>
+    <message>
+        <source>there is not memory enough to read the registry file %1; its settings are not used</source>
+        <translation>no hay memoria suficiente para leer el archivo de registro %1; sus ajustes no se usan</translation>
+    </message>
+    <message>
+        <source>the registry file %1 is read-only; the settings are not saved</source>
+        <translation>el archivo de registro %1 es de solo lectura; los ajustes no se guardan</translation>
+    </message>
+    <message>
+        <source>another program has held the lock %1 on the registry file %2 for more than %3 s; the settings are not saved</source>
+        <translation>otro programa mantiene el bloqueo %1 sobre el archivo de registro %2 desde hace más de %3 s; los ajustes no se guardan</translation>
+    </message>
+    <message>
+        <source>there is not memory enough to save the registry file %1; the settings are not saved</source>
+        <translation>no hay memoria suficiente para guardar el archivo de registro %1; los ajustes no se guardan</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2: %3</source>
+        <translation>no se puede guardar %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>kept a copy of the damaged registry file %1 as %2 before rewriting it</source>
+        <translation>se guardó una copia del archivo de registro dañado %1 como %2 antes de reescribirlo</translation>
+    </message>
+    <message>
+        <source>bad hexadecimal bytes</source>
+        <translation>bytes hexadecimales incorrectos</translation>
+    </message>
+    <message>
+        <source>a bad hex(type) prefix</source>
+        <translation>un prefijo hex(tipo) incorrecto</translation>
+    </message>
+    <message>
+        <source>a bad dword number</source>
+        <translation>un número dword incorrecto</translation>
+    </message>
+    <message>
+        <source>an unfinished string</source>
+        <translation>una cadena sin terminar</translation>
+    </message>
+    <message>
+        <source>an unknown kind of value</source>
+        <translation>un tipo de valor desconocido</translation>
+    </message>
+    <message>
+        <source>neither a key nor a value</source>
+        <translation>ni una clave ni un valor</translation>
     </message>
 </context>
 <context>
@@ -606,6 +795,117 @@ ARCHIVO pasa a ser el nombre del documento, que no lee nada de él; no hace falt
     </message>
 </context>
 <context>
+    <name>Script</name>
+    <message>
+        <source>script line %1: %2</source>
+        <translation>línea %1 del script: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the snapshot &apos;%1&apos;</source>
+        <translation>no se puede escribir la captura &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot write the trace &apos;%1&apos;</source>
+        <translation>no se puede escribir la traza &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the stylus is up: &apos;tap X Y&apos; puts it down before &apos;move&apos; and &apos;up&apos;</source>
+        <translation>el lápiz está levantado: &apos;tap X Y&apos; lo apoya antes de &apos;move&apos; y &apos;up&apos;</translation>
+    </message>
+    <message>
+        <source>the program has no window to act on</source>
+        <translation>el programa no tiene ninguna ventana sobre la que actuar</translation>
+    </message>
+    <message>
+        <source>cannot read the script &apos;%1&apos;</source>
+        <translation>no se puede leer el script &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no dialog is open</source>
+        <translation>no hay ningún diálogo abierto</translation>
+    </message>
+    <message>
+        <source>a dialog is open; only &apos;dialog&apos; lines act on it</source>
+        <translation>hay un diálogo abierto; solo las líneas &apos;dialog&apos; actúan sobre él</translation>
+    </message>
+    <message>
+        <source>&apos;dialog %1&apos; needs a control id</source>
+        <translation>&apos;dialog %1&apos; necesita el identificador de un control</translation>
+    </message>
+    <message>
+        <source>the dialog has no control %1</source>
+        <translation>el diálogo no tiene el control %1</translation>
+    </message>
+    <message>
+        <source>control %1 is disabled</source>
+        <translation>el control %1 está desactivado</translation>
+    </message>
+    <message>
+        <source>control %1 takes no typed text</source>
+        <translation>el control %1 no admite texto escrito</translation>
+    </message>
+    <message>
+        <source>control %1 is not a button</source>
+        <translation>el control %1 no es un botón</translation>
+    </message>
+    <message>
+        <source>control %1 is not a list</source>
+        <translation>el control %1 no es una lista</translation>
+    </message>
+    <message>
+        <source>list %1 has entries 0 to %2</source>
+        <translation>la lista %1 tiene las entradas 0 a %2</translation>
+    </message>
+    <message>
+        <source>unknown dialog action &apos;%1&apos;: use set, click, select, ok or cancel</source>
+        <translation>acción de diálogo desconocida &apos;%1&apos;: use set, click, select, ok o cancel</translation>
+    </message>
+    <message>
+        <source>the file dialog is closed</source>
+        <translation>el diálogo de archivo está cerrado</translation>
+    </message>
+    <message>
+        <source>the file dialog takes &apos;set %1 NAME&apos;, ok or cancel, not &apos;%2&apos;</source>
+        <translation>el diálogo de archivo admite &apos;set %1 NAME&apos;, ok o cancel, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>a command id from 0 to 65535</source>
+        <translation>un identificador de orden de 0 a 65535</translation>
+    </message>
+    <message>
+        <source>two whole numbers X Y</source>
+        <translation>dos números enteros X Y</translation>
+    </message>
+    <message>
+        <source>a virtual key from 1 to 0xFE</source>
+        <translation>una tecla virtual de 1 a 0xFE</translation>
+    </message>
+    <message>
+        <source>a button number from 1 to 4</source>
+        <translation>un número de botón de 1 a 4</translation>
+    </message>
+    <message>
+        <source>milliseconds from 0 to 3600000</source>
+        <translation>milisegundos de 0 a 3600000</translation>
+    </message>
+    <message>
+        <source>a width and a height from 64 to 8192</source>
+        <translation>un ancho y un alto de 64 a 8192</translation>
+    </message>
+    <message>
+        <source>&apos;dialog&apos; needs an action: set, click, select, ok or cancel</source>
+        <translation>&apos;dialog&apos; necesita una acción: set, click, select, ok o cancel</translation>
+    </message>
+    <message>
+        <source>unknown action &apos;%1&apos;</source>
+        <translation>acción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes %2</source>
+        <translation>&apos;%1&apos; espera %2</translation>
+    </message>
+</context>
+<context>
     <name>Sensor</name>
     <message>
         <source>no accelerometer: cannot list %1 (%2)</source>
@@ -615,12 +915,47 @@ ARCHIVO pasa a ser el nombre del documento, que no lee nada de él; no hace falt
         <source>no accelerometer under %1: no iio:device* there has in_accel_x_raw, in_accel_y_raw, in_accel_z_raw and in_accel_scale</source>
         <translation>no hay acelerómetro en %1: ningún iio:device* de allí tiene in_accel_x_raw, in_accel_y_raw, in_accel_z_raw e in_accel_scale</translation>
     </message>
+    <message>
+        <source>%1: %2 is not a number</source>
+        <translation>%1: %2 no es un número</translation>
+    </message>
+    <message>
+        <source>%1: the scale is zero</source>
+        <translation>%1: la escala es cero</translation>
+    </message>
+    <message>
+        <source>is not three rows of three numbers, like &apos;1, 0, 0; 0, 1, 0; 0, 0, 1&apos;</source>
+        <translation>no son tres filas de tres números, como &apos;1, 0, 0; 0, 1, 0; 0, 0, 1&apos;</translation>
+    </message>
+    <message>
+        <source>flattens the reading: its determinant is zero</source>
+        <translation>aplana la lectura: su determinante es cero</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>longer than an attribute can be</source>
+        <translation>más largo de lo que puede ser un atributo</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>创建注册表失败</source>
         <translation>No se pudieron guardar los ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1 no tiene %2</translation>
+    </message>
+    <message>
+        <source>sounds are off: %1</source>
+        <translation>los sonidos están desactivados: %1</translation>
     </message>
 </context>
 <context>
@@ -769,6 +1104,21 @@ ARCHIVO pasa a ser el nombre del documento, que no lee nada de él; no hace falt
     <message>
         <source>Swipe down here to leave full screen</source>
         <translation>Deslice hacia abajo aquí para salir de pantalla completa</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>the largest zoom that fits is %1</source>
+        <translation>el mayor zoom que cabe es %1</translation>
+    </message>
+    <message>
+        <source>even zoom 1 does not fit: choose a smaller --screen, or --screen native</source>
+        <translation>ni siquiera el zoom 1 cabe: elija un --screen más pequeño, o --screen native</translation>
+    </message>
+    <message>
+        <source>screen %1 at zoom %2 needs a window of %3 pixels, larger than the %4 display; %5</source>
+        <translation>la pantalla %1 con zoom %2 necesita una ventana de %3 píxeles, mayor que la pantalla de %4; %5</translation>
     </message>
 </context>
 </TS>

@@ -211,6 +211,69 @@ Puis touchez OK, ou Annuler.</translation>
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>saved %1, but its folder could not be flushed to the disk (%2); the save may be lost if the system stops now</source>
+        <translation>%1 enregistré, mais son dossier n&apos;a pas pu être écrit sur le disque (%2) ; l&apos;enregistrement peut être perdu si le système s&apos;arrête maintenant</translation>
+    </message>
+    <message>
+        <source>naming %1</source>
+        <translation>nommer %1</translation>
+    </message>
+    <message>
+        <source>making its folder %1</source>
+        <translation>créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>writing in its folder %1</source>
+        <translation>écrire dans le dossier %1</translation>
+    </message>
+    <message>
+        <source>the new file</source>
+        <translation>le nouveau fichier</translation>
+    </message>
+    <message>
+        <source>writing %1</source>
+        <translation>écrire %1</translation>
+    </message>
+    <message>
+        <source>creating the lock %1</source>
+        <translation>créer le verrou %1</translation>
+    </message>
+    <message>
+        <source>taking the lock %1</source>
+        <translation>prendre le verrou %1</translation>
+    </message>
+    <message>
+        <source>creating %1</source>
+        <translation>créer %1</translation>
+    </message>
+    <message>
+        <source>flushing %1 to the disk</source>
+        <translation>écrire %1 sur le disque</translation>
+    </message>
+    <message>
+        <source>closing %1</source>
+        <translation>fermer %1</translation>
+    </message>
+    <message>
+        <source>putting %1 in place</source>
+        <translation>mettre %1 en place</translation>
+    </message>
+    <message>
+        <source>the copy of the damaged file</source>
+        <translation>la copie du fichier endommagé</translation>
+    </message>
+    <message>
+        <source>opening its folder %1</source>
+        <translation>ouvrir le dossier %1</translation>
+    </message>
+    <message>
+        <source>reading it</source>
+        <translation>lire le fichier</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>A pocket measuring kit: a true-size ruler, a diagonal ruler, a protractor, a
@@ -512,6 +575,41 @@ FICHIER devient le nom du document, qui n&apos;en lit rien ; il n&apos;a pas bes
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez &apos;%1 --help&apos; pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>the file name is empty</source>
+        <translation>le nom de fichier est vide</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: name one file at most</source>
+        <translation>argument inattendu &apos;%1&apos; : indiquez un fichier au plus</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>option non reconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>l&apos;option &apos;%1&apos; nécessite un argument</translation>
+    </message>
+    <message>
+        <source>invalid value &apos;%1&apos; for option &apos;%2&apos;</source>
+        <translation>valeur &apos;%1&apos; invalide pour l&apos;option &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--snapshot, --trace and --sound-log need --headless</source>
+        <translation>--snapshot, --trace et --sound-log nécessitent --headless</translation>
+    </message>
+    <message>
+        <source>--overlay shows a window over the desktop; it cannot run --headless</source>
+        <translation>--overlay affiche une fenêtre au-dessus du bureau ; il ne peut pas s&apos;exécuter avec --headless</translation>
+    </message>
+</context>
+<context>
     <name>Overlay</name>
     <message>
         <source>Angle</source>
@@ -544,6 +642,97 @@ FICHIER devient le nom du document, qui n&apos;en lit rien ; il n&apos;a pas bes
     <message>
         <source>This desktop decides what stays on top; it may cover the overlay.</source>
         <translation>Ce bureau décide de ce qui reste au premier plan ; il peut couvrir la superposition.</translation>
+    </message>
+    <message>
+        <source>the overlay needs a display, and a headless run has none</source>
+        <translation>la superposition a besoin d&apos;un affichage, et une exécution headless n&apos;en a pas</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>the first line is not &quot;Windows Registry Editor Version 5.00&quot;</source>
+        <translation>la première ligne n&apos;est pas &quot;Windows Registry Editor Version 5.00&quot;</translation>
+    </message>
+    <message>
+        <source>a UTF-16 file that ends in half a character</source>
+        <translation>un fichier UTF-16 qui se termine au milieu d&apos;un caractère</translation>
+    </message>
+    <message>
+        <source>a key without its closing bracket</source>
+        <translation>une clé sans son crochet fermant</translation>
+    </message>
+    <message>
+        <source>a value before the first key</source>
+        <translation>une valeur avant la première clé</translation>
+    </message>
+    <message>
+        <source>the registry file %1 cannot be read at line %2 (%3) nor at %4 more line(s); what cannot be read is ignored, and a copy of the file is kept before it is next written</source>
+        <translation>le fichier de registre %1 est illisible à la ligne %2 (%3) et à %4 autre(s) ligne(s) ; ce qui est illisible est ignoré, et une copie du fichier est conservée avant sa prochaine écriture</translation>
+    </message>
+    <message>
+        <source>the registry file %1 cannot be read at line %2 (%3); what cannot be read is ignored, and a copy of the file is kept before it is next written</source>
+        <translation>le fichier de registre %1 est illisible à la ligne %2 (%3) ; ce qui est illisible est ignoré, et une copie du fichier est conservée avant sa prochaine écriture</translation>
+    </message>
+    <message>
+        <source>the registry file %1 is not a regular file; the settings there cannot be read, and will not be saved</source>
+        <translation>le fichier de registre %1 n&apos;est pas un fichier ordinaire ; les réglages qu&apos;il contient ne peuvent pas être lus et ne seront pas enregistrés</translation>
+    </message>
+    <message>
+        <source>the registry file %1 has &quot;%2&quot; in its name, which %3 keeps for the lock and the temporary files it makes beside a registry file; the settings there cannot be read, and will not be saved</source>
+        <translation>le fichier de registre %1 contient &quot;%2&quot; dans son nom, que %3 réserve au verrou et aux fichiers temporaires qu&apos;il crée à côté d&apos;un fichier de registre ; les réglages qu&apos;il contient ne peuvent pas être lus et ne seront pas enregistrés</translation>
+    </message>
+    <message>
+        <source>no folder to keep the settings in: neither XDG_CONFIG_HOME nor HOME is an absolute path to a folder, and the password database gives user %1 no home folder that exists; the settings cannot be read or saved: name a registry file with --registry FILE</source>
+        <translation>aucun dossier où conserver les réglages : ni XDG_CONFIG_HOME ni HOME n&apos;est un chemin absolu vers un dossier, et la base des mots de passe ne donne à l&apos;utilisateur %1 aucun dossier personnel existant ; les réglages ne peuvent être ni lus ni enregistrés : indiquez un fichier de registre avec --registry FICHIER</translation>
+    </message>
+    <message>
+        <source>there is not memory enough to read the registry file %1; its settings are not used</source>
+        <translation>pas assez de mémoire pour lire le fichier de registre %1 ; ses réglages ne sont pas utilisés</translation>
+    </message>
+    <message>
+        <source>the registry file %1 is read-only; the settings are not saved</source>
+        <translation>le fichier de registre %1 est en lecture seule ; les réglages ne sont pas enregistrés</translation>
+    </message>
+    <message>
+        <source>another program has held the lock %1 on the registry file %2 for more than %3 s; the settings are not saved</source>
+        <translation>un autre programme détient le verrou %1 sur le fichier de registre %2 depuis plus de %3 s ; les réglages ne sont pas enregistrés</translation>
+    </message>
+    <message>
+        <source>there is not memory enough to save the registry file %1; the settings are not saved</source>
+        <translation>pas assez de mémoire pour enregistrer le fichier de registre %1 ; les réglages ne sont pas enregistrés</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2: %3</source>
+        <translation>impossible d&apos;enregistrer %1 : %2 : %3</translation>
+    </message>
+    <message>
+        <source>kept a copy of the damaged registry file %1 as %2 before rewriting it</source>
+        <translation>copie du fichier de registre endommagé %1 conservée sous %2 avant sa réécriture</translation>
+    </message>
+    <message>
+        <source>bad hexadecimal bytes</source>
+        <translation>octets hexadécimaux incorrects</translation>
+    </message>
+    <message>
+        <source>a bad hex(type) prefix</source>
+        <translation>un préfixe hex(type) incorrect</translation>
+    </message>
+    <message>
+        <source>a bad dword number</source>
+        <translation>un nombre dword incorrect</translation>
+    </message>
+    <message>
+        <source>an unfinished string</source>
+        <translation>une chaîne inachevée</translation>
+    </message>
+    <message>
+        <source>an unknown kind of value</source>
+        <translation>un type de valeur inconnu</translation>
+    </message>
+    <message>
+        <source>neither a key nor a value</source>
+        <translation>ni une clé ni une valeur</translation>
     </message>
 </context>
 <context>
@@ -605,6 +794,117 @@ FICHIER devient le nom du document, qui n&apos;en lit rien ; il n&apos;a pas bes
     </message>
 </context>
 <context>
+    <name>Script</name>
+    <message>
+        <source>script line %1: %2</source>
+        <translation>ligne %1 du script : %2</translation>
+    </message>
+    <message>
+        <source>cannot write the snapshot &apos;%1&apos;</source>
+        <translation>impossible d&apos;écrire la capture &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot write the trace &apos;%1&apos;</source>
+        <translation>impossible d&apos;écrire la trace &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the stylus is up: &apos;tap X Y&apos; puts it down before &apos;move&apos; and &apos;up&apos;</source>
+        <translation>le stylet est levé : &apos;tap X Y&apos; le pose avant &apos;move&apos; et &apos;up&apos;</translation>
+    </message>
+    <message>
+        <source>the program has no window to act on</source>
+        <translation>le programme n&apos;a aucune fenêtre sur laquelle agir</translation>
+    </message>
+    <message>
+        <source>cannot read the script &apos;%1&apos;</source>
+        <translation>impossible de lire le script &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no dialog is open</source>
+        <translation>aucune boîte de dialogue n&apos;est ouverte</translation>
+    </message>
+    <message>
+        <source>a dialog is open; only &apos;dialog&apos; lines act on it</source>
+        <translation>une boîte de dialogue est ouverte ; seules les lignes &apos;dialog&apos; agissent sur elle</translation>
+    </message>
+    <message>
+        <source>&apos;dialog %1&apos; needs a control id</source>
+        <translation>&apos;dialog %1&apos; a besoin de l&apos;identifiant d&apos;un contrôle</translation>
+    </message>
+    <message>
+        <source>the dialog has no control %1</source>
+        <translation>la boîte de dialogue n&apos;a pas de contrôle %1</translation>
+    </message>
+    <message>
+        <source>control %1 is disabled</source>
+        <translation>le contrôle %1 est désactivé</translation>
+    </message>
+    <message>
+        <source>control %1 takes no typed text</source>
+        <translation>le contrôle %1 n&apos;accepte pas de texte saisi</translation>
+    </message>
+    <message>
+        <source>control %1 is not a button</source>
+        <translation>le contrôle %1 n&apos;est pas un bouton</translation>
+    </message>
+    <message>
+        <source>control %1 is not a list</source>
+        <translation>le contrôle %1 n&apos;est pas une liste</translation>
+    </message>
+    <message>
+        <source>list %1 has entries 0 to %2</source>
+        <translation>la liste %1 a les entrées 0 à %2</translation>
+    </message>
+    <message>
+        <source>unknown dialog action &apos;%1&apos;: use set, click, select, ok or cancel</source>
+        <translation>action de boîte de dialogue inconnue &apos;%1&apos; : utilisez set, click, select, ok ou cancel</translation>
+    </message>
+    <message>
+        <source>the file dialog is closed</source>
+        <translation>la boîte de dialogue de fichier est fermée</translation>
+    </message>
+    <message>
+        <source>the file dialog takes &apos;set %1 NAME&apos;, ok or cancel, not &apos;%2&apos;</source>
+        <translation>la boîte de dialogue de fichier accepte &apos;set %1 NAME&apos;, ok ou cancel, pas &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>a command id from 0 to 65535</source>
+        <translation>un identifiant de commande de 0 à 65535</translation>
+    </message>
+    <message>
+        <source>two whole numbers X Y</source>
+        <translation>deux nombres entiers X Y</translation>
+    </message>
+    <message>
+        <source>a virtual key from 1 to 0xFE</source>
+        <translation>une touche virtuelle de 1 à 0xFE</translation>
+    </message>
+    <message>
+        <source>a button number from 1 to 4</source>
+        <translation>un numéro de bouton de 1 à 4</translation>
+    </message>
+    <message>
+        <source>milliseconds from 0 to 3600000</source>
+        <translation>des millisecondes de 0 à 3600000</translation>
+    </message>
+    <message>
+        <source>a width and a height from 64 to 8192</source>
+        <translation>une largeur et une hauteur de 64 à 8192</translation>
+    </message>
+    <message>
+        <source>&apos;dialog&apos; needs an action: set, click, select, ok or cancel</source>
+        <translation>&apos;dialog&apos; a besoin d&apos;une action : set, click, select, ok ou cancel</translation>
+    </message>
+    <message>
+        <source>unknown action &apos;%1&apos;</source>
+        <translation>action inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes %2</source>
+        <translation>&apos;%1&apos; attend %2</translation>
+    </message>
+</context>
+<context>
     <name>Sensor</name>
     <message>
         <source>no accelerometer: cannot list %1 (%2)</source>
@@ -614,12 +914,47 @@ FICHIER devient le nom du document, qui n&apos;en lit rien ; il n&apos;a pas bes
         <source>no accelerometer under %1: no iio:device* there has in_accel_x_raw, in_accel_y_raw, in_accel_z_raw and in_accel_scale</source>
         <translation>pas d&apos;accéléromètre sous %1 : aucun iio:device* n&apos;y a in_accel_x_raw, in_accel_y_raw, in_accel_z_raw et in_accel_scale</translation>
     </message>
+    <message>
+        <source>%1: %2 is not a number</source>
+        <translation>%1 : %2 n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1: the scale is zero</source>
+        <translation>%1 : l&apos;échelle est nulle</translation>
+    </message>
+    <message>
+        <source>is not three rows of three numbers, like &apos;1, 0, 0; 0, 1, 0; 0, 0, 1&apos;</source>
+        <translation>n&apos;est pas trois lignes de trois nombres, comme &apos;1, 0, 0; 0, 1, 0; 0, 0, 1&apos;</translation>
+    </message>
+    <message>
+        <source>flattens the reading: its determinant is zero</source>
+        <translation>aplatit la mesure : son déterminant est nul</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>longer than an attribute can be</source>
+        <translation>plus long qu&apos;un attribut ne peut l&apos;être</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>创建注册表失败</source>
         <translation>Échec de l&apos;enregistrement des réglages</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1 n&apos;a pas de %2</translation>
+    </message>
+    <message>
+        <source>sounds are off: %1</source>
+        <translation>les sons sont coupés : %1</translation>
     </message>
 </context>
 <context>
@@ -768,6 +1103,21 @@ FICHIER devient le nom du document, qui n&apos;en lit rien ; il n&apos;a pas bes
     <message>
         <source>Swipe down here to leave full screen</source>
         <translation>Glissez vers le bas ici pour quitter le plein écran</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>the largest zoom that fits is %1</source>
+        <translation>le plus grand zoom qui tient est %1</translation>
+    </message>
+    <message>
+        <source>even zoom 1 does not fit: choose a smaller --screen, or --screen native</source>
+        <translation>même le zoom 1 ne tient pas : choisissez un --screen plus petit, ou --screen native</translation>
+    </message>
+    <message>
+        <source>screen %1 at zoom %2 needs a window of %3 pixels, larger than the %4 display; %5</source>
+        <translation>l&apos;écran %1 au zoom %2 demande une fenêtre de %3 pixels, plus grande que l&apos;affichage de %4 ; %5</translation>
     </message>
 </context>
 </TS>

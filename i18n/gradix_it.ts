@@ -211,6 +211,69 @@ Poi tocca OK, o Annulla.</translation>
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>saved %1, but its folder could not be flushed to the disk (%2); the save may be lost if the system stops now</source>
+        <translation>%1 salvato, ma la sua cartella non è stata scritta sul disco (%2); il salvataggio può andare perso se il sistema si ferma ora</translation>
+    </message>
+    <message>
+        <source>naming %1</source>
+        <translation>dare un nome a %1</translation>
+    </message>
+    <message>
+        <source>making its folder %1</source>
+        <translation>creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>writing in its folder %1</source>
+        <translation>scrivere nella cartella %1</translation>
+    </message>
+    <message>
+        <source>the new file</source>
+        <translation>il nuovo file</translation>
+    </message>
+    <message>
+        <source>writing %1</source>
+        <translation>scrivere %1</translation>
+    </message>
+    <message>
+        <source>creating the lock %1</source>
+        <translation>creare il blocco %1</translation>
+    </message>
+    <message>
+        <source>taking the lock %1</source>
+        <translation>acquisire il blocco %1</translation>
+    </message>
+    <message>
+        <source>creating %1</source>
+        <translation>creare %1</translation>
+    </message>
+    <message>
+        <source>flushing %1 to the disk</source>
+        <translation>scrivere %1 sul disco</translation>
+    </message>
+    <message>
+        <source>closing %1</source>
+        <translation>chiudere %1</translation>
+    </message>
+    <message>
+        <source>putting %1 in place</source>
+        <translation>mettere %1 al suo posto</translation>
+    </message>
+    <message>
+        <source>the copy of the damaged file</source>
+        <translation>la copia del file danneggiato</translation>
+    </message>
+    <message>
+        <source>opening its folder %1</source>
+        <translation>aprire la cartella %1</translation>
+    </message>
+    <message>
+        <source>reading it</source>
+        <translation>leggere il file</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>A pocket measuring kit: a true-size ruler, a diagonal ruler, a protractor, a
@@ -513,6 +576,41 @@ FILE diventa il nome del documento, che non ne legge nulla; non occorre che esis
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Prova &apos;%1 --help&apos; per maggiori informazioni.</translation>
+    </message>
+    <message>
+        <source>the file name is empty</source>
+        <translation>il nome del file è vuoto</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: name one file at most</source>
+        <translation>argomento inatteso &apos;%1&apos;: indicare al massimo un file</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>opzione non riconosciuta &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>l&apos;opzione &apos;%1&apos; richiede un argomento</translation>
+    </message>
+    <message>
+        <source>invalid value &apos;%1&apos; for option &apos;%2&apos;</source>
+        <translation>valore &apos;%1&apos; non valido per l&apos;opzione &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--snapshot, --trace and --sound-log need --headless</source>
+        <translation>--snapshot, --trace e --sound-log richiedono --headless</translation>
+    </message>
+    <message>
+        <source>--overlay shows a window over the desktop; it cannot run --headless</source>
+        <translation>--overlay mostra una finestra sopra il desktop; non può funzionare con --headless</translation>
+    </message>
+</context>
+<context>
     <name>Overlay</name>
     <message>
         <source>Angle</source>
@@ -545,6 +643,97 @@ FILE diventa il nome del documento, che non ne legge nulla; non occorre che esis
     <message>
         <source>This desktop decides what stays on top; it may cover the overlay.</source>
         <translation>Questo desktop decide cosa resta in primo piano; può coprire il righello sovrapposto.</translation>
+    </message>
+    <message>
+        <source>the overlay needs a display, and a headless run has none</source>
+        <translation>il righello sovrapposto ha bisogno di uno schermo, e un&apos;esecuzione headless non ne ha</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>the first line is not &quot;Windows Registry Editor Version 5.00&quot;</source>
+        <translation>la prima riga non è &quot;Windows Registry Editor Version 5.00&quot;</translation>
+    </message>
+    <message>
+        <source>a UTF-16 file that ends in half a character</source>
+        <translation>un file UTF-16 che termina a metà di un carattere</translation>
+    </message>
+    <message>
+        <source>a key without its closing bracket</source>
+        <translation>una chiave senza la parentesi di chiusura</translation>
+    </message>
+    <message>
+        <source>a value before the first key</source>
+        <translation>un valore prima della prima chiave</translation>
+    </message>
+    <message>
+        <source>the registry file %1 cannot be read at line %2 (%3) nor at %4 more line(s); what cannot be read is ignored, and a copy of the file is kept before it is next written</source>
+        <translation>il file di registro %1 non si può leggere alla riga %2 (%3) né in altre %4 riga/righe; ciò che non si può leggere viene ignorato, e una copia del file viene conservata prima della prossima scrittura</translation>
+    </message>
+    <message>
+        <source>the registry file %1 cannot be read at line %2 (%3); what cannot be read is ignored, and a copy of the file is kept before it is next written</source>
+        <translation>il file di registro %1 non si può leggere alla riga %2 (%3); ciò che non si può leggere viene ignorato, e una copia del file viene conservata prima della prossima scrittura</translation>
+    </message>
+    <message>
+        <source>the registry file %1 is not a regular file; the settings there cannot be read, and will not be saved</source>
+        <translation>il file di registro %1 non è un file regolare; le impostazioni che contiene non si possono leggere e non verranno salvate</translation>
+    </message>
+    <message>
+        <source>the registry file %1 has &quot;%2&quot; in its name, which %3 keeps for the lock and the temporary files it makes beside a registry file; the settings there cannot be read, and will not be saved</source>
+        <translation>il file di registro %1 ha &quot;%2&quot; nel nome, che %3 riserva al blocco e ai file temporanei che crea accanto a un file di registro; le impostazioni che contiene non si possono leggere e non verranno salvate</translation>
+    </message>
+    <message>
+        <source>no folder to keep the settings in: neither XDG_CONFIG_HOME nor HOME is an absolute path to a folder, and the password database gives user %1 no home folder that exists; the settings cannot be read or saved: name a registry file with --registry FILE</source>
+        <translation>nessuna cartella in cui tenere le impostazioni: né XDG_CONFIG_HOME né HOME è un percorso assoluto verso una cartella, e il database delle password non dà all&apos;utente %1 alcuna cartella home esistente; le impostazioni non si possono leggere né salvare: indicare un file di registro con --registry FILE</translation>
+    </message>
+    <message>
+        <source>there is not memory enough to read the registry file %1; its settings are not used</source>
+        <translation>memoria insufficiente per leggere il file di registro %1; le sue impostazioni non vengono usate</translation>
+    </message>
+    <message>
+        <source>the registry file %1 is read-only; the settings are not saved</source>
+        <translation>il file di registro %1 è di sola lettura; le impostazioni non vengono salvate</translation>
+    </message>
+    <message>
+        <source>another program has held the lock %1 on the registry file %2 for more than %3 s; the settings are not saved</source>
+        <translation>un altro programma tiene il blocco %1 sul file di registro %2 da più di %3 s; le impostazioni non vengono salvate</translation>
+    </message>
+    <message>
+        <source>there is not memory enough to save the registry file %1; the settings are not saved</source>
+        <translation>memoria insufficiente per salvare il file di registro %1; le impostazioni non vengono salvate</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2: %3</source>
+        <translation>impossibile salvare %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>kept a copy of the damaged registry file %1 as %2 before rewriting it</source>
+        <translation>conservata una copia del file di registro danneggiato %1 come %2 prima di riscriverlo</translation>
+    </message>
+    <message>
+        <source>bad hexadecimal bytes</source>
+        <translation>byte esadecimali non validi</translation>
+    </message>
+    <message>
+        <source>a bad hex(type) prefix</source>
+        <translation>un prefisso hex(tipo) non valido</translation>
+    </message>
+    <message>
+        <source>a bad dword number</source>
+        <translation>un numero dword non valido</translation>
+    </message>
+    <message>
+        <source>an unfinished string</source>
+        <translation>una stringa non terminata</translation>
+    </message>
+    <message>
+        <source>an unknown kind of value</source>
+        <translation>un tipo di valore sconosciuto</translation>
+    </message>
+    <message>
+        <source>neither a key nor a value</source>
+        <translation>né una chiave né un valore</translation>
     </message>
 </context>
 <context>
@@ -606,6 +795,117 @@ FILE diventa il nome del documento, che non ne legge nulla; non occorre che esis
     </message>
 </context>
 <context>
+    <name>Script</name>
+    <message>
+        <source>script line %1: %2</source>
+        <translation>riga %1 dello script: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the snapshot &apos;%1&apos;</source>
+        <translation>impossibile scrivere l&apos;istantanea &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot write the trace &apos;%1&apos;</source>
+        <translation>impossibile scrivere la traccia &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the stylus is up: &apos;tap X Y&apos; puts it down before &apos;move&apos; and &apos;up&apos;</source>
+        <translation>lo stilo è sollevato: &apos;tap X Y&apos; lo appoggia prima di &apos;move&apos; e &apos;up&apos;</translation>
+    </message>
+    <message>
+        <source>the program has no window to act on</source>
+        <translation>il programma non ha alcuna finestra su cui agire</translation>
+    </message>
+    <message>
+        <source>cannot read the script &apos;%1&apos;</source>
+        <translation>impossibile leggere lo script &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no dialog is open</source>
+        <translation>nessuna finestra di dialogo è aperta</translation>
+    </message>
+    <message>
+        <source>a dialog is open; only &apos;dialog&apos; lines act on it</source>
+        <translation>è aperta una finestra di dialogo; solo le righe &apos;dialog&apos; agiscono su di essa</translation>
+    </message>
+    <message>
+        <source>&apos;dialog %1&apos; needs a control id</source>
+        <translation>&apos;dialog %1&apos; richiede l&apos;identificativo di un controllo</translation>
+    </message>
+    <message>
+        <source>the dialog has no control %1</source>
+        <translation>la finestra di dialogo non ha il controllo %1</translation>
+    </message>
+    <message>
+        <source>control %1 is disabled</source>
+        <translation>il controllo %1 è disattivato</translation>
+    </message>
+    <message>
+        <source>control %1 takes no typed text</source>
+        <translation>il controllo %1 non accetta testo digitato</translation>
+    </message>
+    <message>
+        <source>control %1 is not a button</source>
+        <translation>il controllo %1 non è un pulsante</translation>
+    </message>
+    <message>
+        <source>control %1 is not a list</source>
+        <translation>il controllo %1 non è un elenco</translation>
+    </message>
+    <message>
+        <source>list %1 has entries 0 to %2</source>
+        <translation>l&apos;elenco %1 ha le voci da 0 a %2</translation>
+    </message>
+    <message>
+        <source>unknown dialog action &apos;%1&apos;: use set, click, select, ok or cancel</source>
+        <translation>azione di dialogo sconosciuta &apos;%1&apos;: usare set, click, select, ok o cancel</translation>
+    </message>
+    <message>
+        <source>the file dialog is closed</source>
+        <translation>la finestra di dialogo dei file è chiusa</translation>
+    </message>
+    <message>
+        <source>the file dialog takes &apos;set %1 NAME&apos;, ok or cancel, not &apos;%2&apos;</source>
+        <translation>la finestra di dialogo dei file accetta &apos;set %1 NAME&apos;, ok o cancel, non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>a command id from 0 to 65535</source>
+        <translation>un identificativo di comando da 0 a 65535</translation>
+    </message>
+    <message>
+        <source>two whole numbers X Y</source>
+        <translation>due numeri interi X Y</translation>
+    </message>
+    <message>
+        <source>a virtual key from 1 to 0xFE</source>
+        <translation>un tasto virtuale da 1 a 0xFE</translation>
+    </message>
+    <message>
+        <source>a button number from 1 to 4</source>
+        <translation>un numero di pulsante da 1 a 4</translation>
+    </message>
+    <message>
+        <source>milliseconds from 0 to 3600000</source>
+        <translation>millisecondi da 0 a 3600000</translation>
+    </message>
+    <message>
+        <source>a width and a height from 64 to 8192</source>
+        <translation>una larghezza e un&apos;altezza da 64 a 8192</translation>
+    </message>
+    <message>
+        <source>&apos;dialog&apos; needs an action: set, click, select, ok or cancel</source>
+        <translation>&apos;dialog&apos; richiede un&apos;azione: set, click, select, ok o cancel</translation>
+    </message>
+    <message>
+        <source>unknown action &apos;%1&apos;</source>
+        <translation>azione sconosciuta &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes %2</source>
+        <translation>&apos;%1&apos; richiede %2</translation>
+    </message>
+</context>
+<context>
     <name>Sensor</name>
     <message>
         <source>no accelerometer: cannot list %1 (%2)</source>
@@ -615,12 +915,47 @@ FILE diventa il nome del documento, che non ne legge nulla; non occorre che esis
         <source>no accelerometer under %1: no iio:device* there has in_accel_x_raw, in_accel_y_raw, in_accel_z_raw and in_accel_scale</source>
         <translation>nessun accelerometro in %1: nessun iio:device* lì ha in_accel_x_raw, in_accel_y_raw, in_accel_z_raw e in_accel_scale</translation>
     </message>
+    <message>
+        <source>%1: %2 is not a number</source>
+        <translation>%1: %2 non è un numero</translation>
+    </message>
+    <message>
+        <source>%1: the scale is zero</source>
+        <translation>%1: la scala è zero</translation>
+    </message>
+    <message>
+        <source>is not three rows of three numbers, like &apos;1, 0, 0; 0, 1, 0; 0, 0, 1&apos;</source>
+        <translation>non è tre righe di tre numeri, come &apos;1, 0, 0; 0, 1, 0; 0, 0, 1&apos;</translation>
+    </message>
+    <message>
+        <source>flattens the reading: its determinant is zero</source>
+        <translation>appiattisce la lettura: il suo determinante è zero</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>longer than an attribute can be</source>
+        <translation>più lungo di quanto possa essere un attributo</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>创建注册表失败</source>
         <translation>Impossibile salvare le impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1 non ha %2</translation>
+    </message>
+    <message>
+        <source>sounds are off: %1</source>
+        <translation>i suoni sono disattivati: %1</translation>
     </message>
 </context>
 <context>
@@ -769,6 +1104,21 @@ FILE diventa il nome del documento, che non ne legge nulla; non occorre che esis
     <message>
         <source>Swipe down here to leave full screen</source>
         <translation>Scorri in basso qui per uscire dallo schermo intero</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>the largest zoom that fits is %1</source>
+        <translation>lo zoom più grande che ci sta è %1</translation>
+    </message>
+    <message>
+        <source>even zoom 1 does not fit: choose a smaller --screen, or --screen native</source>
+        <translation>nemmeno lo zoom 1 ci sta: scegliere un --screen più piccolo, o --screen native</translation>
+    </message>
+    <message>
+        <source>screen %1 at zoom %2 needs a window of %3 pixels, larger than the %4 display; %5</source>
+        <translation>lo schermo %1 con zoom %2 richiede una finestra di %3 pixel, più grande dello schermo di %4; %5</translation>
     </message>
 </context>
 </TS>

@@ -211,6 +211,69 @@ Depois toque OK, ou Cancelar.</translation>
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>saved %1, but its folder could not be flushed to the disk (%2); the save may be lost if the system stops now</source>
+        <translation>%1 foi salvo, mas sua pasta não pôde ser gravada no disco (%2); o que foi salvo pode se perder se o sistema parar agora</translation>
+    </message>
+    <message>
+        <source>naming %1</source>
+        <translation>dar nome a %1</translation>
+    </message>
+    <message>
+        <source>making its folder %1</source>
+        <translation>criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>writing in its folder %1</source>
+        <translation>gravar na pasta %1</translation>
+    </message>
+    <message>
+        <source>the new file</source>
+        <translation>o novo arquivo</translation>
+    </message>
+    <message>
+        <source>writing %1</source>
+        <translation>gravar %1</translation>
+    </message>
+    <message>
+        <source>creating the lock %1</source>
+        <translation>criar a trava %1</translation>
+    </message>
+    <message>
+        <source>taking the lock %1</source>
+        <translation>obter a trava %1</translation>
+    </message>
+    <message>
+        <source>creating %1</source>
+        <translation>criar %1</translation>
+    </message>
+    <message>
+        <source>flushing %1 to the disk</source>
+        <translation>gravar %1 no disco</translation>
+    </message>
+    <message>
+        <source>closing %1</source>
+        <translation>fechar %1</translation>
+    </message>
+    <message>
+        <source>putting %1 in place</source>
+        <translation>colocar %1 no lugar</translation>
+    </message>
+    <message>
+        <source>the copy of the damaged file</source>
+        <translation>a cópia do arquivo danificado</translation>
+    </message>
+    <message>
+        <source>opening its folder %1</source>
+        <translation>abrir a pasta %1</translation>
+    </message>
+    <message>
+        <source>reading it</source>
+        <translation>ler o arquivo</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>A pocket measuring kit: a true-size ruler, a diagonal ruler, a protractor, a
@@ -512,6 +575,41 @@ ARQUIVO vira o nome do documento, que não lê nada dele; ele não precisa exist
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Experimente &apos;%1 --help&apos; para mais informações.</translation>
+    </message>
+    <message>
+        <source>the file name is empty</source>
+        <translation>o nome do arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: name one file at most</source>
+        <translation>argumento inesperado &apos;%1&apos;: indique no máximo um arquivo</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>opção não reconhecida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>a opção &apos;%1&apos; requer um argumento</translation>
+    </message>
+    <message>
+        <source>invalid value &apos;%1&apos; for option &apos;%2&apos;</source>
+        <translation>valor &apos;%1&apos; inválido para a opção &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--snapshot, --trace and --sound-log need --headless</source>
+        <translation>--snapshot, --trace e --sound-log exigem --headless</translation>
+    </message>
+    <message>
+        <source>--overlay shows a window over the desktop; it cannot run --headless</source>
+        <translation>--overlay mostra uma janela sobre a área de trabalho; não pode rodar com --headless</translation>
+    </message>
+</context>
+<context>
     <name>Overlay</name>
     <message>
         <source>Angle</source>
@@ -544,6 +642,97 @@ ARQUIVO vira o nome do documento, que não lê nada dele; ele não precisa exist
     <message>
         <source>This desktop decides what stays on top; it may cover the overlay.</source>
         <translation>Este ambiente decide o que fica no topo; ele pode cobrir a sobreposição.</translation>
+    </message>
+    <message>
+        <source>the overlay needs a display, and a headless run has none</source>
+        <translation>a sobreposição precisa de uma tela, e uma execução headless não tem nenhuma</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>the first line is not &quot;Windows Registry Editor Version 5.00&quot;</source>
+        <translation>a primeira linha não é &quot;Windows Registry Editor Version 5.00&quot;</translation>
+    </message>
+    <message>
+        <source>a UTF-16 file that ends in half a character</source>
+        <translation>um arquivo UTF-16 que termina no meio de um caractere</translation>
+    </message>
+    <message>
+        <source>a key without its closing bracket</source>
+        <translation>uma chave sem o colchete de fechamento</translation>
+    </message>
+    <message>
+        <source>a value before the first key</source>
+        <translation>um valor antes da primeira chave</translation>
+    </message>
+    <message>
+        <source>the registry file %1 cannot be read at line %2 (%3) nor at %4 more line(s); what cannot be read is ignored, and a copy of the file is kept before it is next written</source>
+        <translation>o arquivo de registro %1 não pode ser lido na linha %2 (%3) nem em mais %4 linha(s); o que não pode ser lido é ignorado, e uma cópia do arquivo é guardada antes da próxima gravação</translation>
+    </message>
+    <message>
+        <source>the registry file %1 cannot be read at line %2 (%3); what cannot be read is ignored, and a copy of the file is kept before it is next written</source>
+        <translation>o arquivo de registro %1 não pode ser lido na linha %2 (%3); o que não pode ser lido é ignorado, e uma cópia do arquivo é guardada antes da próxima gravação</translation>
+    </message>
+    <message>
+        <source>the registry file %1 is not a regular file; the settings there cannot be read, and will not be saved</source>
+        <translation>o arquivo de registro %1 não é um arquivo comum; os ajustes nele não podem ser lidos e não serão salvos</translation>
+    </message>
+    <message>
+        <source>the registry file %1 has &quot;%2&quot; in its name, which %3 keeps for the lock and the temporary files it makes beside a registry file; the settings there cannot be read, and will not be saved</source>
+        <translation>o arquivo de registro %1 tem &quot;%2&quot; no nome, o que %3 reserva para a trava e os arquivos temporários que cria ao lado de um arquivo de registro; os ajustes nele não podem ser lidos e não serão salvos</translation>
+    </message>
+    <message>
+        <source>no folder to keep the settings in: neither XDG_CONFIG_HOME nor HOME is an absolute path to a folder, and the password database gives user %1 no home folder that exists; the settings cannot be read or saved: name a registry file with --registry FILE</source>
+        <translation>nenhuma pasta para guardar os ajustes: nem XDG_CONFIG_HOME nem HOME é um caminho absoluto para uma pasta, e o banco de dados de senhas não dá ao usuário %1 nenhuma pasta pessoal existente; os ajustes não podem ser lidos nem salvos: indique um arquivo de registro com --registry ARQUIVO</translation>
+    </message>
+    <message>
+        <source>there is not memory enough to read the registry file %1; its settings are not used</source>
+        <translation>não há memória suficiente para ler o arquivo de registro %1; seus ajustes não são usados</translation>
+    </message>
+    <message>
+        <source>the registry file %1 is read-only; the settings are not saved</source>
+        <translation>o arquivo de registro %1 é somente leitura; os ajustes não são salvos</translation>
+    </message>
+    <message>
+        <source>another program has held the lock %1 on the registry file %2 for more than %3 s; the settings are not saved</source>
+        <translation>outro programa mantém a trava %1 do arquivo de registro %2 há mais de %3 s; os ajustes não são salvos</translation>
+    </message>
+    <message>
+        <source>there is not memory enough to save the registry file %1; the settings are not saved</source>
+        <translation>não há memória suficiente para salvar o arquivo de registro %1; os ajustes não são salvos</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2: %3</source>
+        <translation>não é possível salvar %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>kept a copy of the damaged registry file %1 as %2 before rewriting it</source>
+        <translation>uma cópia do arquivo de registro danificado %1 foi guardada como %2 antes de regravá-lo</translation>
+    </message>
+    <message>
+        <source>bad hexadecimal bytes</source>
+        <translation>bytes hexadecimais inválidos</translation>
+    </message>
+    <message>
+        <source>a bad hex(type) prefix</source>
+        <translation>um prefixo hex(tipo) inválido</translation>
+    </message>
+    <message>
+        <source>a bad dword number</source>
+        <translation>um número dword inválido</translation>
+    </message>
+    <message>
+        <source>an unfinished string</source>
+        <translation>uma string não terminada</translation>
+    </message>
+    <message>
+        <source>an unknown kind of value</source>
+        <translation>um tipo de valor desconhecido</translation>
+    </message>
+    <message>
+        <source>neither a key nor a value</source>
+        <translation>nem uma chave nem um valor</translation>
     </message>
 </context>
 <context>
@@ -605,6 +794,117 @@ ARQUIVO vira o nome do documento, que não lê nada dele; ele não precisa exist
     </message>
 </context>
 <context>
+    <name>Script</name>
+    <message>
+        <source>script line %1: %2</source>
+        <translation>linha %1 do script: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the snapshot &apos;%1&apos;</source>
+        <translation>não é possível gravar a captura &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot write the trace &apos;%1&apos;</source>
+        <translation>não é possível gravar o rastro &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the stylus is up: &apos;tap X Y&apos; puts it down before &apos;move&apos; and &apos;up&apos;</source>
+        <translation>a caneta está levantada: &apos;tap X Y&apos; a encosta antes de &apos;move&apos; e &apos;up&apos;</translation>
+    </message>
+    <message>
+        <source>the program has no window to act on</source>
+        <translation>o programa não tem nenhuma janela sobre a qual agir</translation>
+    </message>
+    <message>
+        <source>cannot read the script &apos;%1&apos;</source>
+        <translation>não é possível ler o script &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no dialog is open</source>
+        <translation>nenhuma caixa de diálogo está aberta</translation>
+    </message>
+    <message>
+        <source>a dialog is open; only &apos;dialog&apos; lines act on it</source>
+        <translation>uma caixa de diálogo está aberta; só as linhas &apos;dialog&apos; agem sobre ela</translation>
+    </message>
+    <message>
+        <source>&apos;dialog %1&apos; needs a control id</source>
+        <translation>&apos;dialog %1&apos; precisa do identificador de um controle</translation>
+    </message>
+    <message>
+        <source>the dialog has no control %1</source>
+        <translation>a caixa de diálogo não tem o controle %1</translation>
+    </message>
+    <message>
+        <source>control %1 is disabled</source>
+        <translation>o controle %1 está desativado</translation>
+    </message>
+    <message>
+        <source>control %1 takes no typed text</source>
+        <translation>o controle %1 não aceita texto digitado</translation>
+    </message>
+    <message>
+        <source>control %1 is not a button</source>
+        <translation>o controle %1 não é um botão</translation>
+    </message>
+    <message>
+        <source>control %1 is not a list</source>
+        <translation>o controle %1 não é uma lista</translation>
+    </message>
+    <message>
+        <source>list %1 has entries 0 to %2</source>
+        <translation>a lista %1 tem as entradas 0 a %2</translation>
+    </message>
+    <message>
+        <source>unknown dialog action &apos;%1&apos;: use set, click, select, ok or cancel</source>
+        <translation>ação de diálogo desconhecida &apos;%1&apos;: use set, click, select, ok ou cancel</translation>
+    </message>
+    <message>
+        <source>the file dialog is closed</source>
+        <translation>a caixa de diálogo de arquivo está fechada</translation>
+    </message>
+    <message>
+        <source>the file dialog takes &apos;set %1 NAME&apos;, ok or cancel, not &apos;%2&apos;</source>
+        <translation>a caixa de diálogo de arquivo aceita &apos;set %1 NAME&apos;, ok ou cancel, não &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>a command id from 0 to 65535</source>
+        <translation>um identificador de comando de 0 a 65535</translation>
+    </message>
+    <message>
+        <source>two whole numbers X Y</source>
+        <translation>dois números inteiros X Y</translation>
+    </message>
+    <message>
+        <source>a virtual key from 1 to 0xFE</source>
+        <translation>uma tecla virtual de 1 a 0xFE</translation>
+    </message>
+    <message>
+        <source>a button number from 1 to 4</source>
+        <translation>um número de botão de 1 a 4</translation>
+    </message>
+    <message>
+        <source>milliseconds from 0 to 3600000</source>
+        <translation>milissegundos de 0 a 3600000</translation>
+    </message>
+    <message>
+        <source>a width and a height from 64 to 8192</source>
+        <translation>uma largura e uma altura de 64 a 8192</translation>
+    </message>
+    <message>
+        <source>&apos;dialog&apos; needs an action: set, click, select, ok or cancel</source>
+        <translation>&apos;dialog&apos; precisa de uma ação: set, click, select, ok ou cancel</translation>
+    </message>
+    <message>
+        <source>unknown action &apos;%1&apos;</source>
+        <translation>ação desconhecida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes %2</source>
+        <translation>&apos;%1&apos; espera %2</translation>
+    </message>
+</context>
+<context>
     <name>Sensor</name>
     <message>
         <source>no accelerometer: cannot list %1 (%2)</source>
@@ -614,12 +914,47 @@ ARQUIVO vira o nome do documento, que não lê nada dele; ele não precisa exist
         <source>no accelerometer under %1: no iio:device* there has in_accel_x_raw, in_accel_y_raw, in_accel_z_raw and in_accel_scale</source>
         <translation>nenhum acelerômetro em %1: nenhum iio:device* ali tem in_accel_x_raw, in_accel_y_raw, in_accel_z_raw e in_accel_scale</translation>
     </message>
+    <message>
+        <source>%1: %2 is not a number</source>
+        <translation>%1: %2 não é um número</translation>
+    </message>
+    <message>
+        <source>%1: the scale is zero</source>
+        <translation>%1: a escala é zero</translation>
+    </message>
+    <message>
+        <source>is not three rows of three numbers, like &apos;1, 0, 0; 0, 1, 0; 0, 0, 1&apos;</source>
+        <translation>não são três linhas de três números, como &apos;1, 0, 0; 0, 1, 0; 0, 0, 1&apos;</translation>
+    </message>
+    <message>
+        <source>flattens the reading: its determinant is zero</source>
+        <translation>achata a leitura: seu determinante é zero</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>longer than an attribute can be</source>
+        <translation>mais longo do que um atributo pode ser</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>创建注册表失败</source>
         <translation>Não foi possível salvar os ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1 não tem %2</translation>
+    </message>
+    <message>
+        <source>sounds are off: %1</source>
+        <translation>os sons estão desligados: %1</translation>
     </message>
 </context>
 <context>
@@ -768,6 +1103,21 @@ ARQUIVO vira o nome do documento, que não lê nada dele; ele não precisa exist
     <message>
         <source>Swipe down here to leave full screen</source>
         <translation>Deslize para baixo aqui para sair da tela cheia</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>the largest zoom that fits is %1</source>
+        <translation>o maior zoom que cabe é %1</translation>
+    </message>
+    <message>
+        <source>even zoom 1 does not fit: choose a smaller --screen, or --screen native</source>
+        <translation>nem o zoom 1 cabe: escolha um --screen menor, ou --screen native</translation>
+    </message>
+    <message>
+        <source>screen %1 at zoom %2 needs a window of %3 pixels, larger than the %4 display; %5</source>
+        <translation>a tela %1 com zoom %2 precisa de uma janela de %3 pixels, maior que a tela de %4; %5</translation>
     </message>
 </context>
 </TS>

@@ -211,6 +211,69 @@ Then tap OK, or Cancel.</source>
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>saved %1, but its folder could not be flushed to the disk (%2); the save may be lost if the system stops now</source>
+        <translation>已保存 %1，但其所在文件夹未能写入磁盘（%2）；如果系统此刻停止，保存的内容可能丢失</translation>
+    </message>
+    <message>
+        <source>naming %1</source>
+        <translation>为%1命名</translation>
+    </message>
+    <message>
+        <source>making its folder %1</source>
+        <translation>创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>writing in its folder %1</source>
+        <translation>在文件夹 %1 中写入</translation>
+    </message>
+    <message>
+        <source>the new file</source>
+        <translation>新文件</translation>
+    </message>
+    <message>
+        <source>writing %1</source>
+        <translation>写入%1</translation>
+    </message>
+    <message>
+        <source>creating the lock %1</source>
+        <translation>创建锁文件 %1</translation>
+    </message>
+    <message>
+        <source>taking the lock %1</source>
+        <translation>获取锁 %1</translation>
+    </message>
+    <message>
+        <source>creating %1</source>
+        <translation>创建%1</translation>
+    </message>
+    <message>
+        <source>flushing %1 to the disk</source>
+        <translation>将%1写入磁盘</translation>
+    </message>
+    <message>
+        <source>closing %1</source>
+        <translation>关闭%1</translation>
+    </message>
+    <message>
+        <source>putting %1 in place</source>
+        <translation>将%1放到位</translation>
+    </message>
+    <message>
+        <source>the copy of the damaged file</source>
+        <translation>损坏文件的副本</translation>
+    </message>
+    <message>
+        <source>opening its folder %1</source>
+        <translation>打开文件夹 %1</translation>
+    </message>
+    <message>
+        <source>reading it</source>
+        <translation>读取该文件</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>A pocket measuring kit: a true-size ruler, a diagonal ruler, a protractor, a
@@ -503,6 +566,41 @@ tap 放下触笔；move 拖动它，up 抬起它。wait 运行程序的定时器
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>请尝试执行 &apos;%1 --help&apos; 以获取更多信息。</translation>
+    </message>
+    <message>
+        <source>the file name is empty</source>
+        <translation>文件名为空</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: name one file at most</source>
+        <translation>意外的参数 &apos;%1&apos;：最多只能指定一个文件</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>无法识别的选项 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>选项 &apos;%1&apos; 需要一个参数</translation>
+    </message>
+    <message>
+        <source>invalid value &apos;%1&apos; for option &apos;%2&apos;</source>
+        <translation>选项 &apos;%2&apos; 的值 &apos;%1&apos; 无效</translation>
+    </message>
+    <message>
+        <source>--snapshot, --trace and --sound-log need --headless</source>
+        <translation>--snapshot、--trace 和 --sound-log 需要 --headless</translation>
+    </message>
+    <message>
+        <source>--overlay shows a window over the desktop; it cannot run --headless</source>
+        <translation>--overlay 会在桌面上方显示窗口；不能与 --headless 一起运行</translation>
+    </message>
+</context>
+<context>
     <name>Overlay</name>
     <message>
         <source>Angle</source>
@@ -535,6 +633,97 @@ tap 放下触笔；move 拖动它，up 抬起它。wait 运行程序的定时器
     <message>
         <source>This desktop decides what stays on top; it may cover the overlay.</source>
         <translation>此桌面自行决定哪些窗口在最上层；它可能会遮住悬浮标尺。</translation>
+    </message>
+    <message>
+        <source>the overlay needs a display, and a headless run has none</source>
+        <translation>悬浮标尺需要显示器，而无头模式运行时没有显示器</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>the first line is not &quot;Windows Registry Editor Version 5.00&quot;</source>
+        <translation>第一行不是 &quot;Windows Registry Editor Version 5.00&quot;</translation>
+    </message>
+    <message>
+        <source>a UTF-16 file that ends in half a character</source>
+        <translation>UTF-16 文件在半个字符处结束</translation>
+    </message>
+    <message>
+        <source>a key without its closing bracket</source>
+        <translation>键缺少右方括号</translation>
+    </message>
+    <message>
+        <source>a value before the first key</source>
+        <translation>第一个键之前出现了值</translation>
+    </message>
+    <message>
+        <source>the registry file %1 cannot be read at line %2 (%3) nor at %4 more line(s); what cannot be read is ignored, and a copy of the file is kept before it is next written</source>
+        <translation>注册表文件 %1 第 %2 行无法读取（%3），另有 %4 行也无法读取；无法读取的内容将被忽略，并会在下次写入前保留该文件的副本</translation>
+    </message>
+    <message>
+        <source>the registry file %1 cannot be read at line %2 (%3); what cannot be read is ignored, and a copy of the file is kept before it is next written</source>
+        <translation>注册表文件 %1 第 %2 行无法读取（%3）；无法读取的内容将被忽略，并会在下次写入前保留该文件的副本</translation>
+    </message>
+    <message>
+        <source>the registry file %1 is not a regular file; the settings there cannot be read, and will not be saved</source>
+        <translation>注册表文件 %1 不是普通文件；其中的设置无法读取，也不会被保存</translation>
+    </message>
+    <message>
+        <source>the registry file %1 has &quot;%2&quot; in its name, which %3 keeps for the lock and the temporary files it makes beside a registry file; the settings there cannot be read, and will not be saved</source>
+        <translation>注册表文件 %1 的名称中含有 &quot;%2&quot;，%3 将其保留给在注册表文件旁创建的锁文件和临时文件；其中的设置无法读取，也不会被保存</translation>
+    </message>
+    <message>
+        <source>no folder to keep the settings in: neither XDG_CONFIG_HOME nor HOME is an absolute path to a folder, and the password database gives user %1 no home folder that exists; the settings cannot be read or saved: name a registry file with --registry FILE</source>
+        <translation>没有可保存设置的文件夹：XDG_CONFIG_HOME 和 HOME 都不是指向文件夹的绝对路径，而密码数据库也未给用户 %1 提供存在的主文件夹；设置无法读取或保存：请用 --registry 文件 指定注册表文件</translation>
+    </message>
+    <message>
+        <source>there is not memory enough to read the registry file %1; its settings are not used</source>
+        <translation>内存不足，无法读取注册表文件 %1；其中的设置未被使用</translation>
+    </message>
+    <message>
+        <source>the registry file %1 is read-only; the settings are not saved</source>
+        <translation>注册表文件 %1 为只读；设置未保存</translation>
+    </message>
+    <message>
+        <source>another program has held the lock %1 on the registry file %2 for more than %3 s; the settings are not saved</source>
+        <translation>另一个程序持有注册表文件 %2 的锁 %1 已超过 %3 秒；设置未保存</translation>
+    </message>
+    <message>
+        <source>there is not memory enough to save the registry file %1; the settings are not saved</source>
+        <translation>内存不足，无法保存注册表文件 %1；设置未保存</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2: %3</source>
+        <translation>无法保存 %1：%2：%3</translation>
+    </message>
+    <message>
+        <source>kept a copy of the damaged registry file %1 as %2 before rewriting it</source>
+        <translation>重写前已将损坏的注册表文件 %1 的副本保存为 %2</translation>
+    </message>
+    <message>
+        <source>bad hexadecimal bytes</source>
+        <translation>十六进制字节有误</translation>
+    </message>
+    <message>
+        <source>a bad hex(type) prefix</source>
+        <translation>hex(类型) 前缀有误</translation>
+    </message>
+    <message>
+        <source>a bad dword number</source>
+        <translation>dword 数值有误</translation>
+    </message>
+    <message>
+        <source>an unfinished string</source>
+        <translation>字符串未结束</translation>
+    </message>
+    <message>
+        <source>an unknown kind of value</source>
+        <translation>未知的值类型</translation>
+    </message>
+    <message>
+        <source>neither a key nor a value</source>
+        <translation>既不是键也不是值</translation>
     </message>
 </context>
 <context>
@@ -596,6 +785,117 @@ tap 放下触笔；move 拖动它，up 抬起它。wait 运行程序的定时器
     </message>
 </context>
 <context>
+    <name>Script</name>
+    <message>
+        <source>script line %1: %2</source>
+        <translation>脚本第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>cannot write the snapshot &apos;%1&apos;</source>
+        <translation>无法写入快照 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot write the trace &apos;%1&apos;</source>
+        <translation>无法写入跟踪文件 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the stylus is up: &apos;tap X Y&apos; puts it down before &apos;move&apos; and &apos;up&apos;</source>
+        <translation>触控笔未落下：在 &apos;move&apos; 和 &apos;up&apos; 之前需用 &apos;tap X Y&apos; 落笔</translation>
+    </message>
+    <message>
+        <source>the program has no window to act on</source>
+        <translation>程序没有可操作的窗口</translation>
+    </message>
+    <message>
+        <source>cannot read the script &apos;%1&apos;</source>
+        <translation>无法读取脚本 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no dialog is open</source>
+        <translation>没有打开的对话框</translation>
+    </message>
+    <message>
+        <source>a dialog is open; only &apos;dialog&apos; lines act on it</source>
+        <translation>有对话框处于打开状态；只有 &apos;dialog&apos; 行能对其操作</translation>
+    </message>
+    <message>
+        <source>&apos;dialog %1&apos; needs a control id</source>
+        <translation>&apos;dialog %1&apos; 需要控件 ID</translation>
+    </message>
+    <message>
+        <source>the dialog has no control %1</source>
+        <translation>对话框中没有控件 %1</translation>
+    </message>
+    <message>
+        <source>control %1 is disabled</source>
+        <translation>控件 %1 已禁用</translation>
+    </message>
+    <message>
+        <source>control %1 takes no typed text</source>
+        <translation>控件 %1 不接受输入文本</translation>
+    </message>
+    <message>
+        <source>control %1 is not a button</source>
+        <translation>控件 %1 不是按钮</translation>
+    </message>
+    <message>
+        <source>control %1 is not a list</source>
+        <translation>控件 %1 不是列表</translation>
+    </message>
+    <message>
+        <source>list %1 has entries 0 to %2</source>
+        <translation>列表 %1 的条目为 0 到 %2</translation>
+    </message>
+    <message>
+        <source>unknown dialog action &apos;%1&apos;: use set, click, select, ok or cancel</source>
+        <translation>未知的对话框操作 &apos;%1&apos;：请使用 set、click、select、ok 或 cancel</translation>
+    </message>
+    <message>
+        <source>the file dialog is closed</source>
+        <translation>文件对话框已关闭</translation>
+    </message>
+    <message>
+        <source>the file dialog takes &apos;set %1 NAME&apos;, ok or cancel, not &apos;%2&apos;</source>
+        <translation>文件对话框接受 &apos;set %1 NAME&apos;、ok 或 cancel，而不是 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>a command id from 0 to 65535</source>
+        <translation>0 到 65535 之间的命令 ID</translation>
+    </message>
+    <message>
+        <source>two whole numbers X Y</source>
+        <translation>两个整数 X Y</translation>
+    </message>
+    <message>
+        <source>a virtual key from 1 to 0xFE</source>
+        <translation>1 到 0xFE 之间的虚拟键</translation>
+    </message>
+    <message>
+        <source>a button number from 1 to 4</source>
+        <translation>1 到 4 之间的按钮编号</translation>
+    </message>
+    <message>
+        <source>milliseconds from 0 to 3600000</source>
+        <translation>0 到 3600000 毫秒</translation>
+    </message>
+    <message>
+        <source>a width and a height from 64 to 8192</source>
+        <translation>64 到 8192 之间的宽度和高度</translation>
+    </message>
+    <message>
+        <source>&apos;dialog&apos; needs an action: set, click, select, ok or cancel</source>
+        <translation>&apos;dialog&apos; 需要一个操作：set、click、select、ok 或 cancel</translation>
+    </message>
+    <message>
+        <source>unknown action &apos;%1&apos;</source>
+        <translation>未知操作 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes %2</source>
+        <translation>&apos;%1&apos; 需要%2</translation>
+    </message>
+</context>
+<context>
     <name>Sensor</name>
     <message>
         <source>no accelerometer: cannot list %1 (%2)</source>
@@ -605,12 +905,47 @@ tap 放下触笔；move 拖动它，up 抬起它。wait 运行程序的定时器
         <source>no accelerometer under %1: no iio:device* there has in_accel_x_raw, in_accel_y_raw, in_accel_z_raw and in_accel_scale</source>
         <translation>%1 下没有加速度传感器：那里没有同时具有 in_accel_x_raw、in_accel_y_raw、in_accel_z_raw 和 in_accel_scale 的 iio:device*</translation>
     </message>
+    <message>
+        <source>%1: %2 is not a number</source>
+        <translation>%1：%2 不是数字</translation>
+    </message>
+    <message>
+        <source>%1: the scale is zero</source>
+        <translation>%1：比例为零</translation>
+    </message>
+    <message>
+        <source>is not three rows of three numbers, like &apos;1, 0, 0; 0, 1, 0; 0, 0, 1&apos;</source>
+        <translation>不是三行、每行三个数字，例如 &apos;1, 0, 0; 0, 1, 0; 0, 0, 1&apos;</translation>
+    </message>
+    <message>
+        <source>flattens the reading: its determinant is zero</source>
+        <translation>会把读数压平：其行列式为零</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>longer than an attribute can be</source>
+        <translation>超出属性可有的长度</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>创建注册表失败</source>
         <translation>创建注册表失败</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1 中没有 %2</translation>
+    </message>
+    <message>
+        <source>sounds are off: %1</source>
+        <translation>声音已关闭：%1</translation>
     </message>
 </context>
 <context>
@@ -759,6 +1094,21 @@ tap 放下触笔；move 拖动它，up 抬起它。wait 运行程序的定时器
     <message>
         <source>Swipe down here to leave full screen</source>
         <translation>在此向下滑动退出全屏</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>the largest zoom that fits is %1</source>
+        <translation>可容纳的最大缩放为 %1</translation>
+    </message>
+    <message>
+        <source>even zoom 1 does not fit: choose a smaller --screen, or --screen native</source>
+        <translation>即使缩放为 1 也放不下：请选择更小的 --screen，或使用 --screen native</translation>
+    </message>
+    <message>
+        <source>screen %1 at zoom %2 needs a window of %3 pixels, larger than the %4 display; %5</source>
+        <translation>屏幕 %1 在缩放 %2 下需要 %3 像素的窗口，大于 %4 的显示器；%5</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 # The translation files hold every text the sources mark, and no shown text is left unmarked:
 # 1. lupdate, run over the sources into a copy of each i18n/*.ts, changes nothing in it;
 # 2. the po files hold the desktop entry's, the AppStream data's and the manual page's texts;
-# 3. no literal reaches a drawing, a control, a menu or a message without Tr or TR_NOOP.
+# 3. no literal reaches a drawing, a control, a menu, a message or standard error without Tr or TR_NOOP.
 #   sh tools/check_translations.sh [SOURCE_DIR]
 set -eu
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
@@ -77,6 +77,9 @@ shown="$shown"'|(QPushButton|DialogCaption|AddButton|setText|setNameFilter|setWi
 shown="$shown"'|\{ Kind::[A-Za-z]+, [A-Z_0-9]+, "[^"]|\{ IDM_[A-Z_]+, "|\{ "[A-Z][a-z]+( [a-z]+)*", *\{'
 # A drawn control's label, where the call is broken over lines: the literal before its margin.
 shown="$shown"'|"[^"]+", (DrawnButton::)?k[A-Za-z]*Margin\)'
+# What standard error and the command line say (a one-line diagnostic, an option's error, a
+# failed step or a reason inside one): a literal with a word in it.
+shown="$shown"'|(std::cerr|fprintf\(stderr,|Fail\(err,|FailLine\([a-zA-Z]+,|error = |Say(Once)?\(|Complain\(|Refuse\([a-z]+,|Failed(With)?\()[^"]*"[^"]*[A-Za-z]{3,}'
 cd "$root"
 grep -rnE "$shown" app view dialogs scales measure settings platform --include='*.cpp' --include='*.h' |
     grep -vE 'Tr\(|TR_NOOP\(' |

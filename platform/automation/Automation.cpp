@@ -4,6 +4,7 @@
 #include "platform/automation/ScriptInput.h"
 #include "platform/automation/ScriptLine.h"
 #include "platform/core/AppIdentity.h"
+#include "platform/core/Translate.h"
 #include "platform/dialogs/CDialog.h"
 #include "platform/dialogs/CFileDialog.h"
 #include "platform/window/CFrameWnd.h"
@@ -62,7 +63,8 @@ const std::string& ProgramName() { return AppIdentity::Current().name; }
 
 [[noreturn]] void FailLine(size_t lineNumber, const std::string& message)
 {
-    std::cerr << ProgramName() << ": script line " << lineNumber << ": " << message << "\n";
+    std::cerr << ProgramName() << ": "
+              << FillIn(Tr("Script", "script line %1: %2"), { std::to_string(lineNumber), message }) << '\n';
     EndProcess(2);
 }
 
@@ -90,11 +92,13 @@ int WriteOutputs(const Run& run)
     auto* screen = DeviceScreen::Instance();
     if (!run.options.snapshot.empty()
         && !(screen && screen->Snapshot().save(QString::fromStdString(run.options.snapshot), "PNG"))) {
-        std::cerr << ProgramName() << ": cannot write the snapshot '" << run.options.snapshot << "'\n";
+        std::cerr << ProgramName() << ": "
+                  << FillIn(Tr("Script", "cannot write the snapshot '%1'"), { run.options.snapshot }) << '\n';
         status = 1;
     }
     if (!run.options.trace.empty() && !WriteTrace(run.options.trace)) {
-        std::cerr << ProgramName() << ": cannot write the trace '" << run.options.trace << "'\n";
+        std::cerr << ProgramName() << ": " << FillIn(Tr("Script", "cannot write the trace '%1'"), { run.options.trace })
+                  << '\n';
         status = 1;
     }
     return status;
@@ -117,7 +121,7 @@ void ApplyStylus(Run& run, CView& view, const ScriptLine& line, size_t lineNumbe
         return;
     }
     if (!run.stylusDown)
-        FailLine(lineNumber, "the stylus is up: 'tap X Y' puts it down before 'move' and 'up'");
+        FailLine(lineNumber, Tr("Script", "the stylus is up: 'tap X Y' puts it down before 'move' and 'up'"));
     if (line.action == ScriptLine::Action::Move) {
         view.OnMouseMove(MK_LBUTTON, point);
         return;
@@ -131,7 +135,7 @@ void ApplyToProgram(Run& run, const ScriptLine& line, size_t lineNumber)
     auto* frame = MainFrame();
     CView* view = frame ? frame->GetActiveView() : nullptr;
     if (!view)
-        FailLine(lineNumber, "the program has no window to act on");
+        FailLine(lineNumber, Tr("Script", "the program has no window to act on"));
     switch (line.action) {
     case ScriptLine::Action::Command:
         frame->RouteCommand(line.Command());
@@ -184,7 +188,7 @@ bool NextLine(Run& run, std::string& text, const std::function<bool()>& wanted)
     }
     const ScriptInput::Result result = ScriptInput::NextLine(text, wanted);
     if (result == ScriptInput::Result::Failed) {
-        std::cerr << ProgramName() << ": cannot read the script '-'\n";
+        std::cerr << ProgramName() << ": " << FillIn(Tr("Script", "cannot read the script '%1'"), { "-" }) << '\n';
         EndProcess(2);
     }
     if (result != ScriptInput::Result::Line)
@@ -210,12 +214,12 @@ void RunLines(Run& run, const DialogAction& dialog, const std::function<bool()>&
             ResizeScreen(line->Size());
         } else if (line->action == ScriptLine::Action::Dialog) {
             if (!dialog)
-                FailLine(lineNumber, "no dialog is open");
+                FailLine(lineNumber, Tr("Script", "no dialog is open"));
             if (!dialog(line->dialogWords, error))
                 FailLine(lineNumber, error);
         } else {
             if (dialog)
-                FailLine(lineNumber, "a dialog is open; only 'dialog' lines act on it");
+                FailLine(lineNumber, Tr("Script", "a dialog is open; only 'dialog' lines act on it"));
             ApplyToProgram(run, *line, lineNumber);
         }
         PaintPending();
@@ -350,7 +354,8 @@ std::optional<std::unique_ptr<HostDriver>> Install(const RunOptions& options)
     if (options.script.empty() && !options.headless)
         return std::unique_ptr<HostDriver>();
     if (!options.script.empty() && !run.fromInput && !ReadScriptFile(options.script, run.lines)) {
-        std::cerr << ProgramName() << ": cannot read the script '" << options.script << "'\n";
+        std::cerr << ProgramName() << ": " << FillIn(Tr("Script", "cannot read the script '%1'"), { options.script })
+                  << '\n';
         return std::nullopt;
     }
     std::unique_ptr<HostDriver> driver;

@@ -1,5 +1,6 @@
 #include "platform/automation/DialogScript.h"
 
+#include "platform/core/Translate.h"
 #include "platform/dialogs/CDialog.h"
 #include "platform/dialogs/CFileDialog.h"
 #include "platform/dialogs/DialogComboBox.h"
@@ -33,14 +34,14 @@ QWidget* NamedControl(CDialog& dialog, const Words& words, std::string& error)
 {
     int id = 0;
     if (words.size() < 2 || !ParseInteger(words[1], id)) {
-        error = "'dialog " + words[0] + "' needs a control id";
+        error = FillIn(Tr("Script", "'dialog %1' needs a control id"), { words[0] });
         return nullptr;
     }
     QWidget* control = dialog.Window() ? dialog.Window()->Control(id) : nullptr;
     if (!control)
-        error = "the dialog has no control " + words[1];
+        error = FillIn(Tr("Script", "the dialog has no control %1"), { words[1] });
     else if (!control->isEnabled())
-        error = "control " + words[1] + " is disabled";
+        error = FillIn(Tr("Script", "control %1 is disabled"), { words[1] });
     return control && control->isEnabled() ? control : nullptr;
 }
 
@@ -59,7 +60,7 @@ bool SetText(CDialog& dialog, const Words& words, std::string& error)
         combo->TypeText(text);
         return true;
     }
-    error = "control " + words[1] + " takes no typed text";
+    error = FillIn(Tr("Script", "control %1 takes no typed text"), { words[1] });
     return false;
 }
 
@@ -69,7 +70,7 @@ bool Click(CDialog& dialog, const Words& words, std::string& error)
     if (button)
         button->click();
     else if (error.empty())
-        error = "control " + words[1] + " is not a button";
+        error = FillIn(Tr("Script", "control %1 is not a button"), { words[1] });
     return button != nullptr;
 }
 
@@ -78,12 +79,12 @@ bool Select(CDialog& dialog, const Words& words, std::string& error)
     auto* combo = qobject_cast<QComboBox*>(NamedControl(dialog, words, error));
     if (!combo) {
         if (error.empty())
-            error = "control " + words[1] + " is not a list";
+            error = FillIn(Tr("Script", "control %1 is not a list"), { words[1] });
         return false;
     }
     int entry = 0;
     if (words.size() != 3 || !ParseInteger(words[2], entry) || entry < 0 || entry >= combo->count()) {
-        error = "list " + words[1] + " has entries 0 to " + std::to_string(combo->count() - 1);
+        error = FillIn(Tr("Script", "list %1 has entries 0 to %2"), { words[1], std::to_string(combo->count() - 1) });
         return false;
     }
     combo->setCurrentIndex(entry);
@@ -106,7 +107,8 @@ bool ApplyDialogScriptAction(CDialog& dialog, const Words& words, std::string& e
         dialog.ExecuteCommand(verb == "ok" ? IDOK : IDCANCEL);
         return true;
     }
-    error = "unknown dialog action '" + JoinedFrom(words, 0) + "': use set, click, select, ok or cancel";
+    error = FillIn(
+        Tr("Script", "unknown dialog action '%1': use set, click, select, ok or cancel"), { JoinedFrom(words, 0) });
     return false;
 }
 
@@ -118,7 +120,7 @@ bool ApplyDialogScriptAction(CFileDialog& dialog, const Words& words, std::strin
     if (verb == "set" && words.size() >= 2 && ParseInteger(words[1], id) && id == CFileDialog::kFileNameId) {
         if (dialog.SetFileName(JoinedFrom(words, 2)))
             return true;
-        error = "the file dialog is closed";
+        error = Tr("Script", "the file dialog is closed");
         return false;
     }
     if (verb == "ok" && words.size() == 1) {
@@ -129,7 +131,7 @@ bool ApplyDialogScriptAction(CFileDialog& dialog, const Words& words, std::strin
         dialog.OnCancel();
         return true;
     }
-    error = "the file dialog takes 'set " + std::to_string(CFileDialog::kFileNameId) + " NAME', ok or cancel, not '"
-        + JoinedFrom(words, 0) + "'";
+    error = FillIn(Tr("Script", "the file dialog takes 'set %1 NAME', ok or cancel, not '%2'"),
+        { std::to_string(CFileDialog::kFileNameId), JoinedFrom(words, 0) });
     return false;
 }

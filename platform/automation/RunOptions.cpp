@@ -182,11 +182,21 @@ const ValueOption kValueOptions[] = {
 ParsedCommandLine Fail(std::ostream& err, const std::string& message)
 {
     const std::string& name = AppIdentity::Current().name;
-    err << name << ": " << message << "\nTry '" << name << " --help' for more information.\n";
+    err << name << ": " << message << '\n'
+        << FillIn(Tr("Options", "Try '%1 --help' for more information."), { name }) << '\n';
     return { {}, 2 };
 }
 
 bool IsOption(std::string_view argument) { return argument.starts_with('-'); }
+
+const ValueOption* FindValueOption(std::string_view name)
+{
+    for (const auto& candidate : kValueOptions) {
+        if (candidate.name == name)
+            return &candidate;
+    }
+    return nullptr;
+}
 
 }
 
@@ -199,6 +209,32 @@ void WriteUsage(std::ostream& out)
         << Tr("Help", kSensorOptions) << Tr("Help", kMoreOptions);
 }
 
+LanguageOptions FindLanguageOptions(int argc, char** argv)
+{
+    LanguageOptions found;
+    bool helpAsked = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            break;
+        helpAsked |= argument == "--help";
+        found.headless |= argument == "--headless";
+        const std::string_view name = argument.substr(0, argument.find('='));
+        const ValueOption* option = IsOption(argument) ? FindValueOption(name) : nullptr;
+        if (!option)
+            continue;
+        // Skipped whole, so that a value that looks like an option is never taken for one.
+        std::string_view value = name.size() < argument.size() ? argument.substr(name.size() + 1) : std::string_view();
+        if (name.size() == argument.size() && i + 1 < argc)
+            value = argv[++i];
+        RunOptions language;
+        if (name == "--lang" && ParseLanguage(value, language))
+            found.language = language.language;
+    }
+    found.headless &= !helpAsked;
+    return found;
+}
+
 ParsedCommandLine ParseRunOptions(int argc, char** argv, std::ostream& out, std::ostream& err)
 {
     ParsedCommandLine parsed;
@@ -208,10 +244,12 @@ ParsedCommandLine ParseRunOptions(int argc, char** argv, std::ostream& out, std:
         std::string_view argument = argv[i];
         if (optionsEnded || !IsOption(argument)) {
             if (argument.empty())
-                return Fail(err, "the file name is empty");
+                return Fail(err, Tr("Options", "the file name is empty"));
             // A single document: a second file would be dropped without a word.
             if (!parsed.options.documentFile.empty())
-                return Fail(err, "unexpected argument '" + std::string(argument) + "': name one file at most");
+                return Fail(err,
+                    FillIn(
+                        Tr("Options", "unexpected argument '%1': name one file at most"), { std::string(argument) }));
             parsed.options.documentFile = argument;
             continue;
         }
@@ -236,22 +274,19 @@ ParsedCommandLine ParseRunOptions(int argc, char** argv, std::ostream& out, std:
             continue;
         }
         std::string_view name = argument.substr(0, argument.find('='));
-        const ValueOption* option = nullptr;
-        for (const auto& candidate : kValueOptions) {
-            if (candidate.name == name)
-                option = &candidate;
-        }
+        const ValueOption* option = FindValueOption(name);
         if (!option)
-            return Fail(err, "unrecognized option '" + std::string(argument) + "'");
+            return Fail(err, FillIn(Tr("Options", "unrecognized option '%1'"), { std::string(argument) }));
         std::string_view value;
         if (name.size() < argument.size())
             value = argument.substr(name.size() + 1);
         else if (i + 1 < argc)
             value = argv[++i];
         else
-            return Fail(err, "option '" + std::string(name) + "' requires an argument");
+            return Fail(err, FillIn(Tr("Options", "option '%1' requires an argument"), { std::string(name) }));
         if (!option->apply(value, parsed.options))
-            return Fail(err, "invalid value '" + std::string(value) + "' for option '" + std::string(name) + "'");
+            return Fail(err,
+                FillIn(Tr("Options", "invalid value '%1' for option '%2'"), { std::string(value), std::string(name) }));
         headlessOnlyGiven |= option->headlessOnly;
     }
     if (parsed.helpAsked) {
@@ -259,8 +294,8 @@ ParsedCommandLine ParseRunOptions(int argc, char** argv, std::ostream& out, std:
         return parsed;
     }
     if (headlessOnlyGiven && !parsed.options.headless)
-        return Fail(err, "--snapshot, --trace and --sound-log need --headless");
+        return Fail(err, Tr("Options", "--snapshot, --trace and --sound-log need --headless"));
     if (parsed.options.overlay && parsed.options.headless)
-        return Fail(err, "--overlay shows a window over the desktop; it cannot run --headless");
+        return Fail(err, Tr("Options", "--overlay shows a window over the desktop; it cannot run --headless"));
     return parsed;
 }

@@ -47,6 +47,16 @@ struct ParsedCommandLine {
     bool helpAsked { false };
 };
 
+// What the language of a run's texts depends on, found before the command line is parsed so
+// that even its errors speak that language: --lang's code, and whether the run is headless.
+struct LanguageOptions {
+    std::string language;
+    // --headless without --help: the help speaks the environment's language even then.
+    bool headless { false };
+};
+
+LanguageOptions FindLanguageOptions(int argc, char** argv);
+
 // The help --help shows: the usage, the program's summary and the options.
 void WriteUsage(std::ostream& out);
 

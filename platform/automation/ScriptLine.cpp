@@ -1,5 +1,6 @@
 #include "platform/automation/ScriptLine.h"
 
+#include "platform/core/Translate.h"
 #include "platform/window/ScreenLimits.h"
 
 #include <charconv>
@@ -44,24 +45,24 @@ struct Grammar {
 };
 
 const std::map<std::string, Grammar> kGrammar {
-    { "command", { ScriptLine::Action::Command, 1, 0, 0xFFFF, "a command id from 0 to 65535" } },
+    { "command", { ScriptLine::Action::Command, 1, 0, 0xFFFF, TR_NOOP("Script", "a command id from 0 to 65535") } },
     { "tap",
         { ScriptLine::Action::Tap, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-            "two whole numbers X Y" } },
+            TR_NOOP("Script", "two whole numbers X Y") } },
     { "move",
         { ScriptLine::Action::Move, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-            "two whole numbers X Y" } },
+            TR_NOOP("Script", "two whole numbers X Y") } },
     { "up",
         { ScriptLine::Action::Up, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-            "two whole numbers X Y" } },
-    { "keydown", { ScriptLine::Action::KeyDown, 1, 1, 0xFE, "a virtual key from 1 to 0xFE" } },
-    { "keyup", { ScriptLine::Action::KeyUp, 1, 1, 0xFE, "a virtual key from 1 to 0xFE" } },
-    { "press", { ScriptLine::Action::Press, 1, 1, 4, "a button number from 1 to 4" } },
-    { "release", { ScriptLine::Action::Release, 1, 1, 4, "a button number from 1 to 4" } },
-    { "wait", { ScriptLine::Action::Wait, 1, 0, 3600000, "milliseconds from 0 to 3600000" } },
+            TR_NOOP("Script", "two whole numbers X Y") } },
+    { "keydown", { ScriptLine::Action::KeyDown, 1, 1, 0xFE, TR_NOOP("Script", "a virtual key from 1 to 0xFE") } },
+    { "keyup", { ScriptLine::Action::KeyUp, 1, 1, 0xFE, TR_NOOP("Script", "a virtual key from 1 to 0xFE") } },
+    { "press", { ScriptLine::Action::Press, 1, 1, 4, TR_NOOP("Script", "a button number from 1 to 4") } },
+    { "release", { ScriptLine::Action::Release, 1, 1, 4, TR_NOOP("Script", "a button number from 1 to 4") } },
+    { "wait", { ScriptLine::Action::Wait, 1, 0, 3600000, TR_NOOP("Script", "milliseconds from 0 to 3600000") } },
     { "resize",
         { ScriptLine::Action::Resize, 2, ScreenLimits::kMinSide, ScreenLimits::kMaxSide,
-            "a width and a height from 64 to 8192" } },
+            TR_NOOP("Script", "a width and a height from 64 to 8192") } },
 };
 
 }
@@ -77,7 +78,7 @@ std::optional<ScriptLine> ScriptLine::Parse(const std::string& text, std::string
         return line;
     if (words.front() == "dialog") {
         if (words.size() < 2) {
-            error = "'dialog' needs an action: set, click, select, ok or cancel";
+            error = Tr("Script", "'dialog' needs an action: set, click, select, ok or cancel");
             return std::nullopt;
         }
         line.action = Action::Dialog;
@@ -86,7 +87,7 @@ std::optional<ScriptLine> ScriptLine::Parse(const std::string& text, std::string
     }
     const auto grammar = kGrammar.find(words.front());
     if (grammar == kGrammar.end()) {
-        error = "unknown action '" + words.front() + "'";
+        error = FillIn(Tr("Script", "unknown action '%1'"), { words.front() });
         return std::nullopt;
     }
     const Grammar& rule = grammar->second;
@@ -94,7 +95,7 @@ std::optional<ScriptLine> ScriptLine::Parse(const std::string& text, std::string
     for (size_t i = 0; valid && i < rule.arguments; ++i)
         valid = ParseInRange(words[i + 1], rule.low, rule.high, line.m_numbers[i]);
     if (!valid) {
-        error = "'" + words.front() + "' takes " + rule.what;
+        error = FillIn(Tr("Script", "'%1' takes %2"), { words.front(), Tr("Script", rule.what) });
         return std::nullopt;
     }
     line.action = rule.action;

@@ -96,6 +96,8 @@ RunSettings RunSettings::FromEnvironment(std::ostream& warnings)
     return settings;
 }
 
+std::vector<std::string> RunSettings::EnvironmentLanguages() { return Languages(); }
+
 bool RunSettings::EnvironmentHasDisplay()
 {
     return IsNonEmpty(Variable("DISPLAY")) || IsNonEmpty(Variable("WAYLAND_DISPLAY"));

@@ -42,6 +42,8 @@ struct RunSettings {
 
     // The environment's part, read here and nowhere else; a malformed value is warned of and ignored.
     static RunSettings FromEnvironment(std::ostream& warnings);
+    // The languages the environment asks for, by gettext's rules; FromEnvironment's `languages`.
+    static std::vector<std::string> EnvironmentLanguages();
     // Whether the environment names a display to show windows on ($DISPLAY or $WAYLAND_DISPLAY).
     static bool EnvironmentHasDisplay();
 

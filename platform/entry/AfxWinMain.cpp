@@ -21,6 +21,7 @@
 
 #include <iostream>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -64,6 +65,17 @@ bool WindowTooLargeForDisplay(const RunOptions& options)
 // The native screen fills the display pixel for pixel, so it never zooms.
 bool Zooms(const RunOptions& options) { return options.zoom > 1 && !options.nativeScreen; }
 
+// --lang's language over the environment's; headless runs keep the texts as written unless a
+// language is asked for, so their traces hold.
+void ChooseLanguages(RunSettings& settings, const LanguageOptions& found)
+{
+    settings.languageAsked = !found.language.empty();
+    if (settings.languageAsked)
+        settings.languages = { found.language };
+    else if (found.headless)
+        settings.languages.clear();
+}
+
 RunSettings SettingsOf(const RunOptions& options)
 {
     RunSettings settings = RunSettings::FromEnvironment(std::cerr);
@@ -81,19 +93,17 @@ RunSettings SettingsOf(const RunOptions& options)
     // Headless runs never play aloud: without a log they log to nowhere.
     if (options.headless)
         settings.soundLog = options.soundLog.empty() ? "/dev/null" : options.soundLog;
-    // Headless runs keep the texts as written unless a language is asked for, so their traces hold.
-    settings.languageAsked = !options.language.empty();
-    if (settings.languageAsked)
-        settings.languages = { options.language };
-    else if (options.headless)
-        settings.languages.clear();
+    ChooseLanguages(settings, { options.language, options.headless });
     return settings;
 }
 
-// Before the run's own settings: the language of what is said before the run starts.
-void LoadLanguage(const RunOptions& options, const AppIdentity& identity)
+// Before the command line is parsed, so that its errors, too, speak the run's language.
+void LoadLanguage(const LanguageOptions& found, const AppIdentity& identity)
 {
-    RunSettings::Set(SettingsOf(options));
+    RunSettings settings;
+    settings.languages = RunSettings::EnvironmentLanguages();
+    ChooseLanguages(settings, found);
+    RunSettings::Set(std::move(settings));
     Translations::LoadForRun(identity.name, std::cerr);
 }
 
@@ -113,19 +123,14 @@ void ApplyPlatformOptions(const RunOptions& options)
 int AfxWinMain(CWinApp& app, const AppIdentity& identity, int argc, char** argv)
 {
     AppIdentity::Set(identity);
+    LoadLanguage(FindLanguageOptions(argc, argv), identity);
     const auto parsed = ParseRunOptions(argc, argv, std::cout, std::cerr);
     const RunOptions& options = parsed.options;
-    if (parsed.helpAsked) {
-        // The help is no headless run: it speaks the environment's language, or --lang's.
-        RunOptions help;
-        help.language = options.language;
-        LoadLanguage(help, identity);
+    if (parsed.helpAsked)
         WriteUsage(std::cout);
-    }
     if (parsed.exitCode)
         return *parsed.exitCode;
     if (!options.headless && !RunSettings::EnvironmentHasDisplay()) {
-        LoadLanguage(options, identity);
         std::cerr << FillIn(Tr("Entry",
                                 "%1: no display found ($DISPLAY and $WAYLAND_DISPLAY are unset); run headless "
                                 "instead, e.g. %1 --headless --snapshot %1.png"),
@@ -137,7 +142,6 @@ int AfxWinMain(CWinApp& app, const AppIdentity& identity, int argc, char** argv)
     if (!driver)
         return 2;
     ApplyPlatformOptions(options);
-    Translations::LoadForRun(identity.name, std::cerr);
 
     PlatformSession session(
         argc, argv, options.headless ? PlatformSession::Display::Offscreen : PlatformSession::Display::Screen);

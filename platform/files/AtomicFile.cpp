@@ -66,10 +66,12 @@ void SyncDirectory(const FileFolder& folder)
 {
     if (FileCalls::SyncDirectory(folder.Descriptor()) == 0)
         return;
-    std::fprintf(stderr,
-        "%s: saved %s, but its folder could not be flushed to the disk (%s); "
-        "the save may be lost if the system stops now\n",
-        AppIdentity::Current().name.c_str(), folder.FilePath().c_str(), std::strerror(errno));
+    const std::string reason = SystemReason(errno);
+    const std::string message = FillIn(Tr("Files",
+                                           "saved %1, but its folder could not be flushed to the disk (%2); the save "
+                                           "may be lost if the system stops now"),
+        { folder.FilePath(), reason });
+    std::fprintf(stderr, "%s: %s\n", AppIdentity::Current().name.c_str(), message.c_str());
 }
 
 // A write past the file-size limit then fails with EFBIG, as a full disk would, instead of the
@@ -149,7 +151,7 @@ FileResult PlaceCopy(const FileFolder& folder, NewFile& copy, const std::string&
             return placed;
     }
     errno = EEXIST;
-    return copy.Failed("naming");
+    return copy.Failed(TR_NOOP("Files", "naming %1"));
 }
 
 } // namespace
@@ -182,11 +184,12 @@ FileResult PrepareDirectoryOfFile(const std::string& path)
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error)
-        return FileResult::FailedWith(error.value(), "making its folder", directory);
+        return FileResult::FailedWith(error.value(), TR_NOOP("Files", "making its folder %1"), directory);
     if (!std::filesystem::is_directory(directory, error))
-        return FileResult::FailedWith(error ? error.value() : ENOTDIR, "making its folder", directory);
+        return FileResult::FailedWith(
+            error ? error.value() : ENOTDIR, TR_NOOP("Files", "making its folder %1"), directory);
     if (::access(directory.c_str(), W_OK | X_OK) != 0)
-        return FileResult::Failed("writing in its folder", directory);
+        return FileResult::Failed(TR_NOOP("Files", "writing in its folder %1"), directory);
     return {};
 }
 
@@ -198,11 +201,11 @@ bool MayReplace(const FileFolder& folder)
 FileResult ReplaceFileAtomically(const FileFolder& folder, const TextSource& text)
 {
     IgnoreFileSizeSignal();
-    NewFile file(folder, "the new file");
+    NewFile file(folder, TR_NOOP("Files", "the new file"));
     if (FileResult created = file.Create(ModeOfFile(folder)); !created)
         return created;
     if (!WriteText(file.Descriptor(), text))
-        return file.Failed("writing");
+        return file.Failed(TR_NOOP("Files", "writing %1"));
     if (FileResult synced = file.Sync(); !synced)
         return synced;
     if (FileResult replaced = file.Replace(); !replaced)
@@ -212,7 +215,7 @@ FileResult ReplaceFileAtomically(const FileFolder& folder, const TextSource& tex
 }
 
 FileResult KeepCopy(
-    const FileFolder& folder, std::string_view label, std::string_view what, std::string_view text, std::string& kept)
+    const FileFolder& folder, std::string_view label, const char* what, std::string_view text, std::string& kept)
 {
     IgnoreFileSizeSignal();
     const std::string prefix = folder.NameBeside("." + std::string(label) + "-");
@@ -220,11 +223,11 @@ FileResult KeepCopy(
         kept = folder.PathOf(same);
         return {};
     }
-    NewFile copy(folder, std::string(what));
+    NewFile copy(folder, what);
     if (FileResult created = copy.Create(kCopyMode); !created)
         return created;
     if (!WriteAll(copy.Descriptor(), text))
-        return copy.Failed("writing");
+        return copy.Failed(TR_NOOP("Files", "writing %1"));
     if (FileResult synced = copy.Sync(); !synced)
         return synced;
     return PlaceCopy(folder, copy, prefix + LocalTimestamp(), kept);

@@ -40,6 +40,7 @@ FileResult ReplaceFileAtomically(const FileFolder& folder, const TextSource& tex
 // that name is taken, so that no file is ever replaced, the file itself least of all. The copy
 // is written whole before it gets its name, so a killed process leaves it whole or not at all.
 // Where a copy with that label already holds exactly `text`, that one is kept instead of
-// another. `kept` receives the copy's path; `what` names the copy in a failure's step.
+// another. `kept` receives the copy's path; `what` names the copy in a failure's step, marked
+// with TR_NOOP("Files", ...).
 FileResult KeepCopy(
-    const FileFolder& folder, std::string_view label, std::string_view what, std::string_view text, std::string& kept);
+    const FileFolder& folder, std::string_view label, const char* what, std::string_view text, std::string& kept);

@@ -25,7 +25,7 @@ int OpenLockFile(const FileFolder& folder)
 FileResult FailedToCreate(const FileFolder& folder)
 {
     const int error = errno;
-    return FileResult::FailedWith(error, "creating the lock", FileLock::PathFor(folder));
+    return FileResult::FailedWith(error, TR_NOOP("Files", "creating the lock %1"), FileLock::PathFor(folder));
 }
 
 } // namespace
@@ -58,7 +58,7 @@ void FileLock::WaitForLock()
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
             const int error = errno;
-            m_failure = FileResult::FailedWith(error, "taking the lock", LockPath());
+            m_failure = FileResult::FailedWith(error, TR_NOOP("Files", "taking the lock %1"), LockPath());
             return;
         }
         const Clock::time_point now = Clock::now();

@@ -57,9 +57,9 @@ bool IsAbandonedTemporary(const FileFolder& folder, const char* name)
 
 } // namespace
 
-NewFile::NewFile(const FileFolder& folder, std::string what)
+NewFile::NewFile(const FileFolder& folder, const char* what)
     : m_folder(folder)
-    , m_strWhat(std::move(what))
+    , m_pszWhat(what)
 {
 }
 
@@ -69,13 +69,10 @@ NewFile::~NewFile()
         ::unlinkat(m_folder.Descriptor(), m_strTemporary.c_str(), 0);
 }
 
-FileResult NewFile::Failed(std::string_view verb, std::string_view after) const
+FileResult NewFile::Failed(const char* step) const
 {
     const int error = errno;
-    std::string step = std::string(verb) + " " + m_strWhat;
-    if (!after.empty())
-        step += " " + std::string(after);
-    return FileResult::FailedWith(error, step);
+    return FileResult::FailedWith(error, step, Tr("Files", m_pszWhat));
 }
 
 FileResult NewFile::Create(mode_t mode)
@@ -83,7 +80,7 @@ FileResult NewFile::Create(mode_t mode)
     if (CanBeUnnamed()) {
         m_file.Reset(FileCalls::CreateUnnamed(m_folder.Descriptor()));
         if (!m_file.IsOpen() && !MakesNoUnnamedFiles(errno))
-            return Failed("creating");
+            return Failed(TR_NOOP("Files", "creating %1"));
         m_bUnnamed = m_file.IsOpen();
     }
     if (!m_file.IsOpen()) {
@@ -106,12 +103,12 @@ FileResult NewFile::CreateNamed()
         if (errno != EEXIST)
             break;
     }
-    return Failed("creating");
+    return Failed(TR_NOOP("Files", "creating %1"));
 }
 
 FileResult NewFile::Sync()
 {
-    return FileCalls::Sync(m_file.Get()) == 0 ? FileResult() : Failed("flushing", "to the disk");
+    return FileCalls::Sync(m_file.Get()) == 0 ? FileResult() : Failed(TR_NOOP("Files", "flushing %1 to the disk"));
 }
 
 FileResult NewFile::TakeTemporaryName()
@@ -125,10 +122,13 @@ FileResult NewFile::TakeTemporaryName()
         if (errno != EEXIST)
             break;
     }
-    return Failed("naming");
+    return Failed(TR_NOOP("Files", "naming %1"));
 }
 
-FileResult NewFile::Close() { return FileCalls::Close(m_file.Release()) == 0 ? FileResult() : Failed("closing"); }
+FileResult NewFile::Close()
+{
+    return FileCalls::Close(m_file.Release()) == 0 ? FileResult() : Failed(TR_NOOP("Files", "closing %1"));
+}
 
 FileResult NewFile::Replace()
 {
@@ -140,7 +140,7 @@ FileResult NewFile::Replace()
         return closed;
     const int folder = m_folder.Descriptor();
     if (FileCalls::Rename(folder, m_strTemporary.c_str(), m_folder.FileName().c_str()) != 0)
-        return Failed("putting", "in place");
+        return Failed(TR_NOOP("Files", "putting %1 in place"));
     m_strTemporary.clear();
     return {};
 }
@@ -151,7 +151,7 @@ FileResult NewFile::PlaceAs(const std::string& name)
     const int placed = m_bUnnamed ? FileCalls::Link(m_file.Get(), folder, name.c_str())
                                   : FileCalls::RenameNoReplace(folder, m_strTemporary.c_str(), name.c_str());
     if (placed != 0)
-        return Failed("naming");
+        return Failed(TR_NOOP("Files", "naming %1"));
     m_strTemporary.clear();
     return Close();
 }

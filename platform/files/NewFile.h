@@ -16,8 +16,9 @@
 // nothing behind; only a killed process can leave one, which RemoveAbandoned then removes.
 class NewFile {
 public:
-    // `what` names it in a failure's step: "the new file" gives "writing the new file".
-    NewFile(const FileFolder& folder, std::string what);
+    // `what` names it in a failure's step, marked with TR_NOOP("Files", ...): "the new file"
+    // gives "writing the new file".
+    NewFile(const FileFolder& folder, const char* what);
     ~NewFile();
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
@@ -30,8 +31,9 @@ public:
     // Gives it `name` and closes it, replacing nothing: EEXIST when the name is taken, and then
     // another name may be tried.
     FileResult PlaceAs(const std::string& name);
-    // The failure of `verb` on it, with errno as the reason: "writing the new file".
-    FileResult Failed(std::string_view verb, std::string_view after = {}) const;
+    // The failure of `step` on it, with errno as the reason: "writing %1" gives "writing the
+    // new file". `step` is marked with TR_NOOP("Files", ...), %1 standing for the file.
+    FileResult Failed(const char* step) const;
 
     // Removes temporaries that a killed process left beside the folder's file: only regular
     // files of exactly their names, with one link and of this user. Only while holding the
@@ -44,7 +46,7 @@ private:
     FileResult Close();
 
     const FileFolder& m_folder;
-    std::string m_strWhat;
+    const char* m_pszWhat;
     FileHandle m_file;
     bool m_bUnnamed { false };
     // The temporary name it holds, until it is renamed or removed.

@@ -1,5 +1,6 @@
 #include "platform/registry/RegistryFile.h"
 
+#include "platform/core/Translate.h"
 #include "platform/files/TextEncoding.h"
 #include "platform/registry/RegistrySyntax.h"
 
@@ -9,6 +10,9 @@
 namespace {
 
 constexpr std::string_view kSignature = "Windows Registry Editor Version 5.00";
+// A problem's reason, put in the message's language when the message is said.
+constexpr const char* kNoSignature
+    = TR_NOOP("Registry", "the first line is not \"Windows Registry Editor Version 5.00\"");
 // The 8-bit export of older registry editors, with the same value lines.
 constexpr std::string_view kOldSignature = "REGEDIT4";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -97,7 +101,8 @@ RegistryFile RegistryFile::Parse(std::string text)
     if (!LineEndOf(firstLine).empty())
         file.m_strLineEnd = LineEndOf(firstLine);
     if (file.m_bUtf16 && file.m_strRead.size() % 2 != 0)
-        file.m_problems.push_back({ static_cast<int>(lineCount), "a UTF-16 file that ends in half a character" });
+        file.m_problems.push_back(
+            { static_cast<int>(lineCount), TR_NOOP("Registry", "a UTF-16 file that ends in half a character") });
     file.ParseLines(body);
     return file;
 }
@@ -139,7 +144,7 @@ void RegistryFile::ParseLines(std::string_view body)
     if (IsSignature(Trim(first)))
         m_strSignatureLine = first;
     else {
-        m_problems.push_back({ 1, "the first line is not \"" + std::string(kSignature) + "\"" });
+        m_problems.push_back({ 1, kNoSignature });
         next = 0;
         lineNumber = 0;
     }
@@ -167,7 +172,7 @@ void RegistryFile::ParseLine(std::string_view text, Span span, int lineNumber)
         return AddOther(span);
     if (content.starts_with('[')) {
         if (!content.ends_with(']'))
-            return m_problems.push_back({ lineNumber, "a key without its closing bracket" });
+            return m_problems.push_back({ lineNumber, TR_NOOP("Registry", "a key without its closing bracket") });
         const std::size_t keyBegin = static_cast<std::size_t>(content.data() - m_strText.data()) + 1;
         const bool deleted = content.substr(1).starts_with('-');
         const std::size_t keyEnd = deleted ? keyBegin : keyBegin + content.size() - 2;
@@ -178,7 +183,7 @@ void RegistryFile::ParseLine(std::string_view text, Span span, int lineNumber)
     if (value.kind == RegistryValueLine::Kind::Bad)
         return m_problems.push_back({ lineNumber, value.problem });
     if (m_sections.empty())
-        return m_problems.push_back({ lineNumber, "a value before the first key" });
+        return m_problems.push_back({ lineNumber, TR_NOOP("Registry", "a value before the first key") });
     const bool understood = value.kind == RegistryValueLine::Kind::Understood;
     m_entries.push_back({ span, understood ? Entry::Kind::Understood : Entry::Kind::Named });
 }

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr std::string_view kDamagedCopyLabel = "bad";
-constexpr std::string_view kDamagedCopy = "the copy of the damaged file";
+constexpr const char* kDamagedCopy = TR_NOOP("Files", "the copy of the damaged file");
 
 std::string_view NameOf(const std::string& path) { return std::string_view(path).substr(path.find_last_of('/') + 1); }
 
@@ -42,7 +42,8 @@ FileResult OpenedFolder(const FileFolder& folder)
 {
     if (folder.IsOpen())
         return {};
-    return FileResult::FailedWith(folder.OpenError(), "opening its folder", DirectoryOfFile(folder.FilePath()));
+    return FileResult::FailedWith(
+        folder.OpenError(), TR_NOOP("Files", "opening its folder %1"), DirectoryOfFile(folder.FilePath()));
 }
 
 bool TookLock(const FileLock& lock, const FileFolder& folder)
@@ -80,7 +81,7 @@ bool UpdateLocked(const FileFolder& folder, const std::function<void(RegistryFil
     std::string text;
     const ReadResult read = ReadWholeFile(path, text);
     if (read == ReadResult::Failed)
-        return SaveFailed(path, FileResult::Failed("reading it"));
+        return SaveFailed(path, FileResult::Failed(TR_NOOP("Files", "reading it")));
     if (read == ReadResult::NotRegular) {
         RegistryMessages::NotRegular(path);
         return false;

@@ -1,5 +1,6 @@
 #include "platform/registry/RegistrySyntax.h"
 
+#include "platform/core/Translate.h"
 #include <algorithm>
 #include <cctype>
 
@@ -104,7 +105,7 @@ void ParseHexData(RegistryValueLine& line, DWORD type, std::string_view text)
     line.kind = Kind::Understood;
     line.value.type = type;
     if (!ParseHexBytes(text, line.value.data))
-        Refuse(line, "bad hexadecimal bytes");
+        Refuse(line, TR_NOOP("Registry", "bad hexadecimal bytes"));
 }
 
 void ParseTypedHexData(RegistryValueLine& line, std::string_view text)
@@ -112,7 +113,7 @@ void ParseTypedHexData(RegistryValueLine& line, std::string_view text)
     const auto close = text.find("):");
     DWORD type = 0;
     if (close == std::string_view::npos || !ParseHexNumber(text.substr(0, close), kDwordDigits, type))
-        return Refuse(line, "a bad hex(type) prefix");
+        return Refuse(line, TR_NOOP("Registry", "a bad hex(type) prefix"));
     ParseHexData(line, type, text.substr(close + 2));
 }
 
@@ -120,7 +121,7 @@ void ParseDwordData(RegistryValueLine& line, std::string_view text)
 {
     DWORD number = 0;
     if (!ParseHexNumber(Trim(text), kDwordDigits, number))
-        return Refuse(line, "a bad dword number");
+        return Refuse(line, TR_NOOP("Registry", "a bad dword number"));
     line.kind = Kind::Understood;
     line.value.type = REG_DWORD;
     for (std::size_t i = 0; i < kDwordBytes; ++i)
@@ -131,7 +132,7 @@ void ParseStringData(RegistryValueLine& line, std::string_view text)
 {
     std::string ignored;
     if (!ReadQuoted(text, ignored) || !Trim(text).empty())
-        return Refuse(line, "an unfinished string");
+        return Refuse(line, TR_NOOP("Registry", "an unfinished string"));
     line.kind = Kind::Kept;
 }
 
@@ -149,7 +150,7 @@ void ParseData(RegistryValueLine& line, std::string_view text)
     else if (StartsWithNoCase(text, "dword:"))
         ParseDwordData(line, text.substr(6));
     else
-        Refuse(line, "an unknown kind of value");
+        Refuse(line, TR_NOOP("Registry", "an unknown kind of value"));
 }
 
 std::string FormatHex(DWORD number, std::size_t minDigits)
@@ -181,7 +182,7 @@ RegistryValueLine ParseValueLine(std::string_view line)
     RegistryValueLine parsed;
     line = Trim(line);
     if (!ParseName(line, parsed.name))
-        Refuse(parsed, "neither a key nor a value");
+        Refuse(parsed, TR_NOOP("Registry", "neither a key nor a value"));
     else
         ParseData(parsed, line);
     return parsed;

@@ -79,7 +79,7 @@ std::optional<double> ReadNumber(const std::string& path, std::string& error)
         return std::nullopt;
     const auto number = ParseDecimal(*text);
     if (!number)
-        error = path + ": " + Quoted(*text) + " is not a number";
+        error = FillIn(Tr("Sensor", "%1: %2 is not a number"), { path, Quoted(*text) });
     return number;
 }
 
@@ -87,7 +87,7 @@ std::optional<double> ReadScale(const std::string& path, std::string& error)
 {
     const auto scale = ReadNumber(path, error);
     if (scale && *scale == 0)
-        error = path + ": the scale is zero";
+        error = FillIn(Tr("Sensor", "%1: the scale is zero"), { path });
     return scale && *scale != 0 ? scale : std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/sensor/MountMatrix.h"
 
+#include "platform/core/Translate.h"
 #include "platform/sensor/SysfsText.h"
 
 #include <cmath>
@@ -55,11 +56,11 @@ std::optional<MountMatrix> MountMatrix::Parse(std::string_view text, std::string
 {
     Rows rows {};
     if (!ParseRows(text, rows)) {
-        error = "is not three rows of three numbers, like '1, 0, 0; 0, 1, 0; 0, 0, 1'";
+        error = Tr("Sensor", "is not three rows of three numbers, like '1, 0, 0; 0, 1, 0; 0, 0, 1'");
         return std::nullopt;
     }
     if (!(std::abs(Determinant(rows)) >= kSmallestDeterminant)) {
-        error = "flattens the reading: its determinant is zero";
+        error = Tr("Sensor", "flattens the reading: its determinant is zero");
         return std::nullopt;
     }
     return MountMatrix(rows);

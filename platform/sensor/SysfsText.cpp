@@ -1,11 +1,11 @@
 #include "platform/sensor/SysfsText.h"
 
+#include "platform/core/Translate.h"
 #include "platform/sensor/SensorReads.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,7 +47,7 @@ std::optional<std::string> FailWithErrno(std::string& error, const std::string& 
 {
     if (errorNumber)
         *errorNumber = number;
-    return Fail(error, path, std::strerror(number));
+    return Fail(error, path, SystemReason(number));
 }
 
 // Reads until the end, a read error or one byte past the limit.
@@ -83,12 +83,12 @@ std::optional<std::string> ReadAttributeFile(const std::string& path, std::strin
     if (::fstat(file.Get(), &status) != 0)
         return FailWithErrno(error, path, errno, errorNumber);
     if (!S_ISREG(status.st_mode))
-        return Fail(error, path, "not a regular file");
+        return Fail(error, path, Tr("Sensor", "not a regular file"));
     std::string text;
     if (!ReadAll(path, file.Get(), text))
         return FailWithErrno(error, path, errno, errorNumber);
     if (text.size() > kMaxAttributeSize)
-        return Fail(error, path, "longer than an attribute can be");
+        return Fail(error, path, Tr("Sensor", "longer than an attribute can be"));
     return text;
 }
 

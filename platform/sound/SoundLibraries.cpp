@@ -1,6 +1,7 @@
 #include "platform/sound/SoundLibraries.h"
 
 #include "platform/core/AppIdentity.h"
+#include "platform/core/Translate.h"
 
 #include <dlfcn.h>
 
@@ -27,14 +28,15 @@ public:
             return false;
         function = reinterpret_cast<Function>(dlsym(m_pHandle, name));
         if (!function)
-            Complain(std::string(m_soname) + " has no " + name);
+            Complain(FillIn(Tr("Sound", "%1 has no %2"), { m_soname, name }));
         return function != nullptr;
     }
 
 private:
     void Complain(const std::string& reason) const
     {
-        std::cerr << AppIdentity::Current().name << ": sounds are off: " << reason << '\n';
+        std::cerr << AppIdentity::Current().name << ": " << FillIn(Tr("Sound", "sounds are off: %1"), { reason })
+                  << '\n';
     }
 
     const char* m_soname;

@@ -63,6 +63,16 @@ std::string LanguageOfFile(const QTranslator& translator, const std::string& pre
     return file.mid(static_cast<qsizetype>(prefix.size()) + 1).toStdString();
 }
 
+// The C library's locales of a language, for the system's reasons: the country asked for, then
+// the language's usual one, in UTF-8 as the program writes.
+std::vector<std::string> SystemLocales(const QString& asked, const std::string& loaded)
+{
+    std::vector<std::string> names;
+    for (const QString& name : { asked, QLocale(QString::fromStdString(loaded)).name() })
+        names.push_back(name.toStdString() + ".UTF-8");
+    return names;
+}
+
 void Use(std::shared_ptr<QTranslator> translator)
 {
     Translation::Install([translator](const char* context, const char* text) {
@@ -88,6 +98,7 @@ std::optional<std::string> Translations::Load(
             if (auto translator = LoadFile(candidate, directory, prefix)) {
                 const std::string loaded = LanguageOfFile(*translator, prefix);
                 Use(std::move(translator));
+                Translation::UseSystemLocale(SystemLocales(name, loaded));
                 LoadedLanguage() = QString::fromStdString(loaded);
                 return loaded;
             }
@@ -117,4 +128,5 @@ void Translations::Unload()
 {
     LoadedLanguage().clear();
     Translation::Install({});
+    Translation::UseSystemLocale({});
 }

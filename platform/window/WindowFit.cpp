@@ -1,5 +1,7 @@
 #include "platform/window/WindowFit.h"
 
+#include "platform/core/Translate.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -28,9 +30,11 @@ std::optional<std::string> RefuseOversizedWindow(
     if (windowWidth <= display.width && windowHeight <= display.height)
         return std::nullopt;
     const int largest = LargestFittingZoom(screen, display, maxZoom);
-    const std::string advice = largest > 0 ? "the largest zoom that fits is " + std::to_string(largest)
-                                           : "even zoom 1 does not fit: choose a smaller --screen, or --screen native";
-    return program + ": screen " + SizeText(screen.width, screen.height) + " at zoom " + std::to_string(zoom)
-        + " needs a window of " + SizeText(windowWidth, windowHeight) + " pixels, larger than the "
-        + SizeText(display.width, display.height) + " display; " + advice;
+    const std::string advice = largest > 0
+        ? FillIn(Tr("Window", "the largest zoom that fits is %1"), { std::to_string(largest) })
+        : Tr("Window", "even zoom 1 does not fit: choose a smaller --screen, or --screen native");
+    return program + ": "
+        + FillIn(Tr("Window", "screen %1 at zoom %2 needs a window of %3 pixels, larger than the %4 display; %5"),
+            { SizeText(screen.width, screen.height), std::to_string(zoom), SizeText(windowWidth, windowHeight),
+                SizeText(display.width, display.height), advice });
 }

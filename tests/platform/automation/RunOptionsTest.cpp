@@ -151,4 +151,44 @@ TEST(RunOptionsTest, ThemeIsLeftToTheRunWhenNotGiven)
     EXPECT_EQ(Parse({ "--headless" }, err).options.theme, std::nullopt);
 }
 
+// The language is looked for before the options are parsed, so that their errors speak it: a
+// value that looks like an option is another option's, and nothing after "--" is an option.
+struct LanguageCase {
+    std::string name;
+    std::vector<std::string> arguments;
+    std::string language;
+    bool headless;
+};
+
+void PrintTo(const LanguageCase& row, std::ostream* stream) { *stream << row.name; }
+
+class LanguageOptionsTest : public testing::TestWithParam<LanguageCase> { };
+
+TEST_P(LanguageOptionsTest, FindsTheLanguageBeforeTheOptionsAreParsed)
+{
+    std::vector<std::string> arguments = GetParam().arguments;
+    arguments.insert(arguments.begin(), "gradix");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+
+    const LanguageOptions found = FindLanguageOptions(static_cast<int>(argv.size()), argv.data());
+
+    EXPECT_EQ(found.language, GetParam().language);
+    EXPECT_EQ(found.headless, GetParam().headless);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, LanguageOptionsTest,
+    testing::Values(LanguageCase { "None", {}, "", false },
+        LanguageCase { "AfterABadOption", { "--frobnicate", "--lang", "de" }, "de", false },
+        LanguageCase { "WithItsValueJoined", { "--zoom=0", "--lang=fr" }, "fr", false },
+        LanguageCase { "TheLastOneCounts", { "--lang", "de", "--lang", "it" }, "it", false },
+        LanguageCase { "AnotherOptionsValue", { "--registry", "--lang", "de" }, "", false },
+        LanguageCase { "AfterTheEndOfOptions", { "--", "--lang", "de", "--headless" }, "", false },
+        LanguageCase { "NotALanguage", { "--lang", "d e" }, "", false },
+        LanguageCase { "AtTheEnd", { "--lang" }, "", false },
+        LanguageCase { "Headless", { "--headless", "--bad", "--lang", "zh_CN" }, "zh_CN", true },
+        LanguageCase { "TheHelpIsNoHeadlessRun", { "--headless", "--help" }, "", false }),
+    [](const testing::TestParamInfo<LanguageCase>& info) { return info.param.name; });
+
 }
