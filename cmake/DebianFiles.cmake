@@ -14,7 +14,9 @@ execute_process(COMMAND date -u -R -d "${CPACK_GRADIX_RELEASE_DATE}"
 configure_file(${CPACK_GRADIX_DEBIAN_FILES}/changelog.in ${doc}/changelog @ONLY)
 
 # -n leaves the name and time out of the header, so that equal inputs give an equal package.
-execute_process(COMMAND gzip -9nf ${doc}/changelog ${usr}/share/man/man1/gradix.1 COMMAND_ERROR_IS_FATAL ANY)
+# The English manual and each translated one in share/man/CODE/man1.
+file(GLOB manuals ${usr}/share/man/man1/gradix.1 ${usr}/share/man/*/man1/gradix.1)
+execute_process(COMMAND gzip -9nf ${doc}/changelog ${manuals} COMMAND_ERROR_IS_FATAL ANY)
 
 # What dh_strip removes as well: the compiler's comment and the notes.
 execute_process(COMMAND strip --remove-section=.comment --remove-section=.note

@@ -23,8 +23,39 @@ add_custom_command(OUTPUT ${generated}/${GRADIX_APP_ID}.translated.metainfo.xml
     COMMAND ${MSGFMT} --xml --template=${generated}/${GRADIX_APP_ID}.metainfo.xml -d ${CMAKE_SOURCE_DIR}/po
         -o ${generated}/${GRADIX_APP_ID}.translated.metainfo.xml
     DEPENDS ${generated}/${GRADIX_APP_ID}.metainfo.xml ${GRADIX_PO_FILES} ${CMAKE_SOURCE_DIR}/po/LINGUAS)
+
+# The manual page takes its translations from po/man through po4a, one page for each CODE.po
+# there; each translated page then gets the version and the date as the English one does, and
+# its language's hyphenation and line breaks.
+find_program(PO4A po4a REQUIRED)
+find_program(PERL perl REQUIRED)
+file(GLOB GRADIX_MAN_PO_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/man/*.po)
+set(GRADIX_MAN_LANGUAGES "")
+set(translated_manual_sources "")
+foreach(po ${GRADIX_MAN_PO_FILES})
+    get_filename_component(code ${po} NAME_WE)
+    list(APPEND GRADIX_MAN_LANGUAGES ${code})
+    list(APPEND translated_manual_sources ${generated}/man/${code}/gradix.1.in)
+endforeach()
+add_custom_command(OUTPUT ${translated_manual_sources}
+    COMMAND ${PO4A} --quiet --no-update --force --srcdir ${CMAKE_SOURCE_DIR} --destdir ${generated}
+        ${CMAKE_SOURCE_DIR}/po/man/po4a.cfg
+    WORKING_DIRECTORY ${generated}
+    DEPENDS ${packaging}/gradix.1.in ${CMAKE_SOURCE_DIR}/po/man/po4a.cfg ${GRADIX_MAN_PO_FILES})
+set(GRADIX_TRANSLATED_MANUALS "")
+foreach(code ${GRADIX_MAN_LANGUAGES})
+    set(page ${generated}/man/${code}/gradix.1)
+    add_custom_command(OUTPUT ${page}
+        COMMAND ${CMAKE_COMMAND} -DINPUT=${page}.in -DOUTPUT=${page} -DPROJECT_VERSION=${PROJECT_VERSION}
+            -DGRADIX_RELEASE_DATE=${GRADIX_RELEASE_DATE} -P ${CMAKE_SOURCE_DIR}/cmake/ConfigureFile.cmake
+        COMMAND ${PERL} ${CMAKE_SOURCE_DIR}/po/man/localize_page.pl ${code} ${page}
+        DEPENDS ${page}.in ${CMAKE_SOURCE_DIR}/cmake/ConfigureFile.cmake ${CMAKE_SOURCE_DIR}/po/man/localize_page.pl)
+    list(APPEND GRADIX_TRANSLATED_MANUALS ${page})
+endforeach()
+
 add_custom_target(gradix_metadata ALL
-    DEPENDS ${generated}/${GRADIX_APP_ID}.desktop ${generated}/${GRADIX_APP_ID}.translated.metainfo.xml)
+    DEPENDS ${generated}/${GRADIX_APP_ID}.desktop ${generated}/${GRADIX_APP_ID}.translated.metainfo.xml
+        ${GRADIX_TRANSLATED_MANUALS})
 file(CREATE_LINK ../lib/gradix/gradix ${generated}/gradix SYMBOLIC)
 
 install(TARGETS gradix DESTINATION lib/gradix)
@@ -38,6 +69,9 @@ foreach(size 48 64 128 256)
     install(FILES ${packaging}/icons/${size}/${GRADIX_APP_ID}.png DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${generated}/gradix.1 DESTINATION share/man/man1)
+foreach(code ${GRADIX_MAN_LANGUAGES})
+    install(FILES ${generated}/man/${code}/gradix.1 DESTINATION share/man/${code}/man1)
+endforeach()
 install(FILES ${packaging}/gradix.bash-completion DESTINATION share/bash-completion/completions RENAME gradix)
 
 set(CPACK_PACKAGE_NAME gradix)
@@ -66,7 +100,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libsndfile1, libasound2")
 # On a phone shell or any Wayland desktop Qt needs its Wayland plugin; X11 works without it.
 # Qt's own translations give the file dialog's remaining words in the user's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
-# Debian wants the manual compressed and a copyright file and changelog beside every package.
+# Debian wants the manuals compressed and a copyright file and changelog beside every package.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebianFiles.cmake)
 set(CPACK_GRADIX_DEBIAN_FILES ${packaging}/debian)
 set(CPACK_GRADIX_RELEASE_DATE ${GRADIX_RELEASE_DATE})

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The translation files hold every text the sources mark, and no shown text is left unmarked:
 # 1. lupdate, run over the sources into a copy of each i18n/*.ts, changes nothing in it;
-# 2. the po files hold the desktop entry's and the AppStream data's texts;
+# 2. the po files hold the desktop entry's, the AppStream data's and the manual page's texts;
 # 3. no literal reaches a drawing, a control, a menu, a message or standard error without Tr or TR_NOOP.
 #   sh tools/check_translations.sh [SOURCE_DIR]
 set -eu
@@ -32,6 +32,45 @@ for code in $(cat "$root/po/LINGUAS"); do
     msgcmp --use-untranslated "$root/po/$code.po" "$root/po/gradix.pot" || status=1
 done
 
+# The manual page's texts: po/man/gradix.pot and every po/man/CODE.po as po4a makes them of the
+# page, one for each code in po/LINGUAS, and each @NAME@ the build fills in kept in its translation.
+mkdir -p "$work/man/po/man" "$work/man/packaging"
+cp "$root"/po/man/* "$work/man/po/man/"
+cp "$root/packaging/gradix.1.in" "$work/man/packaging/"
+(cd "$work/man" && po4a --quiet --no-translations po/man/po4a.cfg) || status=1
+for file in "$root"/po/man/gradix.pot "$root"/po/man/*.po; do
+    if ! diff -I 'POT-Creation-Date' "$file" "$work/man/po/man/$(basename "$file")" >&2; then
+        echo "${file#"$root"/}: not what po4a makes of packaging/gradix.1.in; run sh tools/update_po.sh" >&2
+        status=1
+    fi
+done
+# A page whose texts are all untranslated reads as the English one: the page's markup survives
+# po4a's round trip, so no translation starts from a text the English page does not show.
+(cd "$work/man" && po4a-translate --format man --master packaging/gradix.1.in --po po/man/gradix.pot \
+    --localized "$work/untranslated.1" --keep 0 --master-charset UTF-8 --localized-charset UTF-8 >/dev/null 2>&1) ||
+    status=1
+sed 's/@[A-Z_]*@/2000-01-01/g' "$root/packaging/gradix.1.in" | mandoc -Tutf8 >"$work/english.txt" || status=1
+sed 's/@[A-Z_]*@/2000-01-01/g' "$work/untranslated.1" | mandoc -Tutf8 >"$work/untranslated.txt" || status=1
+if ! diff "$work/english.txt" "$work/untranslated.txt" >&2; then
+    echo "packaging/gradix.1.in: po4a changes what the page shows; write the markup it keeps" >&2
+    status=1
+fi
+for code in $(cat "$root/po/LINGUAS"); do
+    [ -e "$root/po/man/$code.po" ] || { echo "po/man/$code.po is missing; run sh tools/update_po.sh" >&2; status=1; }
+done
+for po in "$root"/po/man/*.po; do
+    code=$(basename "$po" .po)
+    grep -qx "$code" "$root/po/LINGUAS" || { echo "po/man/$code.po: $code is not in po/LINGUAS" >&2; status=1; }
+    msgcmp --use-untranslated "$po" "$root/po/man/gradix.pot" || status=1
+    # shellcheck disable=SC2016 # the variables belong to the inner shell
+    msggrep --msgid -E -e '@[A-Z_]+@' "$po" | msgexec sh -c '
+        places() { grep -o "@[A-Z_]*@" | sort; }
+        translation=$(cat)
+        [ -z "$translation" ] || [ "$(printf %s "$translation" | places)" = "$(printf %s "$MSGEXEC_MSGID" | places)" ] ||
+            { echo "'"${po#"$root"/}"': \"$translation\" does not keep the @NAME@ of \"$MSGEXEC_MSGID\"" >&2; exit 1; }' ||
+        status=1
+done
+
 # The calls that show a text given as a literal; a line that marks it passes.
 shown='DrawText\("|DrawnButton::Draw\(.*, "|ShowMessage\("|AfxMessageBox\("|AddString\([A-Z_]+, "|KeepAwake::Hold\("'
 shown="$shown"'|(QPushButton|DialogCaption|AddButton|setText|setNameFilter|setWindowTitle|setPlaceholderText)\(QStringLiteral\("[A-Za-z]'
@@ -51,5 +90,5 @@ if [ -s "$work/unmarked" ]; then
     cat "$work/unmarked" >&2
     status=1
 fi
-[ $status -eq 0 ] && echo "translations: every marked text in each i18n/*.ts, no shown literal unmarked"
+[ $status -eq 0 ] && echo "translations: every marked text in each i18n/*.ts and each po file, no shown literal unmarked"
 exit $status

@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
 packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools gettext qt6-translations-l10n libsndfile1-dev libasound2-dev libx11-dev libxext-dev libwayland-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-    desktop-file-utils appstream mandoc dpkg-dev file clang-format ccache"
+    desktop-file-utils appstream mandoc groff-base po4a dpkg-dev file clang-format ccache"
 
 install_missing() { # extra packages...
     sh "$root/tools/install_missing.sh" $packages "$@"

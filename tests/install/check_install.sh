@@ -1,8 +1,8 @@
 #!/bin/sh
-# Checks of the installed tree: the desktop entry, the AppStream data and the manual pass their
+# Checks of the installed tree: the desktop entry, the AppStream data and the manuals pass their
 # validators without a remark, and an install into a scratch DESTDIR holds exactly the expected
 # files and runs from its link with its data found.
-#   sh check_install.sh desktop FILE | metainfo FILE | manual FILE
+#   sh check_install.sh desktop FILE | metainfo FILE | manual FILE | translated_manual FILE
 #   sh check_install.sh install BUILD_DIR DESTDIR
 #   sh check_install.sh tree DESTDIR EXPECTED_LIST
 #   sh check_install.sh picture DESTDIR BUILT_PROGRAM
@@ -47,6 +47,17 @@ metainfo)
     ;;
 manual)
     quiet_validator '^$' mandoc -Tlint "$1"
+    ;;
+translated_manual)
+    # po4a lays out the translated paragraphs itself, so the style remarks on a generated file's
+    # line lengths and blanks are left out; every warning and error fails as for the English page.
+    quiet_validator '^$' mandoc -Tlint -W warning "$1"
+    ! grep -n '@[A-Za-z_]*@' "$1" || fail "$1 keeps a placeholder the build should have filled in"
+    # groff, as man runs it, breaks every line: in Chinese only where the build marked it.
+    need preconv
+    need groff
+    remarks=$(preconv "$1" | groff -man -Tutf8 -z 2>&1) && [ -z "$remarks" ] || fail "groff on $1:
+$remarks"
     ;;
 install)
     rm -rf "$2"
