@@ -76,18 +76,31 @@ fitting_size() { # font size width text
     echo "$size"
 }
 
+# How far below a text's top ImageMagick puts its baseline, in ems: the font's ascent.
+ascent_of() { # font
+    case $1 in
+    Noto-Sans-CJK-*) echo 1.16 ;;
+    *) echo 0.93 ;;
+    esac
+}
+
+# The row at which a text of FIT points in FONT has its baseline where DejaVu's at SIZE would at Y.
+baseline_row() { # font size fit y
+    awk "BEGIN { print $4 + ($2 * 0.93 - $3 * $(ascent_of "$1")) }"
+}
+
 # A -draw of TEXT at X, Y in FONT, at SIZE points or smaller so that it ends by the right edge;
-# a smaller print moves down so that its baseline stays where SIZE's would be.
+# a smaller print, or another font, moves so that its baseline stays where DejaVu's at SIZE would be.
 fitted() { # font size x y text
     fit=$(fitting_size "$1" "$2" "$(awk "BEGIN { print $right_edge - $3 }")" "$5")
-    y=$(awk "BEGIN { print $4 + ($2 - $fit) * 0.93 }")
+    y=$(baseline_row "$1" "$2" "$fit" "$4")
     printf -- '-font\n%s\n-pointsize\n%s\n-draw\n%s\n' "$1" "$fit" "$(text "$3" "$y" "$5")"
 }
 
 # The banner's text, centred, at 11 points or smaller so that it leaves the right edge's margin each side.
 banner() { # text
     fit=$(fitting_size "$bold" 11 $((2 * right_edge - 240)) "$1")
-    y=$(awk "BEGIN { print 5 + (11 - $fit) * 0.93 }")
+    y=$(baseline_row "$bold" 11 "$fit" 5)
     printf -- '-font\n%s\n-pointsize\n%s\n-draw\n%s\n' "$bold" "$fit" "$(text 0 "$y" "$1")"
 }
 
