@@ -68,6 +68,16 @@ void DrawStretched(CDC& dc, const std::string& picturePath, CSize size, const St
 
 }
 
+std::string CPictureScreen::PicturePath(const std::string& directory, const std::string& language)
+{
+    if (!language.empty()) {
+        const std::string translated = directory + "images-" + language + ".jpg";
+        if (SHImageFileExists(translated))
+            return translated;
+    }
+    return directory + kPictureFileName;
+}
+
 void CPictureScreen::Draw(CDC& dc, const std::string& picturePath, int destinationWidth, int destinationHeight)
 {
     std::unique_ptr<CBitmap> picture = SHLoadImageFile(picturePath, destinationWidth, destinationHeight);

@@ -22,6 +22,10 @@ class CPictureScreen {
 public:
     static constexpr const char* kPictureFileName = "images.jpg";
 
+    // The start picture in `directory` (with its trailing separator) for a run in `language`:
+    // images-CODE.jpg where the language is CODE and that file is there, else images.jpg.
+    static std::string PicturePath(const std::string& directory, const std::string& language);
+
     static void Draw(CDC& dc, const std::string& picturePath, int destinationWidth, int destinationHeight);
 
     // The start screen in any window: a frame of about the picture's shape, or narrower, has it

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The translation files hold every text the sources mark, and no shown text is left unmarked:
 # 1. lupdate, run over the sources into a copy of each i18n/*.ts, changes nothing in it;
-# 2. the po files hold the desktop entry's, the AppStream data's and the manual page's texts;
+# 2. the po files hold the desktop entry's, the AppStream data's, the manual page's and the start
+#    picture's texts, and each language of po/LINGUAS has its start picture;
 # 3. no literal reaches a drawing, a control, a menu, a message or standard error without Tr or TR_NOOP.
 #   sh tools/check_translations.sh [SOURCE_DIR]
 set -eu
@@ -71,6 +72,42 @@ for po in "$root"/po/man/*.po; do
         status=1
 done
 
+# The start picture's texts: po/picture/gradix-picture.pot as the script's gettext calls make it,
+# every language of po/LINGUAS with its po file and its picture, and the menu's words in the
+# picture as the program's menu shows them.
+lconvert=${LCONVERT:-/usr/lib/qt6/bin/lconvert}
+# A text's translation in a po file, the header left out.
+translation_of() { # po-file msgid
+    # shellcheck disable=SC2016 # the variable belongs to msgexec's shell
+    msggrep --msgid -E -e "^$2\$" "$1" | msgexec sh -c '[ -z "$MSGEXEC_MSGID" ] || cat'
+}
+sh "$root/tools/extract_picture_texts.sh" "$work/gradix-picture.pot"
+if ! diff -I 'POT-Creation-Date' "$root/po/picture/gradix-picture.pot" "$work/gradix-picture.pot" >&2; then
+    echo "po/picture/gradix-picture.pot: not what xgettext makes of tools/make_start_picture.sh; run sh tools/update_po.sh" >&2
+    status=1
+fi
+for code in $(cat "$root/po/LINGUAS"); do
+    po="$root/po/picture/$code.po"
+    [ -e "$po" ] || { echo "po/picture/$code.po is missing; run sh tools/update_po.sh" >&2; status=1; continue; }
+    msgcmp --use-untranslated "$po" "$root/po/picture/gradix-picture.pot" || status=1
+    [ -e "$root/res/images-$code.jpg" ] ||
+        { echo "res/images-$code.jpg is missing; run sh tools/make_start_picture.sh $code" >&2; status=1; }
+    "$lconvert" -i "$root/i18n/gradix_$code.ts" -o "$work/program-$code.po" || { status=1; continue; }
+    msggrep --msgctxt -E -e "^Menu[|]\$" "$work/program-$code.po" >"$work/menu-$code.po"
+    for word in Options Calibrate; do
+        menu=$(translation_of "$work/menu-$code.po" "$word")
+        picture=$(translation_of "$po" "$word")
+        [ "$picture" = "$menu" ] || {
+            echo "po/picture/$code.po: \"$word\" is \"$picture\", the menu's is \"$menu\"; translate it so and redraw the picture" >&2
+            status=1
+        }
+    done
+done
+for po in "$root"/po/picture/*.po; do
+    code=$(basename "$po" .po)
+    grep -qx "$code" "$root/po/LINGUAS" || { echo "po/picture/$code.po: $code is not in po/LINGUAS" >&2; status=1; }
+done
+
 # The calls that show a text given as a literal; a line that marks it passes.
 shown='DrawText\("|DrawnButton::Draw\(.*, "|ShowMessage\("|AfxMessageBox\("|AddString\([A-Z_]+, "|KeepAwake::Hold\("'
 shown="$shown"'|(QPushButton|DialogCaption|AddButton|setText|setNameFilter|setWindowTitle|setPlaceholderText)\(QStringLiteral\("[A-Za-z]'
@@ -90,5 +127,5 @@ if [ -s "$work/unmarked" ]; then
     cat "$work/unmarked" >&2
     status=1
 fi
-[ $status -eq 0 ] && echo "translations: every marked text in each i18n/*.ts and each po file, no shown literal unmarked"
+[ $status -eq 0 ] && echo "translations: every marked text in each i18n/*.ts and each po file, a start picture for each language, no shown literal unmarked"
 exit $status

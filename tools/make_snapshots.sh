@@ -1,7 +1,7 @@
 #!/bin/sh
 # Renders the pictures in docs/ with the headless program: every instrument and dialog
-# on the usual 240 x 320 screen and on a 480 x 640 one, in the dark style at 240 x 320, and the
-# same in German in docs/de/.
+# on the usual 240 x 320 screen and on a 480 x 640 one, in the dark style at 240 x 320, the
+# same in German in docs/de/, and the start screen in Chinese in docs/zh_CN/.
 #   sh tools/make_snapshots.sh [path/to/gradix]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -62,6 +62,7 @@ for screen in 240x320 480x640; do
             --script - --snapshot "$root/docs/de/$name-$screen.png"
     }
     mkdir -p "$root/docs/de"
+    shoot_de start
     shoot_de ruler "command 32776"
     shoot_de diagonal "command 32780"
     shoot_de calibrate "command 32781"
@@ -72,3 +73,7 @@ for screen in 240x320 480x640; do
     shoot_de measure "command 32778" "dialog click 1010" "dialog set 1009 10" "dialog select 1015 1" \
         "dialog select 1016 4" "dialog ok" "tap 200 120" "tap 30 200" "tap 200 250" "tap 30 210"
 done
+# The start picture in Chinese, whose texts take another font.
+mkdir -p "$root/docs/zh_CN"
+rm -f "$work/registry.reg"
+"$gradix" --headless --lang zh_CN --registry "$work/registry.reg" --snapshot "$root/docs/zh_CN/start-240x320.png"

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Brings po/gradix.pot and every po/CODE.po up to date with the desktop entry and the AppStream
-# data, and po/man/gradix.pot and every po/man/CODE.po with the manual page, keeping their
-# translations. A new language: add its code to po/LINGUAS, then run this.
+# data, po/man/gradix.pot and every po/man/CODE.po with the manual page, and
+# po/picture/gradix-picture.pot and every po/picture/CODE.po with the start picture's texts,
+# keeping their translations. A new language: add its code to po/LINGUAS, then run this; once
+# po/picture/CODE.po is translated, sh tools/make_start_picture.sh CODE draws res/images-CODE.jpg.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -22,3 +24,15 @@ for code in $(cat po/LINGUAS); do
         msginit --no-translator --locale="$code.UTF-8" --input=po/man/gradix.pot --output-file="po/man/$code.po"
 done
 po4a --quiet --no-translations po/man/po4a.cfg
+
+# The start picture's texts, looked up by tools/make_start_picture.sh; the pot says UTF-8, so
+# that a new language's file starts in it.
+sh tools/extract_picture_texts.sh po/picture/gradix-picture.pot
+for code in $(cat po/LINGUAS); do
+    if [ -e "po/picture/$code.po" ]; then
+        msgmerge --quiet --update --no-fuzzy-matching --backup=none "po/picture/$code.po" po/picture/gradix-picture.pot
+    else
+        msginit --no-translator --locale="$code.UTF-8" --input=po/picture/gradix-picture.pot \
+            --output-file="po/picture/$code.po"
+    fi
+done

@@ -13,6 +13,12 @@ Translation::Lookup& Installed()
     return lookup;
 }
 
+std::string& InstalledLanguage()
+{
+    static std::string language;
+    return language;
+}
+
 // A locale for the C library's messages, English until the run's language is known.
 class SystemLocale {
 public:
@@ -78,7 +84,13 @@ std::string FillIn(std::string text, std::initializer_list<std::string> values)
     return filled;
 }
 
-void Translation::Install(Lookup lookup) { Installed() = std::move(lookup); }
+void Translation::Install(Lookup lookup, std::string language)
+{
+    InstalledLanguage() = lookup ? std::move(language) : std::string();
+    Installed() = std::move(lookup);
+}
+
+const std::string& Translation::Language() { return InstalledLanguage(); }
 
 std::string SystemReason(int error) { return UsedSystemLocale().Reason(error); }
 

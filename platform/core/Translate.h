@@ -22,9 +22,13 @@ std::string SystemReason(int error);
 
 namespace Translation {
 
-// The translator the platform's loader installs; empty, texts stay as written.
+// The translator the platform's loader installs, with the code of its language ("de", "pt_BR");
+// empty, texts stay as written.
 using Lookup = std::function<std::string(const char* context, const char* text)>;
-void Install(Lookup lookup);
+void Install(Lookup lookup, std::string language = {});
+
+// The code of the language installed; empty while the texts stay as written.
+const std::string& Language();
 
 // The C library's locales tried, in turn, for SystemReason ("de_DE.UTF-8"); empty, or none the
 // system has, keeps its reasons English.

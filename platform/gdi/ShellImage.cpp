@@ -143,6 +143,12 @@ std::unique_ptr<CBitmap> SHLoadImageFile(const std::string& path, int width, int
     return BitmapOf(s_kept.scaled.isNull() ? s_kept.decoded : s_kept.scaled);
 }
 
+bool SHImageFileExists(const std::string& path)
+{
+    struct stat status { };
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 CSize SHImageFileSize(const std::string& path)
 {
     if (!QFileInfo(QString::fromStdString(path)).isFile())

@@ -19,6 +19,9 @@ std::unique_ptr<CBitmap> SHLoadImageFile(const std::string& path);
 // pixels.
 std::unique_ptr<CBitmap> SHLoadImageFile(const std::string& path, int width, int height);
 
+// Whether a file of that path is there, picture or not.
+bool SHImageFileExists(const std::string& path);
+
 // The picture file's size in its own pixels, read from its header alone; 0 x 0 when it is missing or
 // not a picture.
 CSize SHImageFileSize(const std::string& path);

@@ -73,12 +73,14 @@ std::vector<std::string> SystemLocales(const QString& asked, const std::string& 
     return names;
 }
 
-void Use(std::shared_ptr<QTranslator> translator)
+void Use(std::shared_ptr<QTranslator> translator, const std::string& language)
 {
-    Translation::Install([translator](const char* context, const char* text) {
-        const QString translated = translator->translate(context, text);
-        return translated.isEmpty() ? std::string(text) : translated.toStdString();
-    });
+    Translation::Install(
+        [translator](const char* context, const char* text) {
+            const QString translated = translator->translate(context, text);
+            return translated.isEmpty() ? std::string(text) : translated.toStdString();
+        },
+        language);
 }
 
 }
@@ -97,7 +99,7 @@ std::optional<std::string> Translations::Load(
         for (const QString& candidate : Candidates(name)) {
             if (auto translator = LoadFile(candidate, directory, prefix)) {
                 const std::string loaded = LanguageOfFile(*translator, prefix);
-                Use(std::move(translator));
+                Use(std::move(translator), loaded);
                 Translation::UseSystemLocale(SystemLocales(name, loaded));
                 LoadedLanguage() = QString::fromStdString(loaded);
                 return loaded;

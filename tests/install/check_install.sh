@@ -6,6 +6,7 @@
 #   sh check_install.sh install BUILD_DIR DESTDIR
 #   sh check_install.sh tree DESTDIR EXPECTED_LIST
 #   sh check_install.sh picture DESTDIR BUILT_PROGRAM
+#   sh check_install.sh translated_picture DESTDIR
 set -eu
 
 prefix=/usr/local
@@ -31,8 +32,11 @@ quiet_validator() { # pattern-of-allowed-lines command...
 $output"
 }
 
-snapshot() { # program picture
-    "$1" --headless --registry "$work/registry.reg" --snapshot "$2" || fail "$1 --headless --snapshot exited $?"
+snapshot() { # program picture [option...]
+    program=$1 picture=$2
+    shift 2
+    "$program" --headless --registry "$work/registry.reg" --snapshot "$picture" "$@" ||
+        fail "$program --headless --snapshot $picture $* exited $?"
 }
 
 command=$1
@@ -90,6 +94,25 @@ picture)
     # The translations lie beside the program too: through the link it finds its German.
     "$destdir$prefix/bin/gradix" --help --lang de | grep -q '^Aufruf: gradix' ||
         fail "the installed program found no German translation beside it"
+    ;;
+translated_picture)
+    # A German run shows images-de.jpg from beside the program; a copy of the program whose
+    # folder holds the German translation but no picture of its own shows images.jpg instead.
+    lib=$1$prefix/lib/gradix
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    snapshot "$1$prefix/bin/gradix" "$work/english.png"
+    snapshot "$1$prefix/bin/gradix" "$work/german.png" --lang de
+    ! cmp -s "$work/german.png" "$work/english.png" || fail "the German start screen is the English one"
+    mkdir "$work/alone"
+    cp "$lib/gradix" "$lib/gradix_de.qm" "$lib/images.jpg" "$work/alone/"
+    snapshot "$work/alone/gradix" "$work/fallback.png" --lang de
+    ! cmp -s "$work/fallback.png" "$work/german.png" ||
+        fail "German without images-de.jpg draws what German with it draws; the check proves nothing"
+    cp "$lib/images-de.jpg" "$work/alone/images.jpg"
+    snapshot "$work/alone/gradix" "$work/fallback-german.png" --lang de
+    cmp -s "$work/fallback-german.png" "$work/german.png" ||
+        fail "German without images-de.jpg does not show images.jpg, or German with it shows another picture"
     ;;
 *)
     fail "unknown check '$command'"

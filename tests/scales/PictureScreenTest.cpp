@@ -1,4 +1,5 @@
 #include "TraceRecords.h"
+#include "tests/TempDirectory.h"
 
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CDC.h"
@@ -306,3 +307,41 @@ TEST(StartScreen, DrawsNothingForAMissingPictureOrAnEmptyView)
     EXPECT_EQ(drawn(kStartPicture, { 240, 0, 240, 0, true }), 0u);
     EXPECT_EQ(drawn(kStartPicture, { -5, 294, -5, 268, true }), 0u);
 }
+
+namespace {
+
+// The files beside the program, the run's language, and the picture it shows.
+struct PicturePathRow {
+    const char* name;
+    std::vector<const char*> files;
+    const char* language;
+    const char* shown;
+};
+
+void PrintTo(const PicturePathRow& row, std::ostream* out) { *out << row.name; }
+
+class StartPictureFile : public testing::TestWithParam<PicturePathRow> { };
+
+}
+
+TEST_P(StartPictureFile, IsTheLanguagesOwnWhereItIsThereElseTheEnglish)
+{
+    const PicturePathRow& row = GetParam();
+    const TempDirectory directory;
+    for (const char* file : row.files)
+        std::ofstream(directory.File(file)) << "beside the program";
+    std::filesystem::create_directory(directory.File("images-it.jpg"));
+    const std::string folder = directory.Path().string() + "/";
+    EXPECT_EQ(CPictureScreen::PicturePath(folder, row.language), folder + row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StartPictureFile,
+    testing::Values(PicturePathRow { "German", { "images.jpg", "images-de.jpg" }, "de", "images-de.jpg" },
+        PicturePathRow {
+            "CountryCode", { "images.jpg", "images-pt.jpg", "images-pt_BR.jpg" }, "pt_BR", "images-pt_BR.jpg" },
+        PicturePathRow { "NoPictureOfItsOwn", { "images.jpg", "images-de.jpg" }, "fr", "images.jpg" },
+        PicturePathRow { "OnlyTheLanguageNotTheCountry", { "images.jpg", "images-pt.jpg" }, "pt_BR", "images.jpg" },
+        PicturePathRow { "AFolderOfThatName", { "images.jpg" }, "it", "images.jpg" },
+        PicturePathRow { "English", { "images.jpg", "images-de.jpg", "images-.jpg" }, "", "images.jpg" },
+        PicturePathRow { "NeitherThere", {}, "de", "images.jpg" }),
+    [](const testing::TestParamInfo<PicturePathRow>& info) { return std::string(info.param.name); });
