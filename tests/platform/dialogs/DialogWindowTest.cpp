@@ -18,6 +18,8 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -337,7 +339,14 @@ private:
     CComboBox m_list;
 };
 
-class FilledListTest : public testing::TestWithParam<DialogControlKind> {
+struct ListCase {
+    std::string name;
+    DialogControlKind kind;
+};
+
+void PrintTo(const ListCase& row, std::ostream* stream) { *stream << row.name; }
+
+class FilledListTest : public testing::TestWithParam<ListCase> {
 protected:
     ShownScreen m_screen;
 };
@@ -346,15 +355,16 @@ protected:
 // though they arrive after the layout.
 TEST_P(FilledListTest, WidensToShowItsLongestEntry)
 {
-    FilledListDialog dialog(GetParam());
+    FilledListDialog dialog(GetParam().kind);
     ASSERT_TRUE(dialog.Create());
     EXPECT_THAT(DialogProbe::LayoutFaults(dialog), IsEmpty());
     EXPECT_GT(dialog.Window()->Control(FilledListDialog::kListId)->width(), dialog.Window()->Units().ToPixelsX(20));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FilledListTest,
-    testing::Values(DialogControlKind::DropDownList, DialogControlKind::DropDown),
-    [](const auto& info) { return info.param == DialogControlKind::DropDown ? "TypedIn" : "Closed"; });
+    testing::Values(
+        ListCase { "Closed", DialogControlKind::DropDownList }, ListCase { "TypedIn", DialogControlKind::DropDown }),
+    [](const auto& info) { return info.param.name; });
 
 TEST(DialogMessageBox, WaitsForItsOkButtonOnTheDeviceScreen)
 {
