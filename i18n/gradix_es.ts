@@ -161,7 +161,7 @@ Luego toque OK o Cancelar.</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation>Distancia</translation>
+        <translation>Dist.</translation>
     </message>
     <message>
         <source>Result Unit</source>

@@ -177,7 +177,7 @@ Poi tocca OK, o Annulla.</translation>
     </message>
     <message>
         <source>Manual Angle</source>
-        <translation>Angolo manuale</translation>
+        <translation>Angolo man.</translation>
     </message>
     <message>
         <source>Top</source>
@@ -759,7 +759,7 @@ FILE diventa il nome del documento, che non ne legge nulla; non occorre che esis
     </message>
     <message>
         <source>Gradix Setting</source>
-        <translation>Impostazione Gradix</translation>
+        <translation>Impostazione</translation>
     </message>
     <message>
         <source>SET</source>

@@ -161,7 +161,7 @@ Depois toque OK, ou Cancelar.</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation>Distância</translation>
+        <translation>Dist.</translation>
     </message>
     <message>
         <source>Result Unit</source>

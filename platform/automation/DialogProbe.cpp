@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/CDialog.h"
 #include "platform/dialogs/DialogCaption.h"
+#include "platform/dialogs/DialogTextRoom.h"
 #include "platform/dialogs/DialogWidget.h"
 #include "platform/dialogs/GroupBoxWidget.h"
 #include "platform/dialogs/PictureWidget.h"
@@ -16,19 +17,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
-#include <QStyleOptionFrame>
 
 #include <algorithm>
 
 namespace {
 
 using Item = DialogWidget::Item;
-
-// A line edit keeps this margin inside its contents on either side.
-constexpr int kLineEditMargin = 2;
-// A list's label is drawn a pixel inside its field on either side.
-constexpr int kComboLabelInset = 1;
 
 std::string NameOf(const Item& item)
 {
@@ -50,30 +44,9 @@ QRect ButtonRoom(const QAbstractButton& button, QStyle::SubElement element)
     return button.style()->subElementRect(element, &option, &button);
 }
 
-QRect EditRoom(const QLineEdit& edit)
-{
-    QStyleOptionFrame option;
-    option.initFrom(&edit);
-    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
-    const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
-    const QMargins margins = edit.textMargins();
-    return contents.marginsRemoved(margins).adjusted(kLineEditMargin, 0, -kLineEditMargin, 0);
-}
-
-QRect ComboRoom(const QComboBox& combo)
-{
-    if (combo.isEditable())
-        return EditRoom(*combo.lineEdit()).translated(combo.lineEdit()->pos());
-    QStyleOptionComboBox option;
-    option.initFrom(&combo);
-    const QRect field
-        = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
-    return field.adjusted(kComboLabelInset, 0, -kComboLabelInset, 0);
-}
-
 bool ComboEntriesFit(const QComboBox& combo)
 {
-    const QRect room = ComboRoom(combo);
+    const QRect room = ComboTextRoom(combo);
     for (int entry = 0; entry < combo.count(); ++entry) {
         if (!Fits(combo.fontMetrics(), combo.itemText(entry), room))
             return false;
@@ -96,7 +69,7 @@ bool ContentFits(const Item& item)
     }
     case DialogControlKind::Edit: {
         const auto& edit = static_cast<const QLineEdit&>(*widget);
-        return Fits(edit.fontMetrics(), edit.text(), EditRoom(edit));
+        return Fits(edit.fontMetrics(), edit.text(), EditTextRoom(edit));
     }
     case DialogControlKind::DropDownList:
     case DialogControlKind::DropDown:
@@ -178,7 +151,7 @@ std::string VisibleText(const CDialog& dialog, int id)
         return {};
     // An edit works out which part of its text is in view as it paints.
     edit->grab();
-    const QRect room = EditRoom(*edit);
+    const QRect room = EditTextRoom(*edit);
     const int first = edit->cursorPositionAt(QPoint(room.left(), room.center().y()));
     const int last = edit->cursorPositionAt(QPoint(room.right(), room.center().y()));
     return edit->text().mid(first, last - first).toStdString();

@@ -67,6 +67,7 @@ void CDialog::InitialiseWindow()
     DialogWidget* window = Window();
     if (!window || !IsOpen())
         return;
+    window->WidenToTexts();
     window->show();
     window->raise();
     QWidget* first = window->FirstTabStop();

@@ -105,13 +105,15 @@ void DialogWidget::BuildControls(const DialogTemplate& dialogTemplate)
             connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
                 [this, id = control.id] { m_command(id); });
     }
-    WidenRadiosToTheirLabels(m_items, m_clientSize.width());
+    WidenToTexts();
     // Group boxes only frame the others: keep them underneath.
     for (const Item& item : m_items) {
         if (item.control.kind == DialogControlKind::GroupBox)
             item.widget->lower();
     }
 }
+
+void DialogWidget::WidenToTexts() { WidenControlsToTheirTexts(m_items, m_clientSize.width()); }
 
 void DialogWidget::Place(bool fullScreen, QPoint ownerOrigin)
 {

@@ -33,6 +33,10 @@ public:
     // Moves the window so that its centre is the centre of `area`, kept inside the work area.
     void CenterOver(const QRect& area);
 
+    // Widens each control whose text or longest entry it cannot show, into the free room
+    // beside it; again once the dialog has filled its lists.
+    void WidenToTexts();
+
     QWidget* Control(int id) const;
     // The id of the control that `widget` belongs to; IDC_STATIC when none.
     int ControlId(const QWidget* widget) const;

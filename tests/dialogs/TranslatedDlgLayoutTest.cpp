@@ -17,7 +17,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -106,30 +105,38 @@ std::vector<std::string> PhoneLayoutFaults(const char* language, const std::func
 }
 
 struct PhoneCase {
+    std::string language;
     std::string dialog;
     std::function<std::unique_ptr<CDialog>()> make;
 };
 
-void PrintTo(const PhoneCase& row, std::ostream* stream) { *stream << row.dialog; }
+void PrintTo(const PhoneCase& row, std::ostream* stream) { *stream << row.language << row.dialog; }
 
-class GermanOnAPhoneTest : public testing::TestWithParam<PhoneCase> {
+class OnAPhoneTest : public testing::TestWithParam<PhoneCase> {
 protected:
     TemporaryRegistry m_registry;
 };
 
-// The German words, longer than the English, cut no text and push no control onto another in
-// the phone's larger print: every fault the German dialog shows, the English one shows too.
-TEST_P(GermanOnAPhoneTest, AddsNoFaultToTheEnglishLayout)
+// In the phone's larger print, the English words and each language's, most longer than the
+// English, cut no text, list entry or caption and push no control onto another.
+TEST_P(OnAPhoneTest, ShowsEveryControlWhole)
 {
-    const std::vector<std::string> english = PhoneLayoutFaults("C", GetParam().make);
-    for (const std::string& fault : PhoneLayoutFaults("de", GetParam().make))
-        EXPECT_NE(std::find(english.begin(), english.end(), fault), english.end()) << fault;
+    EXPECT_THAT(PhoneLayoutFaults(GetParam().language.c_str(), GetParam().make), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, GermanOnAPhoneTest,
-    testing::Values(
-        PhoneCase { "About", About }, PhoneCase { "ScreenSize", ScreenSize }, PhoneCase { "Configure", Configure }),
-    [](const auto& info) { return info.param.dialog; });
+std::vector<PhoneCase> PhoneCases()
+{
+    std::vector<PhoneCase> cases;
+    for (const char* language : { "C", "de", "fr", "es", "it", "pt_BR", "zh_CN" }) {
+        cases.push_back({ language, "About", About });
+        cases.push_back({ language, "ScreenSize", ScreenSize });
+        cases.push_back({ language, "Configure", Configure });
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OnAPhoneTest, testing::ValuesIn(PhoneCases()),
+    [](const auto& info) { return (info.param.language == "C" ? "en" : info.param.language) + info.param.dialog; });
 
 // A dialog opened after the language changed shows the new language's texts.
 TEST(TranslatedDialogs, FollowTheLanguageLoadedLast)

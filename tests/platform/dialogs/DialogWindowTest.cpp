@@ -18,6 +18,8 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -306,6 +308,63 @@ TEST_F(DialogWindowTest, TheCaptionOkButtonRunsOk)
     buttons.front()->click();
     EXPECT_EQ(dialog.GetResult(), IDOK);
 }
+
+// A dialog whose narrow list is filled as it opens, after its controls were laid out, with a
+// label beside it.
+class FilledListDialog : public CDialog {
+public:
+    static constexpr UINT kId = 902;
+    static constexpr int kListId = 200;
+
+    explicit FilledListDialog(DialogControlKind kind)
+        : CDialog(kId, nullptr)
+    {
+        AddDialogTemplate(DialogTemplate { kId, "Lists", 0, 0, 100, 40, "System", 10, WS_CAPTION, 0,
+            { { kind, kListId, "", 4, 4, 20, 60, WS_TABSTOP },
+                { DialogControlKind::Text, IDC_STATIC, "Beside", 70, 6, 26, 8 } } });
+    }
+
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        m_list.AddString("CM");
+        m_list.AddString("LONGEST ENTRY");
+        return TRUE;
+    }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, kListId, m_list); }
+
+private:
+    CComboBox m_list;
+};
+
+struct ListCase {
+    std::string name;
+    DialogControlKind kind;
+};
+
+void PrintTo(const ListCase& row, std::ostream* stream) { *stream << row.name; }
+
+class FilledListTest : public testing::TestWithParam<ListCase> {
+protected:
+    ShownScreen m_screen;
+};
+
+// Entries longer than the template's list widen it, into the room up to the label beside it,
+// though they arrive after the layout.
+TEST_P(FilledListTest, WidensToShowItsLongestEntry)
+{
+    FilledListDialog dialog(GetParam().kind);
+    ASSERT_TRUE(dialog.Create());
+    EXPECT_THAT(DialogProbe::LayoutFaults(dialog), IsEmpty());
+    EXPECT_GT(dialog.Window()->Control(FilledListDialog::kListId)->width(), dialog.Window()->Units().ToPixelsX(20));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FilledListTest,
+    testing::Values(
+        ListCase { "Closed", DialogControlKind::DropDownList }, ListCase { "TypedIn", DialogControlKind::DropDown }),
+    [](const auto& info) { return info.param.name; });
 
 TEST(DialogMessageBox, WaitsForItsOkButtonOnTheDeviceScreen)
 {
