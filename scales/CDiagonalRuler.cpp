@@ -35,9 +35,22 @@ void DrawSegment(CDC& dc, CPoint from, CPoint to)
     dc.LineTo(to);
 }
 
-// With `grow`, a label wider than its place (a larger print) grows away from its mark: a
-// centimetre label to the right, an inch label to the left.
-void DrawLabel(CDC& dc, const char* format, int unit, CRect rect, bool grow, bool growLeft)
+// A label whose words run past a side of the screen moves in so that they show whole; one
+// wholly off the screen (unit zero's) stays hidden.
+CRect KeptOnScreen(CRect rect, int textWidth, int screenWidth)
+{
+    const int textRight = Offset(rect.left, textWidth);
+    int shift = 0;
+    if (rect.left < 0 && textRight > 0)
+        shift = -rect.left;
+    else if (rect.left < screenWidth && textRight > screenWidth)
+        shift = screenWidth - textRight;
+    return { Offset(rect.left, shift), rect.top, Offset(rect.right, shift), rect.bottom };
+}
+
+// With `grow` (a larger print), a label wider than its place grows away from its mark: a
+// centimetre label to the right, an inch label to the left; and it keeps on the screen.
+void DrawLabel(CDC& dc, const char* format, int unit, CRect rect, bool grow, bool growLeft, int screenWidth)
 {
     char text[32];
     std::snprintf(text, sizeof text, Tr("Ruler", format).c_str(), unit);
@@ -48,6 +61,8 @@ void DrawLabel(CDC& dc, const char* format, int unit, CRect rect, bool grow, boo
         else
             rect.right = Offset(rect.left, width);
     }
+    if (grow)
+        rect = KeptOnScreen(rect, width, screenWidth);
     dc.DrawText(text, &rect, DT_SINGLELINE);
 }
 
@@ -57,6 +72,7 @@ void DrawLabel(CDC& dc, const char* format, int unit, CRect rect, bool grow, boo
 // the two pens the ruler draws with.
 struct CDiagonalRuler::Geometry {
     ScreenCalibration calibration;
+    int screenWidth;
     float Sx;
     float Sy;
     float C45;
@@ -81,7 +97,7 @@ void CDiagonalRuler::Draw(CDC& dc, int screenWidth, int screenHeight, double dia
         const ScreenCalibration calibration(screenWidth, screenHeight, diagonalInches);
         const float S = calibration.heightPerDiagonal;
         const float C = calibration.widthPerDiagonal;
-        const Geometry geometry { calibration, C * kZeroDistance, S * kZeroDistance, C * kLongMarkLength,
+        const Geometry geometry { calibration, screenWidth, C * kZeroDistance, S * kZeroDistance, C * kLongMarkLength,
             S * kLongMarkLength, &orangePen, &bluePen };
         CObjectSelection selection(dc);
         selection.Select(orangePen);
@@ -127,9 +143,9 @@ void CDiagonalRuler::DrawUnit(CDC& dc, const Geometry& geometry, const Unit& pos
     DrawLabel(dc, TR_NOOP("Ruler", "%d cm"), unit,
         { Ex, Offset(Ey, -kCentimetreLabelHalfHeight), Offset(Ex, kCentimetreLabelWidth),
             Offset(Ey, kCentimetreLabelHalfHeight) },
-        growLabels, false);
+        growLabels, false, geometry.screenWidth);
     DrawLabel(dc, TR_NOOP("Ruler", "inch %d"), unit,
-        { Offset(Fx, -kInchLabelWidth), Fy, Fx, Offset(Fy, kInchLabelHeight) }, growLabels, true);
+        { Offset(Fx, -kInchLabelWidth), Fy, Fx, Offset(Fy, kInchLabelHeight) }, growLabels, true, geometry.screenWidth);
 }
 
 void CDiagonalRuler::DrawSubMarks(CDC& dc, const Geometry& geometry, const Unit& position, int screenHeight)

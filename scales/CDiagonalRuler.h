@@ -10,7 +10,8 @@ struct ScreenCalibration;
 // sub-marks blue; the platform clips what falls outside the view.
 class CDiagonalRuler {
 public:
-    // With `growLabels` (a larger print), a label wider than its place grows away from its mark.
+    // With `growLabels` (a larger print), a label wider than its place grows away from its mark,
+    // and a label running past a side of the screen moves onto it.
     static void Draw(CDC& dc, int screenWidth, int screenHeight, double diagonalInches, bool growLabels = false);
 
 private:

@@ -1,6 +1,7 @@
 #include "TraceRecords.h"
 
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/CFont.h"
 #include "scales/CDiagonalRuler.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,8 @@ struct DiagonalRulerTrace : RulerUnits {
     LineRecord diagonal;
 };
 
-DiagonalRulerTrace PaintDiagonalRuler(int width, int height, double inches)
+DiagonalRulerTrace GroupedDiagonalRuler(const CDC& dc)
 {
-    CDC dc(nullptr);
-    CDiagonalRuler::Draw(dc, width, height, inches);
     const std::vector<TraceRecord> records = DecodeTrace(dc.Trace());
     EXPECT_EQ(records.size(), static_cast<size_t>(1 + kUnits * (4 + 2 * kSubMarks)));
     DiagonalRulerTrace ruler;
@@ -32,6 +31,13 @@ DiagonalRulerTrace PaintDiagonalRuler(int width, int height, double inches)
     static_cast<RulerUnits&>(ruler) = GroupRulerUnits(records, 1);
     ruler.diagonal = records[0].line;
     return ruler;
+}
+
+DiagonalRulerTrace PaintDiagonalRuler(int width, int height, double inches)
+{
+    CDC dc(nullptr);
+    CDiagonalRuler::Draw(dc, width, height, inches);
+    return GroupedDiagonalRuler(dc);
 }
 
 LineRecord Orange(int x1, int y1, int x2, int y2) { return { x1, y1, x2, y2, "solid", kOrange }; }
@@ -172,6 +178,34 @@ INSTANTIATE_TEST_SUITE_P(Screens, DiagonalRulerHiddenZero,
         HiddenZeroRow { "Landscape320x240", 320, 240, 3.7 }, HiddenZeroRow { "Portrait480x640", 480, 640, 3.7 },
         HiddenZeroRow { "Diagonal15", 240, 320, 15.0 }),
     [](const testing::TestParamInfo<HiddenZeroRow>& info) { return info.param.name; });
+
+// In a phone's larger print every label that reaches the screen shows its words whole, moved in
+// from the side it ran past; unit zero's stay wholly off it.
+TEST(DiagonalRulerInLargePrint, LabelsReachingTheScreenShowWhole)
+{
+    constexpr int kWidth = 360;
+    constexpr int kHeight = 640;
+    CFont print;
+    ASSERT_TRUE(print.CreatePixelFont(20));
+    CDC dc(nullptr);
+    dc.SelectObject(&print);
+    CDiagonalRuler::Draw(dc, kWidth, kHeight, 5.99, true);
+    const DiagonalRulerTrace ruler = GroupedDiagonalRuler(dc);
+    int movedIn = 0;
+    for (const auto* labels : { &ruler.centimetreLabels, &ruler.inchLabels })
+        for (size_t unit = 1; unit < labels->size(); ++unit) {
+            const TextRecord& label = (*labels)[unit];
+            const int right = label.rect.left + dc.GetTextWidth(label.text);
+            if (label.rect.top >= kHeight || label.rect.left >= kWidth || right <= 0)
+                continue;
+            EXPECT_GE(label.rect.left, 0) << label.text;
+            EXPECT_LE(right, kWidth) << label.text;
+            movedIn += label.rect.left == 0 || right + 2 == kWidth;
+        }
+    EXPECT_GE(movedIn, 2);
+    EXPECT_LE(ruler.centimetreLabels[0].rect.bottom, 0);
+    EXPECT_LE(ruler.inchLabels[0].rect.right, 0);
+}
 
 TEST(DiagonalRuler, CentimetreLabelOfUnit1LiesAboveTheViewAtDiagonal15)
 {
