@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -45,12 +46,22 @@ CPoint RimPoint(double Rd, Direction direction)
     return { Trunc(Rd * direction.cosine), Trunc(Rd - Rd * direction.sine) };
 }
 
-void DrawMarkLabel(CDC& dc, int degrees, int angle, double Rd, Direction direction)
+// In the larger print a label whose words run past the screen's right side moves onto it.
+int KeptOnScreen(int left, int textWidth, int screenWidth)
+{
+    if (left >= screenWidth || textWidth <= static_cast<std::int64_t>(screenWidth) - left)
+        return left;
+    return std::max(0, screenWidth - textWidth);
+}
+
+void DrawMarkLabel(CDC& dc, int degrees, int angle, double Rd, Direction direction, std::optional<int> screenWidth)
 {
     char text[16];
     std::snprintf(text, sizeof text, "%d\"", degrees);
     const double rimRow = Rd - Rd * direction.sine;
-    const int left = Trunc(Rd * direction.cosine);
+    int left = Trunc(Rd * direction.cosine);
+    if (screenWidth)
+        left = KeptOnScreen(left, dc.GetTextWidth(text), *screenWidth);
     const int top = angle > 0 ? Trunc(rimRow - kUpperLabelRise) : Trunc(rimRow);
     CRect rect { left, top, left + kMarkLabelSize, top + kMarkLabelSize };
     dc.DrawText(text, &rect, DT_SINGLELINE);
@@ -65,11 +76,11 @@ std::int32_t RiseToTap(int radius, CPoint tap)
 
 }
 
-void CProtractor::Draw(CDC& dc, int screenWidth, int radius, CPoint lastTap, bool wholeReading)
+void CProtractor::Draw(CDC& dc, int screenWidth, int radius, CPoint lastTap, bool largePrint)
 {
     DrawDisc(dc, screenWidth, radius);
-    DrawMarks(dc, radius);
-    DrawRay(dc, radius, lastTap, wholeReading);
+    DrawMarks(dc, radius, largePrint ? std::optional<int>(screenWidth) : std::nullopt);
+    DrawRay(dc, radius, lastTap, largePrint);
 }
 
 std::string CProtractor::Reading(int radius, CPoint tap)
@@ -91,7 +102,7 @@ void CProtractor::DrawDisc(CDC& dc, int screenWidth, int radius)
     dc.LineTo(screenWidth, radius);
 }
 
-void CProtractor::DrawMarks(CDC& dc, int radius)
+void CProtractor::DrawMarks(CDC& dc, int radius, std::optional<int> keepLabelsWithin)
 {
     const double Rd = radius;
     const double R25 = radius - kShortMarkLength;
@@ -103,7 +114,7 @@ void CProtractor::DrawMarks(CDC& dc, int radius)
         if (n % kLongMarkEvery == 0) {
             dc.MoveTo(InnerEnd(R40, Rd, direction));
             if (n != 0)
-                DrawMarkLabel(dc, kDegreesPerMark * n, angle, Rd, direction);
+                DrawMarkLabel(dc, kDegreesPerMark * n, angle, Rd, direction, keepLabelsWithin);
         } else
             dc.MoveTo(InnerEnd(R25, Rd, direction));
         if (n != 0)

@@ -2,6 +2,7 @@
 
 #include "platform/core/Types.h"
 
+#include <optional>
 #include <string>
 
 class CDC;
@@ -11,8 +12,9 @@ class CDC;
 // the centre to the last tapped point and that ray's reading beside the centre.
 class CProtractor {
 public:
-    // With `wholeReading` (a larger print), the reading's place widens to hold all of it.
-    static void Draw(CDC& dc, int screenWidth, int radius, CPoint lastTap, bool wholeReading = false);
+    // With `largePrint`, the reading's place widens to hold all of it, and a mark's label that
+    // runs past the screen's right side moves onto it.
+    static void Draw(CDC& dc, int screenWidth, int radius, CPoint lastTap, bool largePrint = false);
 
     // "(scale\",elevation\")" for the ray from (0, radius) to `tap`. A tap on the centre
     // itself gives no direction; it reads as the base line, elevation 0.
@@ -20,7 +22,7 @@ public:
 
 private:
     static void DrawDisc(CDC& dc, int screenWidth, int radius);
-    static void DrawMarks(CDC& dc, int radius);
+    static void DrawMarks(CDC& dc, int radius, std::optional<int> keepLabelsWithin);
     static void DrawRay(CDC& dc, int radius, CPoint tap, bool wholeReading);
     static void DrawReading(CDC& dc, int radius, CPoint tap, bool wholeReading);
 };

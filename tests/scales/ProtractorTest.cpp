@@ -1,6 +1,7 @@
 #include "TraceRecords.h"
 
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/CFont.h"
 #include "scales/CProtractor.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,29 @@ TEST(Protractor, LabelsTheLongMarksFrom20To160)
     EXPECT_EQ(protractor.texts[0], (TextRecord { { 50, -3, 100, 47 }, 32, "20\"" }));
     EXPECT_EQ(protractor.texts[4], (TextRecord { { 144, 172, 194, 222 }, 32, "100\"" }));
     EXPECT_EQ(protractor.texts[7].text, "160\"");
+}
+
+// In a phone's larger print, where the disc is wider than the screen, the labels of the marks
+// near the base line move onto the screen instead of running past its right side.
+TEST(ProtractorInLargePrint, MarkLabelsReachingTheScreenShowWhole)
+{
+    constexpr int kPhoneWidth = 360;
+    constexpr int kPhoneRadius = 320;
+    CFont print;
+    ASSERT_TRUE(print.CreatePixelFont(20));
+    CDC dc(nullptr);
+    dc.SelectObject(&print);
+    CProtractor::Draw(dc, kPhoneWidth, kPhoneRadius, { 100, 47 }, true);
+    const std::vector<TextRecord> texts = TextsOf(DecodeTrace(dc.Trace()));
+    ASSERT_EQ(texts.size(), static_cast<size_t>(kMarkLabels + 1));
+    int movedIn = 0;
+    for (int label = 0; label < kMarkLabels; ++label) {
+        const TextRecord& text = texts[static_cast<size_t>(label)];
+        const int right = text.rect.left + dc.GetTextWidth(text.text);
+        EXPECT_LE(right, kPhoneWidth) << text.text;
+        movedIn += right == kPhoneWidth;
+    }
+    EXPECT_GE(movedIn, 1);
 }
 
 struct ReadingRow {
