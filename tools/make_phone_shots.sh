@@ -69,10 +69,14 @@ if [ -n "$language" ]; then
 fi
 if [ "$theme" = dark ]; then
     shot ruler 4 'command 32776\n'
+    shot diagonal 4 'command 32780\n'
+    shot protractor 4 'command 32777\ntap 250 150\nup 250 150\n'
     shot undo 4 "$measure"
+    shot calibrate 4 'command 32781\n'
     shot configure 4 'command 32778\n'
     shot screen-size 4 'command 32773\n'
     shot about 4 'command 104\n'
+    shot message 5 'command 32773\ndialog click 1001\ndialog ok\n'
     exit 0
 fi
 shot tilt 6 "${set_up_height}command 32782\nwait 1500\ntap 100 400\nup 100 400\nwait 500\n"
