@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <iostream>
 #include <string_view>
 
 namespace {
@@ -22,7 +21,7 @@ PlatformSession::Display TestDisplay()
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    RunSettings::Set(RunSettings::FromEnvironment(std::cerr));
+    RunSettings::Set(RunSettings::FromEnvironment(WriteToStandardError));
     PlatformSession session(argc, argv, TestDisplay());
     // The tests read what every context drew, as --trace does.
     RecordDrawing(true);

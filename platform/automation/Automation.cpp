@@ -4,6 +4,7 @@
 #include "platform/automation/ScriptInput.h"
 #include "platform/automation/ScriptLine.h"
 #include "platform/core/AppIdentity.h"
+#include "platform/core/MessageSink.h"
 #include "platform/core/Translate.h"
 #include "platform/dialogs/CDialog.h"
 #include "platform/dialogs/CFileDialog.h"
@@ -25,10 +26,8 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 namespace {
@@ -53,18 +52,17 @@ struct Run {
 
 const std::string& ProgramName() { return AppIdentity::Current().name; }
 
+void Complain(const std::string& message) { WriteToStandardError(ProgramName() + ": " + message + '\n'); }
+
 [[noreturn]] void EndProcess(int status)
 {
-    std::cout.flush();
-    std::cerr.flush();
     std::fflush(nullptr);
     std::_Exit(status);
 }
 
 [[noreturn]] void FailLine(size_t lineNumber, const std::string& message)
 {
-    std::cerr << ProgramName() << ": "
-              << FillIn(Tr("Script", "script line %1: %2"), { std::to_string(lineNumber), message }) << '\n';
+    Complain(FillIn(Tr("Script", "script line %1: %2"), { std::to_string(lineNumber), message }));
     EndProcess(2);
 }
 
@@ -92,13 +90,11 @@ int WriteOutputs(const Run& run)
     auto* screen = DeviceScreen::Instance();
     if (!run.options.snapshot.empty()
         && !(screen && screen->Snapshot().save(QString::fromStdString(run.options.snapshot), "PNG"))) {
-        std::cerr << ProgramName() << ": "
-                  << FillIn(Tr("Script", "cannot write the snapshot '%1'"), { run.options.snapshot }) << '\n';
+        Complain(FillIn(Tr("Script", "cannot write the snapshot '%1'"), { run.options.snapshot }));
         status = 1;
     }
     if (!run.options.trace.empty() && !WriteTrace(run.options.trace)) {
-        std::cerr << ProgramName() << ": " << FillIn(Tr("Script", "cannot write the trace '%1'"), { run.options.trace })
-                  << '\n';
+        Complain(FillIn(Tr("Script", "cannot write the trace '%1'"), { run.options.trace }));
         status = 1;
     }
     return status;
@@ -188,7 +184,7 @@ bool NextLine(Run& run, std::string& text, const std::function<bool()>& wanted)
     }
     const ScriptInput::Result result = ScriptInput::NextLine(text, wanted);
     if (result == ScriptInput::Result::Failed) {
-        std::cerr << ProgramName() << ": " << FillIn(Tr("Script", "cannot read the script '%1'"), { "-" }) << '\n';
+        Complain(FillIn(Tr("Script", "cannot read the script '%1'"), { "-" }));
         EndProcess(2);
     }
     if (result != ScriptInput::Result::Line)
@@ -317,7 +313,8 @@ public:
 
     bool AnswerMessage(const std::string& text) override
     {
-        std::cout << "message \"" << text << "\"" << std::endl;
+        WriteToStandardOutput("message \"" + text + "\"\n");
+        std::fflush(stdout);
         return true;
     }
 };
@@ -354,8 +351,7 @@ std::optional<std::unique_ptr<HostDriver>> Install(const RunOptions& options)
     if (options.script.empty() && !options.headless)
         return std::unique_ptr<HostDriver>();
     if (!options.script.empty() && !run.fromInput && !ReadScriptFile(options.script, run.lines)) {
-        std::cerr << ProgramName() << ": " << FillIn(Tr("Script", "cannot read the script '%1'"), { options.script })
-                  << '\n';
+        Complain(FillIn(Tr("Script", "cannot read the script '%1'"), { options.script }));
         return std::nullopt;
     }
     std::unique_ptr<HostDriver> driver;

@@ -5,7 +5,6 @@
 #include "platform/window/TouchTarget.h"
 
 #include <charconv>
-#include <ostream>
 #include <string_view>
 #include <utility>
 
@@ -179,11 +178,11 @@ const ValueOption kValueOptions[] = {
         true },
 };
 
-ParsedCommandLine Fail(std::ostream& err, const std::string& message)
+ParsedCommandLine Fail(const MessageSink& err, const std::string& message)
 {
     const std::string& name = AppIdentity::Current().name;
-    err << name << ": " << message << '\n'
-        << FillIn(Tr("Options", "Try '%1 --help' for more information."), { name }) << '\n';
+    err(name + ": " + message + '\n');
+    err(FillIn(Tr("Options", "Try '%1 --help' for more information."), { name }) + '\n');
     return { {}, 2 };
 }
 
@@ -200,13 +199,12 @@ const ValueOption* FindValueOption(std::string_view name)
 
 }
 
-void WriteUsage(std::ostream& out)
+void WriteUsage(const MessageSink& out)
 {
     const AppIdentity& program = AppIdentity::Current();
-    out << FillIn(Tr("Help", "Usage: %1 [OPTION]... [FILE]"), { program.name }) << '\n'
-        << Tr("Help", program.summary.c_str()) << Tr("Help", kOptions);
-    out << "                        $XDG_CONFIG_HOME/" << program.configFolder << "/registry.reg"
-        << Tr("Help", kSensorOptions) << Tr("Help", kMoreOptions);
+    out(FillIn(Tr("Help", "Usage: %1 [OPTION]... [FILE]"), { program.name }) + '\n'
+        + Tr("Help", program.summary.c_str()) + Tr("Help", kOptions) + "                        $XDG_CONFIG_HOME/"
+        + program.configFolder + "/registry.reg" + Tr("Help", kSensorOptions) + Tr("Help", kMoreOptions));
 }
 
 LanguageOptions FindLanguageOptions(int argc, char** argv)
@@ -235,7 +233,7 @@ LanguageOptions FindLanguageOptions(int argc, char** argv)
     return found;
 }
 
-ParsedCommandLine ParseRunOptions(int argc, char** argv, std::ostream& out, std::ostream& err)
+ParsedCommandLine ParseRunOptions(int argc, char** argv, const MessageSink& out, const MessageSink& err)
 {
     ParsedCommandLine parsed;
     bool headlessOnlyGiven = false;
@@ -262,7 +260,7 @@ ParsedCommandLine ParseRunOptions(int argc, char** argv, std::ostream& out, std:
             continue;
         }
         if (argument == "--version") {
-            out << AppIdentity::Current().name << " " << AppIdentity::Current().version << "\n";
+            out(AppIdentity::Current().name + " " + AppIdentity::Current().version + "\n");
             return { {}, 0 };
         }
         if (argument == "--headless") {

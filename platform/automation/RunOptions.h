@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/MessageSink.h"
 #include "platform/core/RunSettings.h"
 #include "platform/window/ScreenLimits.h"
 
-#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -58,6 +58,6 @@ struct LanguageOptions {
 LanguageOptions FindLanguageOptions(int argc, char** argv);
 
 // The help --help shows: the usage, the program's summary and the options.
-void WriteUsage(std::ostream& out);
+void WriteUsage(const MessageSink& out);
 
-ParsedCommandLine ParseRunOptions(int argc, char** argv, std::ostream& out, std::ostream& err);
+ParsedCommandLine ParseRunOptions(int argc, char** argv, const MessageSink& out, const MessageSink& err);

@@ -1,12 +1,12 @@
 #include "platform/automation/ScriptLine.h"
 
 #include "platform/core/Translate.h"
+#include "platform/core/Words.h"
 #include "platform/window/ScreenLimits.h"
 
 #include <charconv>
 #include <limits>
 #include <map>
-#include <sstream>
 
 namespace {
 
@@ -69,10 +69,9 @@ const std::map<std::string, Grammar> kGrammar {
 
 std::optional<ScriptLine> ScriptLine::Parse(const std::string& text, std::string& error)
 {
-    std::istringstream stream(text);
     std::vector<std::string> words;
-    for (std::string word; stream >> word;)
-        words.push_back(word);
+    for (const std::string_view word : SplitWords(text))
+        words.emplace_back(word);
     ScriptLine line;
     if (words.empty() || words.front().starts_with('#'))
         return line;

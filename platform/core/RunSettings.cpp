@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <ostream>
 #include <string_view>
 #include <utility>
 
@@ -28,14 +27,15 @@ double ScaleFactor()
     return std::isfinite(zoom) && zoom > 0.0 ? zoom : 1.0;
 }
 
-std::optional<MillimetreSize> TestMillimetres(std::ostream& warnings)
+std::optional<MillimetreSize> TestMillimetres(const MessageSink& warnings)
 {
     const std::optional<std::string_view> text = Variable(kTestMillimetres);
     if (!text)
         return std::nullopt;
     const std::optional<MillimetreSize> size = ParseMillimetreSize(*text);
     if (!size)
-        warnings << kTestMillimetres << "='" << *text << "' is no size WxH in millimetres; ignored\n";
+        warnings(
+            std::string(kTestMillimetres) + "='" + std::string(*text) + "' is no size WxH in millimetres; ignored\n");
     return size;
 }
 
@@ -85,7 +85,7 @@ std::vector<std::string> Languages()
 
 }
 
-RunSettings RunSettings::FromEnvironment(std::ostream& warnings)
+RunSettings RunSettings::FromEnvironment(const MessageSink& warnings)
 {
     RunSettings settings;
     settings.zoom = ScaleFactor();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/DisplayFacts.h"
+#include "platform/core/MessageSink.h"
 
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,7 +41,7 @@ struct RunSettings {
     bool languageAsked { false };
 
     // The environment's part, read here and nowhere else; a malformed value is warned of and ignored.
-    static RunSettings FromEnvironment(std::ostream& warnings);
+    static RunSettings FromEnvironment(const MessageSink& warnings);
     // The languages the environment asks for, by gettext's rules; FromEnvironment's `languages`.
     static std::vector<std::string> EnvironmentLanguages();
     // Whether the environment names a display to show windows on ($DISPLAY or $WAYLAND_DISPLAY).

@@ -3,6 +3,7 @@
 #include "platform/automation/Automation.h"
 #include "platform/automation/RunOptions.h"
 #include "platform/core/AppIdentity.h"
+#include "platform/core/MessageSink.h"
 #include "platform/core/RunSettings.h"
 #include "platform/core/Translate.h"
 #include "platform/dialogs/CFileDialog.h"
@@ -19,7 +20,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <iostream>
 #include <optional>
 #include <utility>
 
@@ -58,7 +58,7 @@ bool WindowTooLargeForDisplay(const RunOptions& options)
     const auto refusal = RefuseOversizedWindow(AppIdentity::Current().name,
         PixelSize { options.screenWidth, options.screenHeight }, options.zoom, *display, RunOptions::kMaxZoom);
     if (refusal)
-        std::cerr << *refusal << '\n';
+        WriteToStandardError(*refusal + '\n');
     return refusal.has_value();
 }
 
@@ -78,7 +78,7 @@ void ChooseLanguages(RunSettings& settings, const LanguageOptions& found)
 
 RunSettings SettingsOf(const RunOptions& options)
 {
-    RunSettings settings = RunSettings::FromEnvironment(std::cerr);
+    RunSettings settings = RunSettings::FromEnvironment(WriteToStandardError);
     if (Zooms(options))
         settings.zoom = options.zoom;
     settings.nativeScreen = options.nativeScreen;
@@ -104,7 +104,7 @@ void LoadLanguage(const LanguageOptions& found, const AppIdentity& identity)
     settings.languages = RunSettings::EnvironmentLanguages();
     ChooseLanguages(settings, found);
     RunSettings::Set(std::move(settings));
-    Translations::LoadForRun(identity.name, std::cerr);
+    Translations::LoadForRun(identity.name, WriteToStandardError);
 }
 
 void ApplyPlatformOptions(const RunOptions& options)
@@ -124,18 +124,18 @@ int AfxWinMain(CWinApp& app, const AppIdentity& identity, int argc, char** argv)
 {
     AppIdentity::Set(identity);
     LoadLanguage(FindLanguageOptions(argc, argv), identity);
-    const auto parsed = ParseRunOptions(argc, argv, std::cout, std::cerr);
+    const auto parsed = ParseRunOptions(argc, argv, WriteToStandardOutput, WriteToStandardError);
     const RunOptions& options = parsed.options;
     if (parsed.helpAsked)
-        WriteUsage(std::cout);
+        WriteUsage(WriteToStandardOutput);
     if (parsed.exitCode)
         return *parsed.exitCode;
     if (!options.headless && !RunSettings::EnvironmentHasDisplay()) {
-        std::cerr << FillIn(Tr("Entry",
-                                "%1: no display found ($DISPLAY and $WAYLAND_DISPLAY are unset); run headless "
-                                "instead, e.g. %1 --headless --snapshot %1.png"),
-            { identity.name })
-                  << '\n';
+        WriteToStandardError(FillIn(Tr("Entry",
+                                        "%1: no display found ($DISPLAY and $WAYLAND_DISPLAY are unset); run "
+                                        "headless instead, e.g. %1 --headless --snapshot %1.png"),
+                                 { identity.name })
+            + '\n');
         return 2;
     }
     const auto driver = Automation::Install(options);

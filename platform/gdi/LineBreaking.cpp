@@ -1,7 +1,10 @@
 #include "platform/gdi/LineBreaking.h"
 
+#include "platform/core/Words.h"
+
+#include <algorithm>
 #include <cctype>
-#include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -153,12 +156,13 @@ std::vector<std::string> BreakBetweenWords(
     const std::string& text, int width, const std::function<int(const std::string&)>& measure)
 {
     LineFiller filler(width, measure);
-    std::istringstream paragraphs(text);
-    for (std::string paragraph; std::getline(paragraphs, paragraph);) {
-        std::istringstream words(paragraph);
-        for (std::string word; words >> word;)
-            filler.AddWord(word);
+    const std::string_view whole = text;
+    for (std::size_t start = 0; start < whole.size();) {
+        const std::size_t end = std::min(whole.find('\n', start), whole.size());
+        for (const std::string_view word : SplitWords(whole.substr(start, end - start)))
+            filler.AddWord(std::string(word));
         filler.EndLine();
+        start = end + 1;
     }
     return filler.Lines();
 }

@@ -1,6 +1,7 @@
 #include "platform/overlay/OverlayWindow.h"
 
 #include "platform/core/AppIdentity.h"
+#include "platform/core/MessageSink.h"
 #include "platform/core/Translate.h"
 #include "platform/overlay/OverlayWidget.h"
 #include "platform/overlay/X11Desktop.h"
@@ -8,8 +9,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-
-#include <iostream>
 
 namespace {
 
@@ -57,8 +56,8 @@ void OverlayWindow::Show()
     m_bShown = true;
     m_pWidget->show();
     if (!OnADisplay()) {
-        std::cerr << AppIdentity::Current().name << ": "
-                  << Tr("Overlay", "the overlay needs a display, and a headless run has none") << '\n';
+        WriteToStandardError(AppIdentity::Current().name + ": "
+            + Tr("Overlay", "the overlay needs a display, and a headless run has none") + '\n');
         return;
     }
     m_pWidget->raise();

@@ -1,11 +1,11 @@
 #include "platform/sound/SoundLibraries.h"
 
 #include "platform/core/AppIdentity.h"
+#include "platform/core/MessageSink.h"
 #include "platform/core/Translate.h"
 
 #include <dlfcn.h>
 
-#include <iostream>
 #include <optional>
 #include <string>
 
@@ -35,8 +35,8 @@ public:
 private:
     void Complain(const std::string& reason) const
     {
-        std::cerr << AppIdentity::Current().name << ": " << FillIn(Tr("Sound", "sounds are off: %1"), { reason })
-                  << '\n';
+        WriteToStandardError(
+            AppIdentity::Current().name + ": " + FillIn(Tr("Sound", "sounds are off: %1"), { reason }) + '\n');
     }
 
     const char* m_soname;

@@ -11,7 +11,6 @@
 #include <QTranslator>
 
 #include <memory>
-#include <ostream>
 
 namespace {
 
@@ -110,11 +109,11 @@ std::optional<std::string> Translations::Load(
     return std::nullopt;
 }
 
-void Translations::LoadForRun(const std::string& prefix, std::ostream& notes)
+void Translations::LoadForRun(const std::string& prefix, const MessageSink& notes)
 {
     const RunSettings& settings = RunSettings::Current();
     if (!Load(settings.languages, GetProgramDirectory(), prefix) && settings.languageAsked)
-        notes << prefix << ": no translation for '" << settings.languages.front() << "'; the texts stay English\n";
+        notes(prefix + ": no translation for '" + settings.languages.front() + "'; the texts stay English\n");
 }
 
 void Translations::InstallQtTranslation()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <iosfwd>
+#include "platform/core/MessageSink.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ std::optional<std::string> Load(
 
 // The run's language from its settings, from the program's folder: a language asked with
 // --lang that has no translation gets a one-line note on `notes`, and the texts stay English.
-void LoadForRun(const std::string& prefix, std::ostream& notes);
+void LoadForRun(const std::string& prefix, const MessageSink& notes);
 
 // Qt's own texts (the file dialog's) in the language loaded last, where the system has Qt's
 // translations; needs the application object, so it comes after the session starts.

@@ -6,6 +6,7 @@
 #include "platform/automation/ScriptLine.h"
 #include "platform/core/AppIdentity.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/helpers/CollectedText.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -116,17 +117,18 @@ void CheckCommandLine(FuzzedDataProvider& input)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
 
-    std::ostringstream out;
-    std::ostringstream err;
-    const ParsedCommandLine parsed = ParseRunOptions(static_cast<int>(arguments.size()), argv.data(), out, err);
+    std::string out;
+    std::string err;
+    const ParsedCommandLine parsed
+        = ParseRunOptions(static_cast<int>(arguments.size()), argv.data(), CollectInto(out), CollectInto(err));
     if (parsed.exitCode) {
         FUZZ_CHECK(*parsed.exitCode == 0 || *parsed.exitCode == 2);
         // The help is written by the entry once the language is known; --version at once.
-        FUZZ_CHECK(*parsed.exitCode == 0 ? parsed.helpAsked || !out.str().empty() : err.str().starts_with("gradix: "));
+        FUZZ_CHECK(*parsed.exitCode == 0 ? parsed.helpAsked || !out.empty() : err.starts_with("gradix: "));
         return;
     }
     const RunOptions& options = parsed.options;
-    FUZZ_CHECK(err.str().empty());
+    FUZZ_CHECK(err.empty());
     FUZZ_CHECK(options.screenWidth >= RunOptions::kMinScreenSide && options.screenWidth <= RunOptions::kMaxScreenSide);
     FUZZ_CHECK(
         options.screenHeight >= RunOptions::kMinScreenSide && options.screenHeight <= RunOptions::kMaxScreenSide);

@@ -1,9 +1,10 @@
 #include "platform/automation/RunOptions.h"
 
+#include "tests/helpers/CollectedText.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,14 @@ struct ArgumentsCase {
 
 void PrintTo(const ArgumentsCase& row, std::ostream* stream) { *stream << row.name; }
 
-ParsedCommandLine Parse(std::vector<std::string> arguments, std::ostream& err)
+ParsedCommandLine Parse(std::vector<std::string> arguments, std::string& err)
 {
     arguments.insert(arguments.begin(), "gradix");
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
-    std::ostringstream out;
-    return ParseRunOptions(static_cast<int>(argv.size()), argv.data(), out, err);
+    std::string out;
+    return ParseRunOptions(static_cast<int>(argv.size()), argv.data(), CollectInto(out), CollectInto(err));
 }
 
 class RunOptionsTest : public testing::TestWithParam<ArgumentsCase> { };
@@ -33,13 +34,13 @@ class RunOptionsTest : public testing::TestWithParam<ArgumentsCase> { };
 TEST_P(RunOptionsTest, TakesOneFileAndRefusesUnknownOptions)
 {
     const ArgumentsCase& row = GetParam();
-    std::ostringstream err;
+    std::string err;
 
     const ParsedCommandLine parsed = Parse(row.arguments, err);
 
-    EXPECT_EQ(parsed.exitCode.value_or(-1), row.exitCode) << err.str();
+    EXPECT_EQ(parsed.exitCode.value_or(-1), row.exitCode) << err;
     EXPECT_EQ(parsed.options.documentFile, row.documentFile);
-    EXPECT_EQ(err.str().empty(), row.exitCode != 2);
+    EXPECT_EQ(err.empty(), row.exitCode != 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, RunOptionsTest,
@@ -67,18 +68,18 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, RunOptionsTest,
 
 TEST(RunOptionsTest, IioRootIsKeptForTheSensorAndIsNoHeadlessOption)
 {
-    std::ostringstream err;
+    std::string err;
     const ParsedCommandLine parsed = Parse({ "--iio-root=/tmp/fake iio" }, err);
-    EXPECT_FALSE(parsed.exitCode) << err.str();
+    EXPECT_FALSE(parsed.exitCode) << err;
     EXPECT_EQ(parsed.options.iioRoot, "/tmp/fake iio");
     EXPECT_FALSE(parsed.options.headless);
 }
 
 TEST(RunOptionsTest, OverlayIsOnlyWhereAsked)
 {
-    std::ostringstream err;
-    EXPECT_TRUE(Parse({ "--overlay", "--registry", "r.reg" }, err).options.overlay) << err.str();
-    EXPECT_FALSE(Parse({ "--registry", "r.reg" }, err).options.overlay) << err.str();
+    std::string err;
+    EXPECT_TRUE(Parse({ "--overlay", "--registry", "r.reg" }, err).options.overlay) << err;
+    EXPECT_FALSE(Parse({ "--registry", "r.reg" }, err).options.overlay) << err;
 }
 
 struct TouchSizeCase {
@@ -94,11 +95,11 @@ class TouchSizeOptionTest : public testing::TestWithParam<TouchSizeCase> { };
 TEST_P(TouchSizeOptionTest, TakesMillimetresFromZeroToTwenty)
 {
     const TouchSizeCase& row = GetParam();
-    std::ostringstream err;
+    std::string err;
 
     const ParsedCommandLine parsed = Parse({ "--headless", "--touch-size", row.value }, err);
 
-    EXPECT_EQ(parsed.exitCode.value_or(-1), row.mm ? -1 : 2) << err.str();
+    EXPECT_EQ(parsed.exitCode.value_or(-1), row.mm ? -1 : 2) << err;
     EXPECT_EQ(parsed.options.touchSizeMm, row.mm);
 }
 
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Values, TouchSizeOptionTest,
 
 TEST(RunOptionsTest, TouchSizeIsLeftToTheDisplayWhenNotGiven)
 {
-    std::ostringstream err;
+    std::string err;
     EXPECT_FALSE(Parse({}, err).options.touchSizeMm);
 }
 
@@ -130,11 +131,11 @@ class ThemeOptionTest : public testing::TestWithParam<ThemeCase> { };
 TEST_P(ThemeOptionTest, TakesLightDarkOrSystem)
 {
     const ThemeCase& row = GetParam();
-    std::ostringstream err;
+    std::string err;
 
     const ParsedCommandLine parsed = Parse({ "--headless", "--theme", row.value }, err);
 
-    EXPECT_EQ(parsed.exitCode.value_or(-1), row.theme ? -1 : 2) << err.str();
+    EXPECT_EQ(parsed.exitCode.value_or(-1), row.theme ? -1 : 2) << err;
     EXPECT_EQ(parsed.options.theme, row.theme);
 }
 
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Values, ThemeOptionTest,
 
 TEST(RunOptionsTest, ThemeIsLeftToTheRunWhenNotGiven)
 {
-    std::ostringstream err;
+    std::string err;
     EXPECT_EQ(Parse({ "--headless" }, err).options.theme, std::nullopt);
 }
 

@@ -1,9 +1,10 @@
 #include "platform/core/RunSettings.h"
 
+#include "tests/helpers/CollectedText.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,8 @@ TEST_P(LanguagesTest, FollowGettextsOrderOfTheVariables)
     Put("LC_ALL", row.all);
     Put("LC_MESSAGES", row.messages);
     Put("LANG", row.lang);
-    std::ostringstream warnings;
-    EXPECT_EQ(RunSettings::FromEnvironment(warnings).languages, row.expected);
+    std::string warnings;
+    EXPECT_EQ(RunSettings::FromEnvironment(CollectInto(warnings)).languages, row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Environment, LanguagesTest,

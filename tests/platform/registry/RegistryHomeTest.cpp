@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -96,7 +95,7 @@ protected:
         std::FILE* pathFile = std::fopen(m_directory.File("path").c_str(), "w");
         SetEnvironment("XDG_CONFIG_HOME", GetParam().configHome);
         SetEnvironment("HOME", GetParam().home);
-        RunSettings::Set(RunSettings::FromEnvironment(std::cerr));
+        RunSettings::Set(RunSettings::FromEnvironment(WriteToStandardError));
         if (!pathFile || (GetParam().user == User::Unlisted && ::setuid(kUnlistedUser) != 0))
             return kCannotBecomeUser;
         AppIdentity identity;
