@@ -4,6 +4,7 @@
 #include "platform/gdi/DefaultFont.h"
 #include "platform/gdi/ImageFormat.h"
 #include "platform/window/CFrameWnd.h"
+#include "platform/window/CommandBarStyle.h"
 #include "platform/window/ScreenStyle.h"
 #include "platform/window/TouchChrome.h"
 #include "platform/window/TouchTarget.h"
@@ -11,6 +12,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -49,6 +51,8 @@ struct CCommandBar::Impl : QObject {
     }
 
     CFrameWnd* frame { nullptr };
+    // The buttons' look, shared by the bar's buttons and owned by the bar.
+    CommandBarStyle* style { new CommandBarStyle };
     // The items side by side at their own sizes. The bar does not lay the row out, so on a
     // desktop a bar narrower than the row cuts the last items off instead of squeezing them
     // all; where a finger works the screen every item must stay in reach, and they shrink.
@@ -77,19 +81,33 @@ struct CCommandBar::Impl : QObject {
         row->adjustSize();
     }
 
+    // The bar's ground with a line along its bottom.
+    static void PaintGround(QWidget* bar)
+    {
+        const ScreenStyle::CommandBarColours colours = ScreenStyle::BarColours();
+        QPainter painter(bar);
+        painter.fillRect(bar->rect(), colours.ground);
+        painter.fillRect(0, bar->height() - 1, bar->width(), 1, colours.line);
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Resize && watched == row->parentWidget())
             FitToBar();
+        if (event->type() == QEvent::Paint && watched == row->parentWidget()) {
+            PaintGround(row->parentWidget());
+            return true;
+        }
         return QObject::eventFilter(watched, event);
     }
 };
 
 namespace {
 
-QToolButton* MakeButton(QWidget* bar)
+QToolButton* MakeButton(QWidget* bar, QStyle* style)
 {
     auto* button = new QToolButton(bar);
+    button->setStyle(style);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(true);
     button->setFont(DefaultFont());
@@ -121,10 +139,9 @@ BOOL CCommandBar::Create(CFrameWnd* parent, DWORD, UINT)
     auto* bar = new QWidget(parent->Widget());
     bar->setFixedHeight(TouchChrome::BarHeight(kHeight));
     bar->setAutoFillBackground(true);
-    ScreenStyle::Follow(bar, [bar] { bar->setStyleSheet(ScreenStyle::CommandBarSheet()); });
     auto* row = new QWidget(bar);
-    row->setObjectName("commandBarRow");
     m_pImpl = std::make_unique<Impl>(parent, row);
+    m_pImpl->style->setParent(bar);
     bar->installEventFilter(m_pImpl.get());
     m_pImpl->layout->setContentsMargins(2, 0, 2, 1);
     m_pImpl->layout->setSpacing(1);
@@ -143,7 +160,7 @@ BOOL CCommandBar::InsertMenuBar(UINT menuBarId, int)
         return FALSE;
     char label[256];
     LoadString(menuBar->labelStringId, label, sizeof label);
-    auto* button = MakeButton(m_pImpl->row);
+    auto* button = MakeButton(m_pImpl->row, m_pImpl->style);
     button->setText(QString::fromUtf8(label));
     button->setPopupMode(QToolButton::InstantPopup);
     auto* popup = new QMenu(button);
@@ -158,6 +175,12 @@ BOOL CCommandBar::InsertMenuBar(UINT menuBarId, int)
         QObject::connect(popup->addAction(QString::fromStdString(item.text)), &QAction::triggered,
             [frame, command = item.command] { frame->RouteCommand(command); });
     }
+    // The menu takes its sheet when it first opens: at start-up no widget has one, and Qt's
+    // style-sheet style stays unloaded.
+    QObject::connect(popup, &QMenu::aboutToShow, popup, [popup] {
+        if (popup->styleSheet().isEmpty())
+            ScreenStyle::Follow(popup, [popup] { popup->setStyleSheet(ScreenStyle::CommandBarMenuSheet()); });
+    });
     button->setMenu(popup);
     m_pImpl->Add(button);
     ApplyToolTips();
@@ -177,7 +200,7 @@ BOOL CCommandBar::LoadToolBar(UINT toolBarId)
     const int size = toolBar->buttonSize;
     const int shown = TouchChrome::PictureSide(size);
     for (size_t i = 0; i < toolBar->commands.size(); ++i) {
-        auto* button = MakeButton(m_pImpl->row);
+        auto* button = MakeButton(m_pImpl->row, m_pImpl->style);
         button->setIcon(Picture(strip, large, static_cast<int>(i), size, shown));
         button->setIconSize(QSize(shown, shown));
         CFrameWnd* frame = m_pImpl->frame;

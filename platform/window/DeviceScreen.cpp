@@ -28,21 +28,21 @@ int DeviceScreen::s_nextSubscriber = 1;
 
 namespace {
 
-QString TaskBarStyle() { return QStringLiteral("background: %1; color: white;").arg(kShellBlue.name()); }
-
-QLabel* MakeTaskBarLabel(QWidget* parent, const QString& text)
+// White on blue through the palette: a style sheet would load Qt's style-sheet style at start-up.
+QPalette TaskBarPalette()
 {
-    auto* label = new QLabel(text, parent);
-    label->setStyleSheet(TaskBarStyle());
-    return label;
+    QPalette palette;
+    palette.setColor(QPalette::Window, kShellBlue);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    return palette;
 }
 
 }
 
 DeviceScreen::DeviceScreen(int width, int height, Text text)
     : m_pTaskBar(new QWidget(this))
-    , m_pTitle(MakeTaskBarLabel(m_pTaskBar, {}))
-    , m_pInputPanelButton(MakeTaskBarLabel(m_pTaskBar, QStringLiteral("\u2328")))
+    , m_pTitle(new QLabel(m_pTaskBar))
+    , m_pInputPanelButton(new QLabel(QStringLiteral("\u2328"), m_pTaskBar))
     , m_pDesktopFullScreen(std::make_unique<DesktopFullScreen>(*this))
 {
     s_pInstance = this;
@@ -61,7 +61,7 @@ DeviceScreen::DeviceScreen(int width, int height, Text text)
         m_pTaskBar->hide();
     LayOutTaskBar();
     m_pTaskBar->setAutoFillBackground(true);
-    m_pTaskBar->setStyleSheet(TaskBarStyle());
+    m_pTaskBar->setPalette(TaskBarPalette());
     auto* layout = new QHBoxLayout(m_pTaskBar);
     layout->setContentsMargins(6, 0, 6, 0);
     layout->addWidget(m_pTitle, 1);

@@ -84,17 +84,20 @@ namespace ScreenStyle {
 
 QPalette GroundPalette() { return Palette::Current().IsDark() ? DarkPalette() : QPalette(Qt::white); }
 
-QString CommandBarSheet()
+CommandBarColours BarColours()
 {
     if (Palette::Current().IsDark())
-        return "QWidget { background: #2a2a2a; border-bottom: 1px solid #5a5a5a; }"
-               "QWidget#commandBarRow { border: none; }"
-               "QToolButton { border: none; padding: 1px 3px; background: #d8d8d8; color: #000000; }"
-               "QToolButton:pressed, QToolButton:checked { background: #8fa8d8; }";
-    return "QWidget { background: #e4e4e4; border-bottom: 1px solid #808080; }"
-           "QWidget#commandBarRow { border: none; }"
-           "QToolButton { border: none; padding: 1px 3px; }"
-           "QToolButton:pressed, QToolButton:checked { background: #b8c8e8; }";
+        return { QColor(0x2a, 0x2a, 0x2a), QColor(0x5a, 0x5a, 0x5a), QColor(0xd8, 0xd8, 0xd8), QColor(0x8f, 0xa8, 0xd8),
+            QColor(Qt::black) };
+    const QColor ground(0xe4, 0xe4, 0xe4);
+    return { ground, QColor(0x80, 0x80, 0x80), ground, QColor(0xb8, 0xc8, 0xe8), QColor() };
+}
+
+QString CommandBarMenuSheet()
+{
+    const CommandBarColours colours = BarColours();
+    return QStringLiteral("QWidget { background: %1; border-bottom: 1px solid %2; }")
+        .arg(colours.ground.name(), colours.line.name());
 }
 
 QColor CaptionColour() { return Palette::Current().IsDark() ? QColor(0x8f, 0xb4, 0xff) : kShellBlue; }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QString>
 
 #include <functional>
 
@@ -15,8 +16,18 @@ namespace ScreenStyle {
 
 // The ground of a screen, a dialog or a message: white, or dark with light text.
 QPalette GroundPalette();
-// The command bar's style sheet.
-QString CommandBarSheet();
+// The command bar's colours: its ground and bottom line, its buttons' ground, and their text
+// (invalid where Qt's own palette gives it).
+struct CommandBarColours {
+    QColor ground;
+    QColor line;
+    QColor button;
+    QColor pressed;
+    QColor text;
+};
+CommandBarColours BarColours();
+// The style sheet of the bar's menus: their ground and bottom line in the bar's colours.
+QString CommandBarMenuSheet();
 // A dialog's caption text.
 QColor CaptionColour();
 
