@@ -54,39 +54,23 @@ SESSION
 
 set_up_height='command 32778\ndialog set 1011 1000\ndialog ok\n'
 measure="${set_up_height}command 32779\ntap 300 150\nup 300 150\ntap 40 400\nup 40 400\ntap 300 500\nup 300 500\n"
-if [ -n "$language" ]; then
-    shot ruler 4 'command 32776\n'
-    shot diagonal 4 'command 32780\n'
-    shot protractor 4 'command 32777\ntap 250 150\nup 250 150\n'
-    shot undo 4 "$measure"
-    shot tilt 6 "${set_up_height}command 32782\nwait 1500\ntap 100 400\nup 100 400\nwait 500\n"
-    shot calibrate 4 'command 32781\n'
-    shot configure 4 'command 32778\n'
-    shot screen-size 4 'command 32773\n'
-    shot about 4 'command 104\n'
-    shot message 5 'command 32773\ndialog click 1001\ndialog ok\n'
-    exit 0
-fi
-if [ "$theme" = dark ]; then
-    shot ruler 4 'command 32776\n'
-    shot diagonal 4 'command 32780\n'
-    shot protractor 4 'command 32777\ntap 250 150\nup 250 150\n'
-    shot undo 4 "$measure"
-    shot calibrate 4 'command 32781\n'
-    shot configure 4 'command 32778\n'
-    shot screen-size 4 'command 32773\n'
-    shot about 4 'command 104\n'
-    shot message 5 'command 32773\ndialog click 1001\ndialog ok\n'
-    exit 0
-fi
-shot tilt 6 "${set_up_height}command 32782\nwait 1500\ntap 100 400\nup 100 400\nwait 500\n"
-shot calibrate 4 'command 32781\n'
+# Every instrument and every dialog; in English and light also full screen, the keyboard's room
+# and the landscape start.
 shot ruler 4 'command 32776\n'
+shot diagonal 4 'command 32780\n'
 shot protractor 4 'command 32777\ntap 250 150\nup 250 150\n'
 shot undo 4 "$measure"
+shot tilt 6 "${set_up_height}command 32782\nwait 1500\ntap 100 400\nup 100 400\nwait 500\n"
+shot calibrate 4 'command 32781\n'
+shot configure 4 'command 32778\n'
+shot screen-size 4 'command 32773\n'
+shot about 4 'command 104\n'
+shot message 5 'command 32773\ndialog click 1001\ndialog ok\n'
+if [ -n "$language" ] || [ "$theme" = dark ]; then
+    exit 0
+fi
 shot fullscreen 3.2 'command 32776\ncommand 32775\n'
 # Screen Set with the window shrunk above where a keyboard would come up, and its question.
 shot keyboard 5 'command 32773\ndialog click 1003\nresize 360 420\n'
-shot message 5 'command 32773\ndialog click 1001\ndialog ok\n'
 write_config 90
 shot start-landscape 4 ''
