@@ -5,6 +5,7 @@
 #include "platform/core/Truncate.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CObjectSelection.h"
+#include "scales/LabelOnScreen.h"
 #include "scales/ScreenCalibration.h"
 
 #include <cstdint>
@@ -35,19 +36,6 @@ void DrawSegment(CDC& dc, CPoint from, CPoint to)
     dc.LineTo(to);
 }
 
-// A label whose words run past a side of the screen moves in so that they show whole; one
-// wholly off the screen (unit zero's) stays hidden.
-CRect KeptOnScreen(CRect rect, int textWidth, int screenWidth)
-{
-    const int textRight = Offset(rect.left, textWidth);
-    int shift = 0;
-    if (rect.left < 0 && textRight > 0)
-        shift = -rect.left;
-    else if (rect.left < screenWidth && textRight > screenWidth)
-        shift = screenWidth - textRight;
-    return { Offset(rect.left, shift), rect.top, Offset(rect.right, shift), rect.bottom };
-}
-
 // With `grow` (a larger print), a label wider than its place grows away from its mark: a
 // centimetre label to the right, an inch label to the left; and it keeps on the screen.
 void DrawLabel(CDC& dc, const char* format, int unit, CRect rect, bool grow, bool growLeft, int screenWidth)
@@ -61,8 +49,10 @@ void DrawLabel(CDC& dc, const char* format, int unit, CRect rect, bool grow, boo
         else
             rect.right = Offset(rect.left, width);
     }
-    if (grow)
-        rect = KeptOnScreen(rect, width, screenWidth);
+    if (grow) {
+        const int left = LabelLeftOnScreen(rect.left, width, screenWidth);
+        rect = { left, rect.top, Offset(rect.right, left - rect.left), rect.bottom };
+    }
     dc.DrawText(text, &rect, DT_SINGLELINE);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Truncate.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CObjectSelection.h"
+#include "scales/LabelOnScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,14 +47,6 @@ CPoint RimPoint(double Rd, Direction direction)
     return { Trunc(Rd * direction.cosine), Trunc(Rd - Rd * direction.sine) };
 }
 
-// In the larger print a label whose words run past the screen's right side moves onto it.
-int KeptOnScreen(int left, int textWidth, int screenWidth)
-{
-    if (left >= screenWidth || textWidth <= static_cast<std::int64_t>(screenWidth) - left)
-        return left;
-    return std::max(0, screenWidth - textWidth);
-}
-
 void DrawMarkLabel(CDC& dc, int degrees, int angle, double Rd, Direction direction, std::optional<int> screenWidth)
 {
     char text[16];
@@ -61,7 +54,7 @@ void DrawMarkLabel(CDC& dc, int degrees, int angle, double Rd, Direction directi
     const double rimRow = Rd - Rd * direction.sine;
     int left = Trunc(Rd * direction.cosine);
     if (screenWidth)
-        left = KeptOnScreen(left, dc.GetTextWidth(text), *screenWidth);
+        left = LabelLeftOnScreen(left, dc.GetTextWidth(text), *screenWidth);
     const int top = angle > 0 ? Trunc(rimRow - kUpperLabelRise) : Trunc(rimRow);
     CRect rect { left, top, left + kMarkLabelSize, top + kMarkLabelSize };
     dc.DrawText(text, &rect, DT_SINGLELINE);
